@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("ionoscape-cli: not built yet"); return 0; }

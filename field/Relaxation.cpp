@@ -1,0 +1,3 @@
+#include "model/ChargeSystem.h"
+void CChargeSystem::RelaxStep() {}
+void CChargeSystem::PublishPotential() {}

@@ -1,0 +1,3 @@
+#include "model/ChargeSystem.h"
+void CChargeSystem::AnnealStep() {}
+void CChargeSystem::ConstrainPosition(float*, float*) {}

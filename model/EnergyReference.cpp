@@ -1,0 +1,2 @@
+#include "model/Energy.h"
+float ComputeEnergyReference(const float*, const float*, int, const WallCharges&) { return 0.0f; }
