@@ -133,6 +133,13 @@ TEST(AnnealStep, RatioZeroStopsTheElectronsUnderAutomaticCooling) {
     system->AnnealStep();
     EXPECT_EQ(system->m_fStepX, 0.0f);
     EXPECT_EQ(system->m_nTried, 50);
+    // Standing still leaves the energy level: exp(0) = 1 beats every draw
+    // below 1.0, so each trial is taken as an uphill move.
+    EXPECT_EQ(system->m_fDeltaOverT, 0.0f);
+    EXPECT_EQ(system->m_fAcceptProb, 1.0f);
+    EXPECT_EQ(system->m_nUphill, 50);
+    EXPECT_EQ(system->m_nAccepted, 50);
+    EXPECT_EQ(system->m_fAcceptRatio, 1.0f);
     EXPECT_EQ(system->m_fMaxDisplacement, 0.0f);
     EXPECT_EQ(system->m_bAnnealDone, 1);
     for (int i = 0; i < 9; ++i) {
