@@ -18,6 +18,12 @@ constexpr float kMaxStartTemperature = 2.0f;
 constexpr float kGenerateLow = 2.0f;
 constexpr float kGenerateSpan = 198.0f;
 
+// The top 15 of the 32 bits, 0 to 32767 uniformly, scaled into [0, 1]; the
+// product is exact in double and rounded once when stored.
+float UnitFromWord(std::uint32_t word) {
+    return static_cast<float>(static_cast<double>(word >> 17) * static_cast<double>(kInverseRandMax));
+}
+
 // A high-resolution clock, folded to 32 bits: two programs started within the
 // same second still get different seeds.
 std::uint32_t ClockSeed() {
@@ -130,17 +136,12 @@ void CChargeSystem::RestoreMinimum() {
 
 void CChargeSystem::SeedRandom() { SeedRandom(ClockSeed()); }
 
-void CChargeSystem::SeedRandom(std::uint32_t seed) { m_generator.seed(seed); }
+void CChargeSystem::SeedRandom(std::uint32_t seed) { m_generator.Seed(seed); }
 
-float CChargeSystem::Random01() {
-    // The top 15 of the 32 bits: 0 to 32767, uniformly.
-    const std::uint32_t r = static_cast<std::uint32_t>(m_generator()) >> 17;
-    return static_cast<float>(static_cast<double>(r) * static_cast<double>(kInverseRandMax));
-}
+float CChargeSystem::Random01() { return UnitFromWord(m_generator()); }
 
 void CChargeSystem::FillRandomBuffer(int n) {
-    float* buffer = m_pRandom.get();
-    for (int i = 0; i < n; ++i) {
-        buffer[i] = Random01();
-    }
+    // The same numbers as n calls of Random01, drawn in one pass.
+    float* out = m_pRandom.get();
+    m_generator.Generate(n, [&out](std::uint32_t word) { *out++ = UnitFromWord(word); });
 }

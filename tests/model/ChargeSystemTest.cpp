@@ -57,9 +57,16 @@ TEST(ChargeSystemRandom, FillRandomBufferStoresSuccessiveDrawsInOrder) {
     auto drawn = std::make_unique<CChargeSystem>(11u);
     filled->SeedRandom(99);
     drawn->SeedRandom(99);
-    filled->FillRandomBuffer(2 * MAX_ELECTRONS + 1);
-    for (int i = 0; i < 2 * MAX_ELECTRONS + 1; ++i) {
-        ASSERT_EQ(filled->m_pRandom[i], drawn->Random01()) << "slot " << i;
+    // Fills of the sizes the annealing uses, mixed with single draws, so the
+    // sequence is followed across several regenerations of the generator.
+    const int sizes[] = {2 * MAX_ELECTRONS + 1, 3, 19, 2 * MAX_ELECTRONS + 1, 2 * MAX_ELECTRONS + 1,
+                         2 * MAX_ELECTRONS + 1, 1, 2 * MAX_ELECTRONS + 1};
+    for (int n : sizes) {
+        filled->FillRandomBuffer(n);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(filled->m_pRandom[i], drawn->Random01()) << "slot " << i << " of a fill of " << n;
+        }
+        ASSERT_EQ(filled->Random01(), drawn->Random01());
     }
 }
 
