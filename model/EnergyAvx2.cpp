@@ -7,7 +7,7 @@
 // Only this file's own code is built for AVX2: the kernel header has internal
 // linkage and nothing of the standard library is included after the pragma.
 #pragma GCC push_options
-#pragma GCC target("avx2")
+#pragma GCC target("avx2,fma")
 
 #include "model/EnergyVector.h"
 
@@ -20,6 +20,8 @@ struct Avx2Ops {
 
     static D Sqrt(D v) { return (D)_mm256_sqrt_pd((__m256d)v); }
     static D RsqrtSeed(D r2) { return (D)_mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps((__m256d)r2))); }
+    static D MulAdd(D a, D b, D c) { return (D)_mm256_fmadd_pd((__m256d)a, (__m256d)b, (__m256d)c); }
+    static D NegMulAdd(D a, D b, D c) { return (D)_mm256_fnmadd_pd((__m256d)a, (__m256d)b, (__m256d)c); }
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ struct Sse2Ops {
 
     static D Sqrt(D v) { return (D)_mm_sqrt_pd((__m128d)v); }
     static D RsqrtSeed(D r2) { return (D)_mm_cvtps_pd(_mm_rsqrt_ps(_mm_cvtpd_ps((__m128d)r2))); }
+    static D MulAdd(D a, D b, D c) { return a * b + c; }
+    static D NegMulAdd(D a, D b, D c) { return c - a * b; }
 };
 
 }  // namespace
@@ -27,7 +29,7 @@ bool EnergyKernels::HasAvx2() {
     // May run during static initialisation (the simulation computes its first
     // energy in its constructor), before the processor model is filled in.
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 }
 
 #else

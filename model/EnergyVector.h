@@ -18,6 +18,8 @@
 //   using D = double vector, M = its comparison mask, U = unsigned 64-bit vector
 //   static constexpr int kWidth
 //   static D Sqrt(D), static D RsqrtSeed(D) (about 12 bits, from the float rsqrt)
+//   static D MulAdd(a, b, c) = a * b + c, static D NegMulAdd(a, b, c) = c - a * b
+//     (fused where the processor has it; either way far more exact than needed)
 
 #include "model/Energy.h"
 #include "model/Geometry.h"
@@ -106,16 +108,17 @@ inline typename Ops::D Log(typename Ops::D x) {
     return s * (halfSquare + r) + k * kLn2Lo - halfSquare + f + k * kLn2Hi;
 }
 
-// 1/sqrt(r2) from the float seed, two Newton steps in double: the seed's
-// relative error of 2^-11 becomes about 1e-13, far below a float ulp of the sum.
+// 1/sqrt(r2) from the float seed y0 in one step of the series
+// 1/sqrt(r2) = y0 (1 - e)^(-1/2) = y0 (1 + e/2 + 3e^2/8 + 5e^3/16 + ...),
+// e = 1 - r2 y0^2. The seed is good to 1.5 * 2^-12, so what is left out
+// (35/128 e^4) stays near 5e-15, far below a float step of the sum.
 template <class Ops>
 inline typename Ops::D InverseDistance(typename Ops::D r2) {
     using D = typename Ops::D;
-    const D half = 0.5 * r2;
-    D y = Ops::RsqrtSeed(r2);
-    y = y * (1.5 - half * y * y);
-    y = y * (1.5 - half * y * y);
-    return y;
+    const D y0 = Ops::RsqrtSeed(r2);
+    const D e = Ops::NegMulAdd(r2, y0 * y0, Splat<D>(1.0));
+    const D series = Ops::MulAdd(e, Ops::MulAdd(e, Splat<D>(0.3125), Splat<D>(0.375)), Splat<D>(0.5));
+    return Ops::MulAdd(y0 * e, series, y0);
 }
 
 // Squared distances from (xi, yi) to the electrons j .. j + W - 1.
@@ -125,7 +128,7 @@ inline typename Ops::D SquaredDistances(typename Ops::D xi, typename Ops::D yi, 
     using D = typename Ops::D;
     const D dx = xi - Load<D>(xs + j);
     const D dy = yi - Load<D>(ys + j);
-    return dx * dx + dy * dy;
+    return Ops::MulAdd(dx, dx, dy * dy);
 }
 
 // Sum over i < j of 1/r_ij; minSquared receives the smallest r_ij^2 seen.
