@@ -37,6 +37,10 @@ inline std::unique_ptr<CChargeApp> Start(const QStringList& arguments = {QString
 // Frames close later; their documents leave the templates at once.
 inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// Paints what is waiting to be painted, without running the event loop (and
+// with it the driver's timer): afterwards a paint counter sees only new paints.
+inline void FlushPaints(const CChargeApp& app) { app.MainFrame()->repaint(); }
+
 inline QList<QMdiSubWindow*> Windows(const CChargeApp& app) {
     QList<QMdiSubWindow*> open;
     for (QMdiSubWindow* window : app.MainFrame()->MdiArea()->subWindowList())
