@@ -1,2 +1,16 @@
-#include <cstdio>
-int main() { std::puts("ionoscape-cli: not built yet"); return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommands.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const int status = CliMain(args, std::cout, std::cerr);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "ionoscape-cli: cannot write the results to standard output\n";
+        return kExitFileError;
+    }
+    return status;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ struct IscPositions {
     float x[MAX_ELECTRONS] = {};
     float y[MAX_ELECTRONS] = {};
 };
+
+// Reading is bounded: at most this much of a file is looked at (a file of
+// 128 electrons is about 2.5 KiB), and no line may be longer than this.
+inline constexpr std::size_t kIscMaxFileBytes = 64 * 1024;
+inline constexpr std::size_t kIscMaxLineLength = 1024;
 
 enum class IscStatus { Ok, CannotOpen, Malformed, WriteFailed };
 
@@ -32,8 +38,11 @@ std::string FormatIsc(const float* x, const float* y, int n);
 // names the file in the message.
 IscResult ParseIsc(std::string_view text, IscPositions& out, const std::string& fileName = "");
 
+// Reads and parses a file; CannotOpen when it cannot be opened or read.
 IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out);
 
 // Writes atomically: a temporary file beside the target, flushed, renamed over
-// it, so a failed write never destroys the file it would have replaced.
+// it, so a failed write never destroys the file it would have replaced. A
+// symbolic link is followed; an existing target keeps its permission bits.
+// Positions outside the region are refused, so every file written opens again.
 IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n);

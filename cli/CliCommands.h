@@ -1,0 +1,25 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "cli/CliOptions.h"
+
+// Exit statuses of ionoscape-cli.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFileError = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs a parsed command: results go to out as "key value" lines, a failure to
+// err as one line. Output files are written only once the run has succeeded,
+// each to a temporary beside its target that is then renamed over it.
+int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// Parses the arguments after the program name and runs them: the whole
+// program, callable in memory.
+int CliMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// A 202 x 202 fine grid as CSV: line y holds the values for x = 0 to 201
+// (element x * 202 + y), comma-separated, with nine significant digits.
+std::string FormatGridCsv(const float* grid);

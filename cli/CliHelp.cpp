@@ -1,0 +1,95 @@
+#include "cli/CliOptions.h"
+
+namespace {
+
+constexpr const char* kOverview = R"(Usage: ionoscape-cli COMMAND [OPTIONS]
+
+Electrons in a conducting square: arrangements, energies, potential and field
+maps, from the command line. Results are printed one "key value" pair a line.
+
+Commands:
+  generate   place N electrons at random and save them to a .isc file
+  energy     print the energy of the electrons in a .isc file
+  anneal     move electrons toward their lowest energy by simulated annealing
+  relax      compute the potential of a configuration, and from it the field
+
+  ionoscape-cli COMMAND --help   the options of a command, with their defaults
+  ionoscape-cli --version        the version
+
+Exit status: 0 on success, 1 when a file cannot be read or written, 2 for a
+mistake on the command line.
+)";
+
+constexpr const char* kGenerate = R"(Usage: ionoscape-cli generate --electrons N [--seed S] -o OUT.isc
+
+Places N electrons at random inside the square and saves their positions.
+
+  --electrons N   number of electrons, 1 to 128 (required)
+  --seed S        seed of the random generator, 0 to 4294967295; the same
+                  seed gives the same positions (default: the clock)
+  -o OUT.isc      the file to write (required)
+)";
+
+constexpr const char* kEnergy = R"(Usage: ionoscape-cli energy FILE [--walls T,B,L,R]
+
+Prints "energy <value>" for the electrons saved in FILE.
+
+  --walls T,B,L,R   charges of the top, bottom, left and right walls,
+                    each 0 to 10000 (default: 10,10,10,10)
+)";
+
+constexpr const char* kAnneal = R"(Usage: ionoscape-cli anneal (FILE | --electrons N) [OPTIONS]
+
+Runs annealing steps from the electrons in FILE, or from N electrons placed
+at random, until they settle or --max-steps steps have run. Prints
+"steps <n>", "energy <current>", "best <lowest seen>" and "settled yes|no".
+
+  --electrons N       start from N random electrons, 1 to 128, instead of FILE
+  --seed S            seed of the random generator, 0 to 4294967295
+                      (default: the clock)
+  --walls T,B,L,R     wall charges, each 0 to 10000 (default: 10,10,10,10)
+  --cooling F         cooling factor, 0 to 1 (default: 0.85)
+  --trials N          trials per temperature, 0 to 1000 (default: 50)
+  --ratio N           temperature to step ratio, 0 to 1000 (default: 10)
+  --no-auto-cooling   keep the temperature and step length fixed
+                      (default: automatic cooling on)
+  --max-steps K       at most K annealing steps, K >= 1 (default: 10000)
+  -o OUT.isc          save the final positions
+  --best              with -o: save the lowest-energy arrangement seen instead
+)";
+
+constexpr const char* kRelax = R"(Usage: ionoscape-cli relax FILE [OPTIONS]
+
+Computes the potential of the electrons in FILE by relaxation, from freshly
+built grids, until it converges or --max-steps steps have run, then the field
+magnitude. Prints "steps <n>", "mean <last mean change>" and
+"converged yes|no".
+
+  --walls T,B,L,R        wall charges, each 0 to 10000 (default: 10,10,10,10)
+  --method M             0 Direct+SOR, 1 Normal, 2 Directional (default: 0)
+  --tolerance X          mean change at which the potential has converged,
+                         1e-9 to 1 (default: 0.0005)
+  --finishup N           finish-up iterations, 0 to 100 (default: 50)
+  --max-steps K          at most K relaxation steps, K >= 1 (default: 1000000)
+  --potential-csv OUT    the 202 x 202 potential: 202 lines, line y holds the
+                         values for x = 0 to 201, comma-separated
+  --field-csv OUT        the normalised field magnitude, laid out the same way
+  --potential-png OUT    the potential map as the program shows it
+  --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale
+                         Inverse, 2 Radioactive, 3 Spectrum, 4 Earth (default: 0)
+  --field-png OUT        the field map, in gray
+)";
+
+}  // namespace
+
+std::string HelpText(CliCommand topic) {
+    switch (topic) {
+    case CliCommand::Generate: return kGenerate;
+    case CliCommand::Energy: return kEnergy;
+    case CliCommand::Anneal: return kAnneal;
+    case CliCommand::Relax: return kRelax;
+    default: return kOverview;
+    }
+}
+
+std::string VersionText() { return std::string("ionoscape-cli ") + IONOSCAPE_VERSION + "\n"; }

@@ -1,0 +1,345 @@
+#include "cli/CliOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <string_view>
+
+#include "settings/SettingsRanges.h"
+#include "views/Palette.h"
+
+namespace {
+
+using Error = std::optional<std::string>;
+
+// Command sets an option belongs to.
+enum : unsigned {
+    kGenerate = 1u << 0,
+    kEnergy = 1u << 1,
+    kAnneal = 1u << 2,
+    kRelax = 1u << 3,
+};
+
+unsigned Bit(CliCommand c) {
+    switch (c) {
+    case CliCommand::Generate: return kGenerate;
+    case CliCommand::Energy: return kEnergy;
+    case CliCommand::Anneal: return kAnneal;
+    case CliCommand::Relax: return kRelax;
+    default: return 0;
+    }
+}
+
+const char* CommandName(CliCommand c) {
+    switch (c) {
+    case CliCommand::Generate: return "generate";
+    case CliCommand::Energy: return "energy";
+    case CliCommand::Anneal: return "anneal";
+    case CliCommand::Relax: return "relax";
+    default: return "";
+    }
+}
+
+// An argument as it is shown back to the user: quoted and short.
+std::string Quote(std::string_view s) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < s.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    if (s.size() > kShown) out += "...";
+    return out + "\"";
+}
+
+// The shortest text that reads back as the same float: 1e-09, 0.85, 10000.
+std::string Show(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+Error ParseWhole(std::string_view name, std::string_view text, long long min, long long max, long long& value) {
+    const char* const end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value);
+    if (text.empty() || r.ptr != end || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
+        return std::string(name) + ": " + Quote(text) + " is not a whole number";
+    if (r.ec == std::errc::result_out_of_range || value < min || value > max)
+        return std::string(name) + ": " + std::string(text) + " is outside " + std::to_string(min) + " to " +
+               std::to_string(max);
+    return std::nullopt;
+}
+
+Error ParseInt(std::string_view name, std::string_view text, int min, int max, int& out) {
+    long long value = 0;
+    if (auto e = ParseWhole(name, text, min, max, value)) return e;
+    out = static_cast<int>(value);
+    return std::nullopt;
+}
+
+// A number stored as the float the simulation will use, checked in that form.
+Error ParseFloat(std::string_view name, std::string_view text, float min, float max, float& out) {
+    const char* const end = text.data() + text.size();
+    double value = 0.0;
+    const auto r = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || r.ptr != end || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) ||
+        std::isnan(value))
+        return std::string(name) + ": " + Quote(text) + " is not a number";
+    const auto narrowed = static_cast<float>(value);
+    if (r.ec == std::errc::result_out_of_range || !(narrowed >= min && narrowed <= max))
+        return std::string(name) + ": " + std::string(text) + " is outside " + Show(min) + " to " + Show(max);
+    out = narrowed;
+    return std::nullopt;
+}
+
+Error ParseWalls(std::string_view text, WallCharges& walls) {
+    static constexpr const char* kNames[] = {"--walls (top)", "--walls (bottom)", "--walls (left)", "--walls (right)"};
+    std::string_view parts[4];
+    int found = 0;
+    std::string_view rest = text;
+    for (;;) {
+        const auto comma = rest.find(',');
+        if (found == 4) return "--walls: expected four charges T,B,L,R, found " + Quote(text);
+        parts[found++] = rest.substr(0, comma);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (found != 4) return "--walls: expected four charges T,B,L,R, found " + Quote(text);
+    float* const fields[] = {&walls.top, &walls.bottom, &walls.left, &walls.right};
+    for (int k = 0; k < 4; ++k)
+        if (auto e = ParseFloat(kNames[k], parts[k], SettingsRanges::kWallMin, SettingsRanges::kWallMax, *fields[k]))
+            return e;
+    return std::nullopt;
+}
+
+Error ParsePath(std::string_view name, std::string_view text, std::string& out) {
+    if (text.empty()) return std::string(name) + ": the file name is empty";
+    out = std::string(text);
+    return std::nullopt;
+}
+
+struct OptionSpec {
+    const char* name;
+    const char* alias;  // a short form, or nullptr
+    unsigned commands;
+    bool takesValue;
+    Error (*apply)(CliOptions&, std::string_view value);
+};
+
+const OptionSpec kOptions[] = {
+    {"--electrons", nullptr, kGenerate | kAnneal, true,
+     [](CliOptions& o, std::string_view v) -> Error {
+         int n = 0;
+         if (auto e = ParseInt("--electrons", v, SettingsRanges::kElectronsMin, SettingsRanges::kElectronsMax, n))
+             return e;
+         o.electrons = n;
+         return std::nullopt;
+     }},
+    {"--seed", nullptr, kGenerate | kAnneal, true,
+     [](CliOptions& o, std::string_view v) -> Error {
+         long long s = 0;
+         if (auto e = ParseWhole("--seed", v, 0, std::numeric_limits<std::uint32_t>::max(), s)) return e;
+         o.seed = static_cast<std::uint32_t>(s);
+         return std::nullopt;
+     }},
+    {"--output", "-o", kGenerate | kAnneal, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("-o", v, o.output); }},
+    {"--walls", nullptr, kEnergy | kAnneal | kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParseWalls(v, o.walls); }},
+    {"--cooling", nullptr, kAnneal, true,
+     [](CliOptions& o, std::string_view v) {
+         return ParseFloat("--cooling", v, SettingsRanges::kCoolingMin, SettingsRanges::kCoolingMax, o.coolingFactor);
+     }},
+    {"--trials", nullptr, kAnneal, true,
+     [](CliOptions& o, std::string_view v) {
+         return ParseInt("--trials", v, SettingsRanges::kTrialsMin, SettingsRanges::kTrialsMax, o.trialsPerTemp);
+     }},
+    {"--ratio", nullptr, kAnneal, true,
+     [](CliOptions& o, std::string_view v) {
+         return ParseInt("--ratio", v, SettingsRanges::kRatioMin, SettingsRanges::kRatioMax, o.tempStepRatio);
+     }},
+    {"--no-auto-cooling", nullptr, kAnneal, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.autoCooling = false;
+         return std::nullopt;
+     }},
+    {"--best", nullptr, kAnneal, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.best = true;
+         return std::nullopt;
+     }},
+    {"--max-steps", nullptr, kAnneal | kRelax, true,
+     [](CliOptions& o, std::string_view v) {
+         return ParseInt("--max-steps", v, 1, std::numeric_limits<int>::max(), o.maxSteps);
+     }},
+    {"--method", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) {
+         return ParseInt("--method", v, 0, SettingsRanges::kMethodCount - 1, o.method);
+     }},
+    {"--tolerance", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) {
+         return ParseFloat("--tolerance", v, SettingsRanges::kToleranceMin, SettingsRanges::kToleranceMax,
+                           o.tolerance);
+     }},
+    {"--finishup", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParseInt("--finishup", v, 0, 100, o.finishupIterations); }},
+    {"--palette", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParseInt("--palette", v, 0, kPaletteCount - 1, o.palette); }},
+    {"--potential-csv", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--potential-csv", v, o.potentialCsv); }},
+    {"--field-csv", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--field-csv", v, o.fieldCsv); }},
+    {"--potential-png", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--potential-png", v, o.potentialPng); }},
+    {"--field-png", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--field-png", v, o.fieldPng); }},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : kOptions)
+        if (name == spec.name || (spec.alias != nullptr && name == spec.alias)) return &spec;
+    return nullptr;
+}
+
+std::optional<CliCommand> FindCommand(std::string_view name) {
+    for (const CliCommand c : {CliCommand::Generate, CliCommand::Energy, CliCommand::Anneal, CliCommand::Relax})
+        if (name == CommandName(c)) return c;
+    return std::nullopt;
+}
+
+CliParseResult Failure(std::string message) {
+    CliParseResult r;
+    r.error = std::move(message);
+    return r;
+}
+
+CliParseResult Success(const CliOptions& o) {
+    CliParseResult r;
+    r.ok = true;
+    r.options = o;
+    return r;
+}
+
+// Two outputs of one run naming the same file would overwrite each other.
+Error CheckOutputsDiffer(const CliOptions& o) {
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"-o", &o.output},
+        {"--potential-csv", &o.potentialCsv},
+        {"--field-csv", &o.fieldCsv},
+        {"--potential-png", &o.potentialPng},
+        {"--field-png", &o.fieldPng},
+    };
+    const auto same = [](const std::string& a, const std::string& b) {
+        return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+    };
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        if (outputs[i].second->empty()) continue;
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+            if (!outputs[j].second->empty() && same(*outputs[i].second, *outputs[j].second))
+                return std::string(outputs[j].first) + ": the same file as " + outputs[i].first;
+        // The relaxation's maps never replace the configuration they came from.
+        if (o.command == CliCommand::Relax && !o.inputFile.empty() && same(*outputs[i].second, o.inputFile))
+            return std::string(outputs[i].first) + ": the same file as the input " + Quote(o.inputFile);
+    }
+    return std::nullopt;
+}
+
+Error CheckRequired(const CliOptions& o) {
+    const std::string name = CommandName(o.command);
+    switch (o.command) {
+    case CliCommand::Generate:
+        if (!o.electrons) return name + ": --electrons N is required";
+        if (o.output.empty()) return name + ": -o OUT.isc is required";
+        break;
+    case CliCommand::Energy:
+    case CliCommand::Relax:
+        if (o.inputFile.empty()) return name + ": FILE is required";
+        break;
+    case CliCommand::Anneal:
+        if (o.inputFile.empty() == !o.electrons) return name + ": give either FILE or --electrons N";
+        if (o.best && o.output.empty()) return name + ": --best chooses what -o writes and needs -o OUT.isc";
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    CliOptions o;
+    if (args.empty()) return Failure("no command given (see --help)");
+
+    const std::string_view first = args[0];
+    if (first == "--help" || first == "-h") return Success(o);
+    if (first == "--version") {
+        o.command = CliCommand::Version;
+        return Success(o);
+    }
+    if (first == "help") {
+        if (args.size() == 1) return Success(o);
+        const auto topic = FindCommand(args[1]);
+        if (!topic || args.size() > 2) return Failure("help: unknown command " + Quote(args[1]));
+        o.helpTopic = *topic;
+        return Success(o);
+    }
+    const auto command = FindCommand(first);
+    if (!command) {
+        if (!first.empty() && first[0] == '-') return Failure("unknown option " + Quote(first) + " (see --help)");
+        return Failure("unknown command " + Quote(first) + " (commands: generate, energy, anneal, relax)");
+    }
+    const std::string prefix = std::string(CommandName(*command)) + ": ";
+
+    // Asking for help wins over everything else on the line.
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size() && !optionsEnded; ++i) {
+        if (args[i] == "--") optionsEnded = true;
+        if (args[i] == "--help" || args[i] == "-h") {
+            o.helpTopic = *command;
+            return Success(o);
+        }
+    }
+
+    o.command = *command;
+    o.maxSteps = *command == CliCommand::Relax ? kRelaxMaxStepsDefault : kAnnealMaxStepsDefault;
+    const bool takesFile = *command != CliCommand::Generate;
+    std::set<std::string> seen;
+    optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            if (!takesFile || !o.inputFile.empty()) return Failure(prefix + "unexpected argument " + Quote(arg));
+            if (arg.empty()) return Failure(prefix + "the file name is empty");
+            o.inputFile = std::string(arg);
+            continue;
+        }
+        const auto eq = arg.find('=');
+        const std::string_view name = arg.substr(0, eq);
+        const OptionSpec* spec = FindOption(name);
+        if (spec == nullptr || (spec->commands & Bit(*command)) == 0)
+            return Failure(prefix + "unknown option " + Quote(name));
+        if (!seen.insert(spec->name).second) return Failure(prefix + std::string(name) + " is given twice");
+        std::string_view value;
+        if (spec->takesValue) {
+            if (eq != std::string_view::npos) {
+                value = arg.substr(eq + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return Failure(prefix + std::string(name) + ": missing value");
+            }
+        } else if (eq != std::string_view::npos) {
+            return Failure(prefix + std::string(name) + " takes no value");
+        }
+        if (auto e = spec->apply(o, value)) return Failure(prefix + *e);
+    }
+    if (auto e = CheckRequired(o)) return Failure(*e);
+    if (auto e = CheckOutputsDiffer(o)) return Failure(prefix + *e);
+    return Success(o);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Energy.h"
+
+// What one run of ionoscape-cli is asked to do. The defaults are those of
+// File New, so a bare command runs what the desktop program starts with.
+enum class CliCommand { Help, Version, Generate, Energy, Anneal, Relax };
+
+struct CliOptions {
+    CliCommand command = CliCommand::Help;
+    // For Help: the command whose options are shown, or Help for the overview.
+    CliCommand helpTopic = CliCommand::Help;
+
+    std::string inputFile;              // energy, relax, and anneal without --electrons
+    std::optional<int> electrons;       // generate, anneal
+    std::optional<std::uint32_t> seed;  // generate, anneal; the clock when absent
+
+    WallCharges walls{10.0f, 10.0f, 10.0f, 10.0f};
+    float coolingFactor = 0.85f;
+    int trialsPerTemp = 50;
+    int tempStepRatio = 10;
+    bool autoCooling = true;
+    bool best = false;
+    std::string output;  // -o: the .isc written by generate and anneal
+
+    int method = 0;
+    float tolerance = 0.0005f;
+    int finishupIterations = 50;
+    int palette = 0;
+    std::string potentialCsv, fieldCsv, potentialPng, fieldPng;
+
+    int maxSteps = 0;  // set from the command's default unless given
+};
+
+inline constexpr int kAnnealMaxStepsDefault = 10000;
+inline constexpr int kRelaxMaxStepsDefault = 1000000;
+
+struct CliParseResult {
+    bool ok = false;
+    CliOptions options;
+    std::string error;  // one line naming the option or argument and the problem
+};
+
+// Parses the arguments after the program name. Pure: no I/O, no exit, no
+// global state, so it can be driven in memory with any input.
+CliParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The text of --help for a command (Help: the overview) and of --version.
+std::string HelpText(CliCommand topic);
+std::string VersionText();
