@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The application's icon: electrons as white dots in a blue square.
+QIcon AppIcon();

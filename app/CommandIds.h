@@ -1,0 +1,49 @@
+#pragma once
+
+// Command identifiers of the menus and the accelerator table. The framework's
+// standard commands keep their customary values; the program's own follow.
+enum Command : int {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_CLOSE = 57602,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_FILE_MRU_FILE2 = 57617,
+    ID_FILE_MRU_FILE3 = 57618,
+    ID_FILE_MRU_FILE4 = 57619,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_UNDO = 57643,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+    ID_VIEW_STATUS_BAR = 59393,
+
+    ID_SIMULATION_SETTINGS = 32771,
+    ID_SIMULATION_RESTOREMINIMUM = 32773,
+    ID_SIMULATION_BREAK = 32775,
+    ID_SIMULATION_ANNEAL = 32776,
+    ID_SIMULATION_POTENTIAL = 32777,
+    ID_SIMULATION_FIELD = 32778,
+    ID_SIMULATION_STOP = 32780,
+    ID_SHORTCUT_CTRLDEL1 = 32781,
+    ID_SHORTCUT_CTRLDEL2 = 32782,
+    ID_NOTEBOOK_SHOW = 32783,
+    ID_NOTEBOOK_CLEAR = 32784,
+    ID_NOTEBOOK_COPYASCII = 32785,
+    ID_PALETTE_GRAYSCALE = 32786,
+    ID_SIMULATION_GENERATE = 32787,
+    ID_FILE_SAVECHARGES = 32794,
+    ID_FILE_OPENCHARGES = 32795,
+    ID_PALETTE_GRAYSCALEINVERSE = 32796,
+    ID_PALETTE_RADIOACTIVE = 32797,
+    ID_PALETTE_SPECTRUM = 32798,
+    ID_PALETTE_EARTH = 32799,
+};
+
+inline constexpr int kRecentFileCount = 4;
+
+// Menu resources: 128 while no child window is open, 129 while one is.
+inline constexpr int IDR_MAINFRAME = 128;
+inline constexpr int IDR_CHILDMENU = 129;

@@ -1,0 +1,94 @@
+// The command handlers of the menus and keys.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+#include "app/AboutDialog.h"
+#include "app/ChargeApp.h"
+#include "app/DocTemplate.h"
+#include "app/Globals.h"
+#include "app/MainFrame.h"
+#include "model/ChargeSystem.h"
+#include "views/ElectronChargesView.h"
+#include "views/FieldView.h"
+#include "views/PotentialView.h"
+
+void CChargeApp::OnFileNew() {
+    CChargeSettings& settings = *m_pSystem->m_pSettings;
+    settings.SetWallCharges(10.0f, 10.0f, 10.0f, 10.0f);
+    settings.SetAnnealing(0.85f, 50, 10);
+    settings.SetRelaxation(0, 50, 0.0005f);
+    settings.SetElectronCount(9);
+    m_pSystem->GenerateCharges();
+    FindOrCreateView(m_pChargesTemplate);
+    if (g_pChargesView) g_pChargesView->update();
+}
+
+void CChargeApp::OnAppAbout() {
+    CAboutDialog about(m_pMainFrame.get());
+    about.exec();
+}
+
+void CChargeApp::OnFileClose() {
+    if (QMdiSubWindow* active = m_pMainFrame->MdiArea()->currentSubWindow()) active->close();
+}
+
+void CChargeApp::OnAppExit() { m_pMainFrame->close(); }
+
+void CChargeApp::OnViewStatusBar(bool visible) { m_pMainFrame->statusBar()->setVisible(visible); }
+
+void CChargeApp::OnCalculatePotential() {
+    FindOrCreateView(m_pPotentialTemplate);
+    m_bRelaxing = 1;
+    m_pSystem->m_bRelaxDone = 0;
+    m_nRelaxStepsThisRun = 0;
+}
+
+void CChargeApp::OnCalculateField() {
+    FindOrCreateView(m_pFieldTemplate);
+    // A potential still being computed is no base for a field: then the
+    // command only brings up the window.
+    if (m_pSystem->GetState() == StateIdle) {
+        m_pSystem->CalculateField();
+        if (g_pFieldView) g_pFieldView->update();
+    }
+}
+
+void CChargeApp::OnGenerateCharges() {
+    if (CElectronChargesView* view = LookUpChargesView())
+        view->GenerateAndRedraw();
+    else
+        m_pSystem->GenerateCharges();
+    g_bPotentialValid = 0;
+}
+
+void CChargeApp::OnAnneal() {
+    m_bAnnealing = 1;
+    m_pSystem->m_bAnnealDone = 0;
+    g_bPotentialValid = 0;
+}
+
+void CChargeApp::OnRestoreMinimum() {
+    m_pSystem->RestoreMinimum();
+    if (CElectronChargesView* view = LookUpChargesView()) view->update();
+    g_bPotentialValid = 0;
+}
+
+void CChargeApp::OnStop() {
+    m_pSystem->m_bAnnealDone = 1;
+    m_pSystem->m_bRelaxDone = 1;
+}
+
+void CChargeApp::SelectPalette(int palette) {
+    m_nPalette = static_cast<std::int16_t>(palette);
+    // Only the potential map uses the palette; the field stays gray.
+    if (m_pPotentialTemplate->GetFirstDoc())
+        if (CPotentialView* view = LookUpPotentialView()) view->update();
+}
+
+void CChargeApp::OnPaletteGrayScale() { SelectPalette(0); }
+void CChargeApp::OnPaletteGrayScaleInverse() { SelectPalette(1); }
+void CChargeApp::OnPaletteRadioactive() { SelectPalette(2); }
+void CChargeApp::OnPaletteSpectrum() { SelectPalette(3); }
+void CChargeApp::OnPaletteEarth() { SelectPalette(4); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+// The main window: the MDI area holding the child windows, the menu bar and a
+// status bar with the message pane and the CAP, NUM and SCRL indicators.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame();
+
+    QMdiArea* MdiArea() const { return m_pArea; }
+
+    // The popups of menu 128 (no child window) and 129 (a child window open).
+    void SetMenus(int menuId, const QList<QMenu*>& popups);
+    void ShowMenu(int menuId);
+    int ShownMenu() const { return m_nShownMenu; }
+    const QList<QMenu*>& Popups(int menuId) const;
+
+    // What the message pane shows: a highlighted item's prompt, else the idle
+    // text ("Ready" or the progress of the computation).
+    QString MessageText() const;
+    void SetIdleMessage(const QString& text);
+
+    // The lock indicators as last read from the keyboard.
+    bool IsIndicatorLit(int index) const;
+    void RefreshLockIndicators();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QMdiArea* m_pArea;
+    QLabel* m_pMessagePane;
+    QList<QLabel*> m_indicators;
+    QList<QMenu*> m_mainPopups;
+    QList<QMenu*> m_childPopups;
+    int m_nShownMenu = 0;
+};
