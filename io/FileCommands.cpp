@@ -5,9 +5,13 @@
 
 #include <filesystem>
 
+#include "app/ChargeApp.h"
+#include "app/Globals.h"
+#include "app/MainFrame.h"
 #include "app/UserPrompts.h"
 #include "io/IscFile.h"
 #include "model/ChargeSystem.h"
+#include "views/ElectronChargesView.h"
 
 namespace {
 
@@ -71,3 +75,56 @@ bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
 }
 
 }  // namespace FileCommands
+
+// --- the commands of the File menus
+
+namespace {
+
+// Brings up the electron-charges window (made again if it was closed) and
+// repaints it with the configuration just opened.
+void ShowOpenedCharges(CChargeApp& app) {
+    app.FindOrCreateView(app.m_pChargesTemplate);
+    if (g_pChargesView) g_pChargesView->update();
+}
+
+}  // namespace
+
+// Ctrl+S. Save changes nothing in the program and lists nothing as recent.
+void CChargeApp::OnFileSaveCharges() {
+    const QString path = FileCommands::AskSaveName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    FileCommands::SaveCharges(*m_pSystem, path, m_pMainFrame.get());
+}
+
+// The File menu's Open while a child window is active: the file is put in
+// force but not listed as recent.
+void CChargeApp::OnFileOpenCharges() {
+    const QString path = FileCommands::AskOpenName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    if (FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) ShowOpenedCharges(*this);
+}
+
+// Ctrl+O in both menus and Open with no child window open: as the File
+// menu's Open, and the file goes to the top of the recent-file list.
+void CChargeApp::OnFileOpen() {
+    const QString path = FileCommands::AskOpenName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    OpenFileAtStartup(path);
+}
+
+// An entry whose file has gone is taken off the list after "File not found".
+void CChargeApp::OnOpenRecentFile(int index) {
+    const QStringList files = RecentFiles();
+    if (index < 0 || index >= files.size()) return;
+    const QString path = files.at(index);
+    if (!OpenFileAtStartup(path) && !QFileInfo(path).isFile()) RemoveRecentFile(path);
+}
+
+// Also the common path of Ctrl+O and the recent files; false after the
+// file's failure has been shown, with nothing changed.
+bool CChargeApp::OpenFileAtStartup(const QString& path) {
+    if (!FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) return false;
+    ShowOpenedCharges(*this);
+    AddRecentFile(QFileInfo(path).absoluteFilePath());
+    return true;
+}

@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
+#include "app/ChargeApp.h"
+#include "app/MainFrame.h"
 #include "app/UserPrompts.h"
 #include "model/ChargeSystem.h"
 #include "settings/SettingsDialog.h"
+#include "views/ElectronChargesView.h"
 
 namespace {
 
@@ -63,4 +66,12 @@ bool RunSettingsDialog(CChargeSystem& system, QWidget* parent) {
     if (UserPrompts::Current().RunModal(dialog) != QDialog::Accepted) return false;
     ApplySettingsDialog(dialog, system);
     return true;
+}
+
+// The Simulation menu's Settings command: the record, new charges, and a
+// repaint of the electron-charges window when it is open. The run flags and
+// the offer of Calculate Field stay as they are.
+void CChargeApp::OnSettings() {
+    if (!RunSettingsDialog(*m_pSystem, m_pMainFrame.get())) return;
+    if (CElectronChargesView* view = LookUpChargesView()) view->update();
 }
