@@ -13,6 +13,7 @@
 
 #include "cli/CliCommands.h"
 #include "io/IscFile.h"
+#include "tests/io/CommaLocale.h"
 #include "tests/io/TempFolder.h"
 
 namespace {
@@ -60,6 +61,20 @@ TEST(CliRun, EnergyOfAHandCheckableConfiguration) {
     EXPECT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(r.out, "energy 1\n");
     EXPECT_EQ(r.err, "");
+}
+
+TEST(CliRun, NumbersDoNotFollowTheProcessLocale) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", "2 \n51.5 101.25\n151.000000 101.000000\n");
+    const std::vector<std::string> args = {"energy", (dir / "pair.isc").string(), "--walls", "0.5,0,0,0"};
+    const Outcome plain = Cli(args);
+    ASSERT_EQ(plain.status, kExitOk) << plain.err;
+    CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma could be found or built";
+    const Outcome underComma = Cli(args);
+    EXPECT_EQ(underComma.out, plain.out);
+    EXPECT_NE(plain.out.find('.'), std::string::npos) << plain.out;
+    EXPECT_EQ(Cli({"energy", (dir / "pair.isc").string(), "--walls", "0,5,0,0,0"}).status, kExitUsage);
 }
 
 TEST(CliRun, GenerateWithASeedIsRepeatableAndOpensAgain) {
