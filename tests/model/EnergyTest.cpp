@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -21,15 +22,19 @@ using EnergyFunction = float (*)(const float*, const float*, int, const WallChar
 struct Kernel {
     const char* name;
     EnergyFunction energy;
-    bool needsAvx2;
+    bool (*available)();
 };
 
-const Kernel kReference{"Reference", ComputeEnergyReference, false};
-const Kernel kDispatched{"Dispatched", ComputeEnergyOf, false};
-const Kernel kBaseline{"Baseline", EnergyKernels::ComputeEnergyBaseline, false};
-const Kernel kAvx2{"Avx2", EnergyKernels::ComputeEnergyAvx2, true};
+bool Always() { return true; }
+
+const Kernel kReference{"Reference", ComputeEnergyReference, Always};
+const Kernel kDispatched{"Dispatched", ComputeEnergyOf, Always};
+const Kernel kBaseline{"Baseline", EnergyKernels::ComputeEnergyBaseline, Always};
+const Kernel kAvx2{"Avx2", EnergyKernels::ComputeEnergyAvx2, EnergyKernels::HasAvx2};
+const Kernel kAvx512{"Avx512", EnergyKernels::ComputeEnergyAvx512, EnergyKernels::HasAvx512};
 
 std::string KernelName(const testing::TestParamInfo<Kernel>& info) { return info.param.name; }
+void PrintTo(const Kernel& kernel, std::ostream* os) { *os << kernel.name; }
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr WallCharges kWalls10{10.0f, 10.0f, 10.0f, 10.0f};
@@ -67,14 +72,14 @@ Config Lattice(int n) {
 class EnergyKernelTest : public testing::TestWithParam<Kernel> {
 protected:
     void SetUp() override {
-        if (GetParam().needsAvx2 && !EnergyKernels::HasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+        if (!GetParam().available()) GTEST_SKIP() << "the processor lacks the instructions of " << GetParam().name;
     }
     float Energy(const Config& c, const WallCharges& walls) const {
         return GetParam().energy(c.x.data(), c.y.data(), c.Count(), walls);
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(AllKernels, EnergyKernelTest, testing::Values(kReference, kDispatched, kBaseline, kAvx2),
+INSTANTIATE_TEST_SUITE_P(AllKernels, EnergyKernelTest, testing::Values(kReference, kDispatched, kBaseline, kAvx2, kAvx512),
                          KernelName);
 
 TEST_P(EnergyKernelTest, CentreElectronFeelsFourEqualWalls) {
@@ -239,7 +244,8 @@ std::vector<RandomCase> RandomCases() {
 
 class FastEnergyTest : public EnergyKernelTest {};
 
-INSTANTIATE_TEST_SUITE_P(FastKernels, FastEnergyTest, testing::Values(kDispatched, kBaseline, kAvx2), KernelName);
+INSTANTIATE_TEST_SUITE_P(FastKernels, FastEnergyTest, testing::Values(kDispatched, kBaseline, kAvx2, kAvx512),
+                         KernelName);
 
 TEST_P(FastEnergyTest, AgreesWithTheReferenceOnRandomConfigurations) {
     for (const RandomCase& c : RandomCases()) {
@@ -287,8 +293,9 @@ TEST_P(EnergyKernelTest, MirrorInTheDiagonalKeepsTheEnergy) {
 }
 
 TEST(EnergyDispatchTest, EntryUsesTheWidestKernelTheProcessorHas) {
-    const EnergyFunction chosen =
-        EnergyKernels::HasAvx2() ? EnergyKernels::ComputeEnergyAvx2 : EnergyKernels::ComputeEnergyBaseline;
+    const EnergyFunction chosen = EnergyKernels::HasAvx512() ? EnergyKernels::ComputeEnergyAvx512
+                                  : EnergyKernels::HasAvx2() ? EnergyKernels::ComputeEnergyAvx2
+                                                             : EnergyKernels::ComputeEnergyBaseline;
     for (const RandomCase& c : RandomCases()) {
         const float viaEntry = ComputeEnergyOf(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
         const float direct = chosen(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
