@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/ChargeSystem.h"
 #include "model/Energy.h"
 #include "model/EnergyKernels.h"
 #include "model/Geometry.h"
@@ -300,6 +302,33 @@ TEST(EnergyDispatchTest, EntryUsesTheWidestKernelTheProcessorHas) {
         const float viaEntry = ComputeEnergyOf(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
         const float direct = chosen(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
         EXPECT_EQ(UlpDistance(viaEntry, direct), 0) << c.kind << ", n " << c.config.Count();
+    }
+}
+
+// The member reads the electron count and the four walls of the settings, each
+// in its own place: an electron off-centre feels each wall differently.
+TEST(ChargeSystemEnergyTest, ReadsTheCountAndEachWallFromTheSettings) {
+    auto system = std::make_unique<CChargeSystem>(1u);
+    const float x[] = {60.0f, 120.0f, 170.0f};
+    const float y[] = {30.0f, 90.0f, 40.0f};
+    for (int i = 0; i < 3; ++i) {
+        system->m_x[i] = x[i];
+        system->m_y[i] = y[i];
+    }
+    // Beyond the count: on top of electron 0, which would make the energy infinite.
+    system->m_x[3] = x[0];
+    system->m_y[3] = y[0];
+    system->m_pSettings->SetElectronCount(3);
+    const WallCharges cases[] = {{10, 0, 0, 0}, {0, 10, 0, 0}, {0, 0, 10, 0}, {0, 0, 0, 10}, {1, 20, 300, 4000}};
+    std::vector<float> seen;
+    for (const WallCharges& walls : cases) {
+        system->m_pSettings->SetWallCharges(walls.top, walls.bottom, walls.left, walls.right);
+        const float e = system->ComputeEnergy();
+        const float expected = ComputeEnergyReference(x, y, 3, walls);
+        EXPECT_LE(UlpDistance(e, expected), 1) << walls.top << " " << walls.bottom << " " << walls.left << " "
+                                               << walls.right << ": " << e << " vs " << expected;
+        for (const float other : seen) EXPECT_NE(e, other);
+        seen.push_back(e);
     }
 }
 
