@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+// Dialog layouts are given in dialog units: a quarter of the dialog font's
+// average character width across and an eighth of its height down, so a
+// layout keeps its proportions in whatever font the desktop uses.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font) {
+        const QFontMetrics metrics(font);
+        m_baseX = metrics.averageCharWidth();
+        m_baseY = metrics.height();
+    }
+
+    int X(int units) const { return (units * m_baseX + 2) / 4; }
+    int Y(int units) const { return (units * m_baseY + 4) / 8; }
+    QSize Size(int width, int height) const { return {X(width), Y(height)}; }
+
+    // Both corners are converted, so neighbouring controls meet where their
+    // units meet and rounding never opens or closes a gap between them.
+    QRect Rect(int x, int y, int width, int height) const {
+        return QRect(QPoint(X(x), Y(y)), QPoint(X(x + width) - 1, Y(y + height) - 1));
+    }
+
+    // Places a control at a rectangle given in its dialog's coordinates,
+    // whichever group box it sits in. The control grows to its own size hint
+    // where a font needs more room than the units give, so no text is cut.
+    void Place(QWidget* control, int x, int y, int width, int height) const {
+        QRect rect = Rect(x, y, width, height);
+        const QSize hint = control->sizeHint();
+        if (hint.isValid()) rect.setSize(rect.size().expandedTo(hint));
+        rect.translate(-OriginInDialog(control->parentWidget()));
+        control->setGeometry(rect);
+    }
+
+    // A label: its position in units, its size from its text.
+    void PlaceLabel(QWidget* label, int x, int y) const {
+        label->adjustSize();
+        label->move(QPoint(X(x), Y(y)) - OriginInDialog(label->parentWidget()));
+    }
+
+private:
+    // Where a parent control's top left lies in the dialog (the top-level window).
+    static QPoint OriginInDialog(const QWidget* parent) {
+        QPoint origin;
+        for (const QWidget* w = parent; w && !w->isWindow(); w = w->parentWidget()) origin += w->pos();
+        return origin;
+    }
+
+    int m_baseX = 1;
+    int m_baseY = 1;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// Every question the desktop program puts to the user (a file name, a message
+// box, a modal dialog) goes through the current UserPrompts. The program uses
+// the Qt dialogs; the tests install prompts of their own that answer at once,
+// so no modal window ever waits for a click.
+class UserPrompts {
+public:
+    enum class Icon { None, Warning };
+
+    struct FileRequest {
+        QString caption;
+        QString filter;         // one Qt name filter, e.g. "Ionoscape (*.isc)"
+        QString defaultSuffix;  // added to a typed name without one; empty: none
+    };
+
+    virtual ~UserPrompts() = default;
+
+    // The chosen path, or an empty string when the user cancels. Choosing an
+    // existing name in the save dialog replaces that file without a question.
+    virtual QString AskSaveFileName(QWidget* parent, const FileRequest& request) = 0;
+    virtual QString AskOpenFileName(QWidget* parent, const FileRequest& request) = 0;
+
+    // A message box with an OK button only.
+    virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) = 0;
+
+    // Runs the dialog modally; QDialog::Accepted or QDialog::Rejected.
+    virtual int RunModal(QDialog& dialog) = 0;
+
+    static UserPrompts& Current();
+    // Puts prompts in place of the Qt dialogs (not owned); nullptr puts the Qt
+    // dialogs back.
+    static void Install(UserPrompts* prompts);
+};
+
+// The prompts of the running program: QFileDialog, QMessageBox, QDialog::exec.
+class QtUserPrompts final : public UserPrompts {
+public:
+    QString AskSaveFileName(QWidget* parent, const FileRequest& request) override;
+    QString AskOpenFileName(QWidget* parent, const FileRequest& request) override;
+    void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) override;
+    int RunModal(QDialog& dialog) override;
+};

@@ -1,0 +1,130 @@
+#include "io/FileCommands.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+#include "app/ChargeApp.h"
+#include "app/Globals.h"
+#include "app/MainFrame.h"
+#include "app/UserPrompts.h"
+#include "io/IscFile.h"
+#include "model/ChargeSystem.h"
+#include "views/ElectronChargesView.h"
+
+namespace {
+
+std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+
+// Whether a file can be created (or an existing one opened for writing) at
+// path. An existing file is opened without being emptied, and a file made
+// only to find out is removed again, so asking changes nothing on disk.
+bool CanCreate(const QString& path) {
+    QFile file(path);
+    if (QFileInfo::exists(path)) return !QFileInfo(path).isDir() && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    file.close();
+    file.remove();
+    return true;
+}
+
+void ShowBox(QWidget* parent, const QString& captionAndText) {
+    UserPrompts::Current().ShowMessage(parent, captionAndText, captionAndText, UserPrompts::Icon::None);
+}
+
+}  // namespace
+
+namespace FileCommands {
+
+QString AskSaveName(QWidget* parent) {
+    return UserPrompts::Current().AskSaveFileName(parent, {QStringLiteral("Save As"), kSaveFilter, QStringLiteral("isc")});
+}
+
+QString AskOpenName(QWidget* parent) {
+    return UserPrompts::Current().AskOpenFileName(parent, {QStringLiteral("Open"), kOpenFilter, QString()});
+}
+
+bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* parent) {
+    if (!CanCreate(path)) {
+        ShowBox(parent, QStringLiteral("Could Not Create"));
+        return false;
+    }
+    const IscResult result = WriteIscFile(NativePath(path), system.m_x, system.m_y, system.GetElectronCount());
+    if (result.ok()) return true;
+    UserPrompts::Current().ShowMessage(parent, QStringLiteral("Save"), QString::fromStdString(result.message),
+                                       UserPrompts::Icon::Warning);
+    return false;
+}
+
+bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
+    IscPositions positions;
+    const IscResult result = ReadIscFile(NativePath(path), positions);
+    if (result.status == IscStatus::CannotOpen) {
+        ShowBox(parent, QStringLiteral("File not found"));
+        return false;
+    }
+    if (!result.ok()) {
+        UserPrompts::Current().ShowMessage(parent, QStringLiteral("Open"), QString::fromStdString(result.message),
+                                           UserPrompts::Icon::Warning);
+        return false;
+    }
+    system.m_pSettings->ApplyNewDefaults(positions.count);
+    system.AdoptCharges(positions.x, positions.y);
+    return true;
+}
+
+}  // namespace FileCommands
+
+// --- the commands of the File menus
+
+namespace {
+
+// Brings up the electron-charges window (made again if it was closed) and
+// repaints it with the configuration just opened.
+void ShowOpenedCharges(CChargeApp& app) {
+    app.FindOrCreateView(app.m_pChargesTemplate);
+    if (g_pChargesView) g_pChargesView->update();
+}
+
+}  // namespace
+
+// Ctrl+S. Save changes nothing in the program and lists nothing as recent.
+void CChargeApp::OnFileSaveCharges() {
+    const QString path = FileCommands::AskSaveName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    FileCommands::SaveCharges(*m_pSystem, path, m_pMainFrame.get());
+}
+
+// The File menu's Open while a child window is active: the file is put in
+// force but not listed as recent.
+void CChargeApp::OnFileOpenCharges() {
+    const QString path = FileCommands::AskOpenName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    if (FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) ShowOpenedCharges(*this);
+}
+
+// Ctrl+O in both menus and Open with no child window open: as the File
+// menu's Open, and the file goes to the top of the recent-file list.
+void CChargeApp::OnFileOpen() {
+    const QString path = FileCommands::AskOpenName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    OpenFileAtStartup(path);
+}
+
+// An entry whose file has gone is taken off the list after "File not found".
+void CChargeApp::OnOpenRecentFile(int index) {
+    const QStringList files = RecentFiles();
+    if (index < 0 || index >= files.size()) return;
+    const QString path = files.at(index);
+    if (!OpenFileAtStartup(path) && !QFileInfo(path).isFile()) RemoveRecentFile(path);
+}
+
+// Also the common path of Ctrl+O and the recent files; false after the
+// file's failure has been shown, with nothing changed.
+bool CChargeApp::OpenFileAtStartup(const QString& path) {
+    if (!FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) return false;
+    ShowOpenedCharges(*this);
+    AddRecentFile(QFileInfo(path).absoluteFilePath());
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class CChargeSystem;
+class QWidget;
+
+// The work of Save and Open, apart from the windows they bring up. Every
+// question and every failure goes through UserPrompts.
+namespace FileCommands {
+
+inline const QString kSaveFilter = QStringLiteral("Ionoscape (*.isc)");
+inline const QString kOpenFilter = QStringLiteral("Ionoscape Files (*.isc)");
+
+// Asks for the name to save under ("isc" is added to a name without a
+// suffix; an existing file is replaced without a question); empty on Cancel.
+QString AskSaveName(QWidget* parent);
+// Asks for the file to open; empty on Cancel.
+QString AskOpenName(QWidget* parent);
+
+// Writes the current positions to path. A file that cannot be created there
+// gives the "Could Not Create" box; a write that fails after that gives a
+// message naming the file and the reason. Either way a file already at path
+// is left as it was. True when the file is written.
+bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* parent);
+
+// Reads path and puts it in force: the File New defaults with the file's
+// electron count, then the file's positions, from which the energy, the best
+// configuration and the temperature follow. The options are left alone. A
+// file that cannot be opened gives the "File not found" box, a malformed one
+// a message naming the file, the line and the problem; then nothing changes.
+// True when the file is in force.
+bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent);
+
+}  // namespace FileCommands

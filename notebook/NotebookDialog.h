@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+// The notebook: a modeless window titled "Notebook" with a list (sorted,
+// several lines selectable, nothing writes into it yet) and a "&Close" button.
+// It belongs to the window given as parent, so it stays above it and goes
+// when that window goes. At most one exists; g_pNotebook points to it.
+class CNotebookDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 134;
+
+    explicit CNotebookDialog(QWidget* pParent);
+    ~CNotebookDialog() override;
+
+    // Shows the window; true when it is on the screen.
+    bool Create();
+
+    // The Show Notebook command: opens a new notebook owned by owner when none
+    // exists, otherwise brings the open one forward. Returns the notebook.
+    static CNotebookDialog* ShowNotebook(QWidget* owner);
+
+    QListWidget* m_list = nullptr;
+    int m_nID = kTemplateId;
+    QWidget* m_pParent = nullptr;
+
+public slots:
+    // "&Close", Enter and Escape: the notebook leaves g_pNotebook, its window
+    // goes, and the object deletes itself once control is back in the event loop.
+    void OnCloseButton();
+
+protected:
+    void reject() override;  // Escape or a close request closes, it does not merely hide
+
+private:
+    QPushButton* m_pCloseButton = nullptr;
+};
+
+// The open notebook, or null while there is none.
+extern CNotebookDialog* g_pNotebook;
