@@ -14,6 +14,7 @@
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/RecentFileList.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "views/ElectronChargesView.h"
 
 class ShellTest : public QObject {
@@ -71,6 +72,7 @@ private slots:
     }
 
     void startupWithUnusableFileRunsFileNew() {
+        ScriptedPrompts prompts;  // the program may say why the file is refused
         app.reset();
         ScriptedPrompts prompts;
         app = AppFixture::Start({QStringLiteral("ionoscape"), QStringLiteral("/nonexistent/charges.isc")});
@@ -255,6 +257,17 @@ private slots:
         about.show();
         ok->click();
         QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+    void aboutCommandShowsTheBoxModally() {
+        ScriptedPrompts prompts;
+        QString shown;
+        prompts.onModal = [&](QDialog& dialog) {
+            shown = dialog.windowTitle();
+            dialog.accept();
+        };
+        app->Dispatch(ID_APP_ABOUT);
+        QCOMPARE(shown, QStringLiteral("About Ionoscape Tool"));
     }
 
     void recentFilesFillTheFileMenu() {
