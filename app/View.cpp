@@ -21,6 +21,7 @@ void CView::SetDocument(CDocument* document) {
 }
 
 void CView::paintEvent(QPaintEvent*) {
+    ++m_nPaints;
     QPainter painter(this);
     OnDraw(painter);
 }

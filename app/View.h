@@ -21,6 +21,10 @@ public:
     // Run once the frame exists, before it is shown: sets the caption.
     virtual void OnInitialUpdate() {}
 
+    // Paints since the view was created, whether asked for by a step driver
+    // or by the window system.
+    int PaintCount() const { return m_nPaints; }
+
 protected:
     virtual void OnDraw(QPainter& painter) = 0;
     void paintEvent(QPaintEvent* event) override;
@@ -34,4 +38,5 @@ protected:
 private:
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
+    int m_nPaints = 0;
 };

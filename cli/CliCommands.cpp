@@ -67,7 +67,7 @@ private:
     }
 
     // Refuses at once what could only fail after a long run: an output whose
-    // folder does not exist.
+    // folder does not exist, or whose name a folder already has.
     bool CheckOutputFolders() {
         for (const std::string* path : {&m_o.output, &m_o.potentialCsv, &m_o.fieldCsv, &m_o.potentialPng,
                                         &m_o.fieldPng}) {
@@ -76,6 +76,7 @@ private:
             std::error_code ec;
             if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
                 return Fail(*path + ": cannot save: the folder " + folder.string() + " does not exist");
+            if (std::filesystem::is_directory(*path, ec)) return Fail(*path + ": cannot save: the name is taken by a folder");
         }
         return true;
     }

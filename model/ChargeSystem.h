@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 
 #include "model/Geometry.h"
+#include "model/MersenneTwister.h"
 #include "settings/ChargeSettings.h"
 
 // Activity state of the simulation, read through GetState.
@@ -118,6 +118,7 @@ public:
 
 private:
     // 15-bit numbers from the high bits of a Mersenne Twister: the standard
-    // fixes its sequence, so a seed gives the same run on every machine.
-    std::mt19937 m_generator;
+    // fixes its sequence (that of std::mt19937), so a seed gives the same run
+    // on every machine.
+    CMersenneTwister m_generator;
 };

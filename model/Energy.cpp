@@ -1,9 +1,13 @@
 #include "model/Energy.h"
 
 #include "model/ChargeSystem.h"
+#include "model/EnergyKernels.h"
 
 float ComputeEnergyOf(const float* x, const float* y, int n, const WallCharges& walls) {
-    return ComputeEnergyReference(x, y, n, walls);
+    // Chosen once: the processor does not change under a running program.
+    static const bool useAvx2 = EnergyKernels::HasAvx2();
+    return useAvx2 ? EnergyKernels::ComputeEnergyAvx2(x, y, n, walls)
+                   : EnergyKernels::ComputeEnergyBaseline(x, y, n, walls);
 }
 
 float CChargeSystem::ComputeEnergy() {

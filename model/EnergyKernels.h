@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/Energy.h"
+
+// The two builds of the fast energy behind ComputeEnergyOf, visible so the
+// tests can run each one whatever the processor picks.
+namespace EnergyKernels {
+
+// True where the processor and the system support AVX2 and FMA.
+bool HasAvx2();
+
+// Two doubles a vector: runs on every x86-64 processor (elsewhere it is the
+// reference itself).
+float ComputeEnergyBaseline(const float* x, const float* y, int n, const WallCharges& walls);
+
+// Four doubles a vector, fused multiply-adds. Call only where HasAvx2() is true.
+float ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges& walls);
+
+}  // namespace EnergyKernels

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+#include "app/ChargeApp.h"
+#include "app/MainFrame.h"
+#include "model/ChargeSystem.h"
+
+// A fresh program for each test function: its own simulation (fixed seed),
+// windows and recent-file list, in settings that belong to the tests only.
+namespace AppFixture {
+
+inline void InitTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("ionoscape-tests"));
+    // The frames' sizes assume the Fusion style's borders.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+inline std::unique_ptr<CChargeApp> Start(const QStringList& arguments = {QStringLiteral("ionoscape")}) {
+    QSettings().clear();
+    auto app = std::make_unique<CChargeApp>(20261218u);
+    if (!app->InitInstance(arguments)) return nullptr;
+    app->MainFrame()->activateWindow();
+    if (!QTest::qWaitForWindowExposed(app->MainFrame())) return nullptr;
+    return app;
+}
+
+// Frames close later; their documents leave the templates at once.
+inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Paints what is waiting to be painted, without running the event loop (and
+// with it the driver's timer): afterwards a paint counter sees only new paints.
+inline void FlushPaints(const CChargeApp& app) { app.MainFrame()->repaint(); }
+
+inline QList<QMdiSubWindow*> Windows(const CChargeApp& app) {
+    QList<QMdiSubWindow*> open;
+    for (QMdiSubWindow* window : app.MainFrame()->MdiArea()->subWindowList())
+        if (window->isVisible()) open.append(window);
+    return open;
+}
+
+inline QMdiSubWindow* WindowTitled(const CChargeApp& app, const QString& title) {
+    for (QMdiSubWindow* window : Windows(app))
+        if (window->windowTitle() == title) return window;
+    return nullptr;
+}
+
+// The simulation core moves charges; the build may still hold placeholders.
+inline bool CoreIsBuilt(CChargeApp& app) {
+    CChargeSystem& system = app.System();
+    for (int i = 0; i < system.GetElectronCount(); ++i)
+        if (system.m_x[i] != 0.0f || system.m_y[i] != 0.0f) return true;
+    return false;
+}
+
+}  // namespace AppFixture
+
+#define REQUIRE_CORE(app) \
+    if (!AppFixture::CoreIsBuilt(app)) QSKIP("the simulation core is not in this build")

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/CliOptions.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct BadLine {
+    Args args;
+    const char* error;  // the whole message: it names the option and the problem
+};
+
+class CliOptionsBad : public testing::TestWithParam<BadLine> {};
+
+TEST_P(CliOptionsBad, IsRefusedWithAMessageNamingTheOption) {
+    const CliParseResult r = ParseCommandLine(GetParam().args);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, GetParam().error);
+}
+
+const BadLine kBadLines[] = {
+    {{}, "no command given (see --help)"},
+    {{"frobnicate"}, "unknown command \"frobnicate\" (commands: generate, energy, anneal, relax)"},
+    {{"--frob"}, "unknown option \"--frob\" (see --help)"},
+    {{"help", "nothing"}, "help: unknown command \"nothing\""},
+    {{"generate", "-o", "a.isc"}, "generate: --electrons N is required"},
+    {{"generate", "--electrons", "3"}, "generate: -o OUT.isc is required"},
+    {{"generate", "--electrons", "0", "-o", "a.isc"}, "generate: --electrons: 0 is outside 1 to 128"},
+    {{"generate", "--electrons", "129", "-o", "a.isc"}, "generate: --electrons: 129 is outside 1 to 128"},
+    {{"generate", "--electrons", "9abc", "-o", "a.isc"}, "generate: --electrons: \"9abc\" is not a whole number"},
+    {{"generate", "--electrons", "", "-o", "a.isc"}, "generate: --electrons: \"\" is not a whole number"},
+    {{"generate", "--electrons", "99999999999999999999999"},
+     "generate: --electrons: 99999999999999999999999 is outside 1 to 128"},
+    {{"generate", "--electrons=3", "--seed", "-1", "-o", "a.isc"}, "generate: --seed: -1 is outside 0 to 4294967295"},
+    {{"generate", "--electrons=3", "--seed", "4294967296", "-o", "a.isc"},
+     "generate: --seed: 4294967296 is outside 0 to 4294967295"},
+    {{"generate", "--electrons=3", "--seed", "1.5", "-o", "a.isc"}, "generate: --seed: \"1.5\" is not a whole number"},
+    {{"generate", "--electrons", "3", "-o"}, "generate: -o: missing value"},
+    {{"generate", "--electrons", "3", "-o", ""}, "generate: -o: the file name is empty"},
+    {{"generate", "--electrons", "3", "--electrons", "4", "-o", "a.isc"}, "generate: --electrons is given twice"},
+    {{"generate", "--electrons", "3", "-o", "a.isc", "--walls", "1,1,1,1"}, "generate: unknown option \"--walls\""},
+    {{"generate", "--electrons", "3", "-o", "a.isc", "extra"}, "generate: unexpected argument \"extra\""},
+    {{"energy"}, "energy: FILE is required"},
+    {{"energy", "a.isc", "b.isc"}, "energy: unexpected argument \"b.isc\""},
+    {{"energy", "a.isc", "--walls", "1,2,3"}, "energy: --walls: expected four charges T,B,L,R, found \"1,2,3\""},
+    {{"energy", "a.isc", "--walls", "1,2,3,4,5"}, "energy: --walls: expected four charges T,B,L,R, found \"1,2,3,4,5\""},
+    {{"energy", "a.isc", "--walls", "1,2,,4"}, "energy: --walls (left): \"\" is not a number"},
+    {{"energy", "a.isc", "--walls", "1,20000,3,4"}, "energy: --walls (bottom): 20000 is outside 0 to 10000"},
+    {{"energy", "a.isc", "--walls", "-1,2,3,4"}, "energy: --walls (top): -1 is outside 0 to 10000"},
+    {{"energy", "a.isc", "--walls", "1,2,3,nan"}, "energy: --walls (right): \"nan\" is not a number"},
+    {{"energy", "a.isc", "--walls", "1,2,3,inf"}, "energy: --walls (right): inf is outside 0 to 10000"},
+    {{"energy", "a.isc", "--walls", "1,2,3,4x"}, "energy: --walls (right): \"4x\" is not a number"},
+    {{"energy", "a.isc", "--seed", "3"}, "energy: unknown option \"--seed\""},
+    {{"anneal"}, "anneal: give either FILE or --electrons N"},
+    {{"anneal", "a.isc", "--electrons", "3"}, "anneal: give either FILE or --electrons N"},
+    {{"anneal", "a.isc", "--best"}, "anneal: --best chooses what -o writes and needs -o OUT.isc"},
+    {{"anneal", "a.isc", "--cooling", "1.01"}, "anneal: --cooling: 1.01 is outside 0 to 1"},
+    {{"anneal", "a.isc", "--cooling", "-0.1"}, "anneal: --cooling: -0.1 is outside 0 to 1"},
+    {{"anneal", "a.isc", "--cooling", "0,85"}, "anneal: --cooling: \"0,85\" is not a number"},
+    {{"anneal", "a.isc", "--trials", "1001"}, "anneal: --trials: 1001 is outside 0 to 1000"},
+    {{"anneal", "a.isc", "--ratio", "-1"}, "anneal: --ratio: -1 is outside 0 to 1000"},
+    {{"anneal", "a.isc", "--max-steps", "0"}, "anneal: --max-steps: 0 is outside 1 to 2147483647"},
+    {{"anneal", "a.isc", "--no-auto-cooling=yes"}, "anneal: --no-auto-cooling takes no value"},
+    {{"anneal", "a.isc", "--method", "1"}, "anneal: unknown option \"--method\""},
+    {{"relax", "a.isc", "--method", "3"}, "relax: --method: 3 is outside 0 to 2"},
+    {{"relax", "a.isc", "--tolerance", "0"}, "relax: --tolerance: 0 is outside 1e-09 to 1"},
+    {{"relax", "a.isc", "--tolerance", "2"}, "relax: --tolerance: 2 is outside 1e-09 to 1"},
+    {{"relax", "a.isc", "--tolerance", "1e-10"}, "relax: --tolerance: 1e-10 is outside 1e-09 to 1"},
+    {{"relax", "a.isc", "--finishup", "101"}, "relax: --finishup: 101 is outside 0 to 100"},
+    {{"relax", "a.isc", "--palette", "5"}, "relax: --palette: 5 is outside 0 to 4"},
+    {{"relax", "a.isc", "--palette"}, "relax: --palette: missing value"},
+    {{"relax", "a.isc", "--potential-csv", "m.csv", "--field-csv", "./m.csv"},
+     "relax: --field-csv: the same file as --potential-csv"},
+    {{"relax", "a.isc", "--field-png", "a.isc"}, "relax: --field-png: the same file as the input \"a.isc\""},
+    {{"relax", "a.isc", "-o", "b.isc"}, "relax: unknown option \"-o\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, CliOptionsBad, testing::ValuesIn(kBadLines));
+
+TEST(CliOptions, DefaultsAreTheFileNewValues) {
+    const CliParseResult r = ParseCommandLine({"anneal", "a.isc"});
+    ASSERT_TRUE(r.ok) << r.error;
+    const CliOptions& o = r.options;
+    EXPECT_EQ(o.command, CliCommand::Anneal);
+    EXPECT_EQ(o.inputFile, "a.isc");
+    EXPECT_FALSE(o.electrons);
+    EXPECT_FALSE(o.seed);
+    EXPECT_EQ(o.walls.top, 10.0f);
+    EXPECT_EQ(o.walls.right, 10.0f);
+    EXPECT_EQ(o.coolingFactor, 0.85f);
+    EXPECT_EQ(o.trialsPerTemp, 50);
+    EXPECT_EQ(o.tempStepRatio, 10);
+    EXPECT_TRUE(o.autoCooling);
+    EXPECT_EQ(o.maxSteps, 10000);
+
+    const CliParseResult relax = ParseCommandLine({"relax", "a.isc"});
+    ASSERT_TRUE(relax.ok);
+    EXPECT_EQ(relax.options.method, 0);
+    EXPECT_EQ(relax.options.tolerance, 0.0005f);
+    EXPECT_EQ(relax.options.finishupIterations, 50);
+    EXPECT_EQ(relax.options.palette, 0);
+    EXPECT_EQ(relax.options.maxSteps, 1000000);
+}
+
+TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
+    const CliParseResult r = ParseCommandLine({"anneal", "--electrons=128", "--seed", "4294967295", "--walls",
+                                               "0,10000,2.5,1e3", "--cooling=1", "--trials", "0", "--ratio=1000",
+                                               "--no-auto-cooling", "--max-steps", "7", "-o", "out.isc", "--best"});
+    ASSERT_TRUE(r.ok) << r.error;
+    const CliOptions& o = r.options;
+    EXPECT_EQ(o.electrons, 128);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.walls.top, 0.0f);
+    EXPECT_EQ(o.walls.bottom, 10000.0f);
+    EXPECT_EQ(o.walls.left, 2.5f);
+    EXPECT_EQ(o.walls.right, 1000.0f);
+    EXPECT_EQ(o.coolingFactor, 1.0f);
+    EXPECT_EQ(o.trialsPerTemp, 0);
+    EXPECT_EQ(o.tempStepRatio, 1000);
+    EXPECT_FALSE(o.autoCooling);
+    EXPECT_EQ(o.maxSteps, 7);
+    EXPECT_EQ(o.output, "out.isc");
+    EXPECT_TRUE(o.best);
+
+    const CliParseResult relax =
+        ParseCommandLine({"relax", "--method", "2", "--tolerance=1e-9", "--finishup", "75", "--palette", "4",
+                          "--potential-csv", "p.csv", "--field-csv=f.csv", "--potential-png", "p.png", "--field-png",
+                          "f.png", "--", "-odd name.isc"});
+    ASSERT_TRUE(relax.ok) << relax.error;
+    EXPECT_EQ(relax.options.inputFile, "-odd name.isc");
+    EXPECT_EQ(relax.options.method, 2);
+    EXPECT_EQ(relax.options.tolerance, 1e-9f);
+    EXPECT_EQ(relax.options.finishupIterations, 75);
+    EXPECT_EQ(relax.options.palette, 4);
+    EXPECT_EQ(relax.options.fieldCsv, "f.csv");
+    EXPECT_EQ(relax.options.fieldPng, "f.png");
+}
+
+TEST(CliOptions, HelpWinsAndNamesTheCommand) {
+    struct Case {
+        Args args;
+        CliCommand topic;
+    };
+    const Case cases[] = {
+        {{"--help"}, CliCommand::Help},
+        {{"help"}, CliCommand::Help},
+        {{"help", "relax"}, CliCommand::Relax},
+        {{"anneal", "--help"}, CliCommand::Anneal},
+        {{"generate", "--electrons", "0", "-h"}, CliCommand::Generate},
+    };
+    for (const Case& c : cases) {
+        const CliParseResult r = ParseCommandLine(c.args);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.options.command, CliCommand::Help);
+        EXPECT_EQ(r.options.helpTopic, c.topic);
+    }
+    EXPECT_EQ(ParseCommandLine({"--version"}).options.command, CliCommand::Version);
+}
+
+TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
+    struct Case {
+        CliCommand command;
+        std::vector<const char*> mentions;
+    };
+    const Case cases[] = {
+        {CliCommand::Generate, {"--electrons", "--seed", "-o"}},
+        {CliCommand::Energy, {"--walls", "default: 10,10,10,10"}},
+        {CliCommand::Anneal,
+         {"--electrons", "--seed", "--walls", "--cooling", "default: 0.85", "--trials", "default: 50", "--ratio",
+          "default: 10", "--no-auto-cooling", "--max-steps", "default: 10000", "-o", "--best"}},
+        {CliCommand::Relax,
+         {"--walls", "--method", "default: 0", "--tolerance", "default: 0.0005", "--finishup", "default: 50",
+          "--max-steps", "default: 1000000", "--potential-csv", "--field-csv", "--potential-png", "--palette",
+          "--field-png"}},
+        {CliCommand::Help, {"generate", "energy", "anneal", "relax", "--version"}},
+    };
+    for (const Case& c : cases)
+        for (const char* m : c.mentions) EXPECT_NE(HelpText(c.command).find(m), std::string::npos) << m;
+    EXPECT_EQ(VersionText(), std::string("ionoscape-cli ") + IONOSCAPE_VERSION + "\n");
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "io/IscFile.h"
+#include "tests/io/TempFolder.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Cli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = CliMain(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The "key value" lines of a run's output, in order.
+std::vector<std::pair<std::string, std::string>> Pairs(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::istringstream in(text);
+    std::string key, value;
+    while (in >> key >> value) pairs.emplace_back(key, value);
+    return pairs;
+}
+
+std::vector<std::string> Keys(const std::string& text) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : Pairs(text)) keys.push_back(k);
+    return keys;
+}
+
+std::string Value(const std::string& text, const std::string& key) {
+    for (const auto& [k, v] : Pairs(text))
+        if (k == key) return v;
+    return "(missing)";
+}
+
+// Two electrons 100 apart on the middle line of the square.
+const std::string kPair = "2 \n51.000000 101.000000\n151.000000 101.000000\n";
+
+TEST(CliRun, EnergyOfAHandCheckableConfiguration) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    // Without wall charges only the pair counts: 100 * 1/100.
+    const Outcome r = Cli({"energy", (dir / "pair.isc").string(), "--walls", "0,0,0,0"});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "energy 1\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliRun, GenerateWithASeedIsRepeatableAndOpensAgain) {
+    TempFolder dir;
+    const auto a = (dir / "a.isc").string(), b = (dir / "b.isc").string(), c = (dir / "c.isc").string();
+    ASSERT_EQ(Cli({"generate", "--electrons", "9", "--seed", "7", "-o", a}).status, kExitOk);
+    ASSERT_EQ(Cli({"generate", "--electrons", "9", "--seed", "7", "-o", b}).status, kExitOk);
+    ASSERT_EQ(Cli({"generate", "--electrons", "9", "--seed", "8", "-o", c}).status, kExitOk);
+    EXPECT_EQ(ReadText(a), ReadText(b));
+    EXPECT_NE(ReadText(a), ReadText(c));
+    IscPositions positions;
+    const IscResult read = ReadIscFile(a, positions);
+    ASSERT_TRUE(read.ok()) << read.message;
+    EXPECT_EQ(positions.count, 9);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_GE(positions.x[k], 2.0f);
+        EXPECT_LE(positions.y[k], 200.0f);
+    }
+}
+
+TEST(CliRun, AnnealWithASeedSettlesAndReportsTheFourKeys) {
+    TempFolder dir;
+    const auto current = (dir / "current.isc").string(), best = (dir / "best.isc").string();
+    const std::vector<std::string> args = {"anneal", "--electrons", "9", "--seed", "42"};
+    std::vector<std::string> withCurrent = args, withBest = args;
+    withCurrent.insert(withCurrent.end(), {"-o", current});
+    withBest.insert(withBest.end(), {"-o", best, "--best"});
+
+    const Outcome first = Cli(withCurrent);
+    ASSERT_EQ(first.status, kExitOk) << first.err;
+    EXPECT_EQ(Keys(first.out), (std::vector<std::string>{"steps", "energy", "best", "settled"}));
+    EXPECT_EQ(Value(first.out, "settled"), "yes");
+    EXPECT_LT(std::stoi(Value(first.out, "steps")), kAnnealMaxStepsDefault);
+    EXPECT_LE(std::stod(Value(first.out, "best")), std::stod(Value(first.out, "energy")));
+    EXPECT_EQ(Cli(withBest).out, first.out) << "the same seed gives the same run";
+
+    // Each saved file holds the arrangement whose energy was printed.
+    const Outcome currentEnergy = Cli({"energy", current});
+    const Outcome bestEnergy = Cli({"energy", best});
+    EXPECT_NEAR(std::stod(Value(currentEnergy.out, "energy")), std::stod(Value(first.out, "energy")), 1e-3);
+    EXPECT_NEAR(std::stod(Value(bestEnergy.out, "energy")), std::stod(Value(first.out, "best")), 1e-3);
+}
+
+TEST(CliRun, AnnealStopsAtTheStepLimit) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const Outcome r = Cli({"anneal", (dir / "pair.isc").string(), "--max-steps", "1", "--trials", "5"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(Value(r.out, "steps"), "1");
+}
+
+TEST(CliRun, RelaxConvergesAndWritesEveryMap) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    const Outcome r = Cli({"relax", path("pair.isc"), "--potential-csv", path("p.csv"), "--field-csv", path("f.csv"),
+                           "--potential-png", path("p.png"), "--palette", "3", "--field-png", path("f.png")});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(Keys(r.out), (std::vector<std::string>{"steps", "mean", "converged"}));
+    EXPECT_EQ(Value(r.out, "converged"), "yes");
+    EXPECT_LE(std::stod(Value(r.out, "mean")), 0.0005);
+
+    for (const char* csv : {"p.csv", "f.csv"}) {
+        std::istringstream in(ReadText(path(csv)));
+        std::string line;
+        int lines = 0;
+        while (std::getline(in, line)) {
+            ++lines;
+            EXPECT_EQ(std::count(line.begin(), line.end(), ','), 201) << csv << " line " << lines;
+        }
+        EXPECT_EQ(lines, 202) << csv;
+    }
+    // The potential holds the electrons at 1: the fine cell of the first
+    // electron's coarse cell (x = 50, y = 100) is in row 100, column 50.
+    std::istringstream potential(ReadText(path("p.csv")));
+    std::string row;
+    for (int y = 0; y <= 100; ++y) std::getline(potential, row);
+    std::istringstream cells(row);
+    std::string cell;
+    for (int x = 0; x <= 50; ++x) std::getline(cells, cell, ',');
+    EXPECT_EQ(cell, "1");
+
+    for (const char* png : {"p.png", "f.png"}) {
+        const QImage image(QString::fromStdString(path(png)));
+        EXPECT_EQ(image.size(), QSize(202, 202)) << png;
+    }
+}
+
+TEST(CliRun, FormatGridCsvPutsRowYOnLineY) {
+    static float grid[kFineCells] = {};
+    grid[0 * kFineSide + 1] = 0.5f;      // x = 0, y = 1
+    grid[201 * kFineSide + 0] = 0.25f;   // x = 201, y = 0
+    grid[3 * kFineSide + 201] = 1.0f / 3.0f;
+    const std::string text = FormatGridCsv(grid);
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 202u);
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 5), ",0.25");
+    EXPECT_EQ(lines[1].substr(0, 4), "0.5,");
+    EXPECT_EQ(lines[201].substr(0, 18), "0,0,0,0.333333343,");
+}
+
+TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
+    TempFolder dir;
+    WriteText(dir / "bad.isc", "2 \n1 2\n");
+    WriteText(dir / "pair.isc", kPair);
+    std::filesystem::create_directory(dir / "taken.png");
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"anneal", path("bad.isc"), "-o", path("out.isc")}, kExitFileError,
+         "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
+        {{"relax", path("missing.isc"), "--potential-csv", path("out.csv")}, kExitFileError,
+         "ionoscape-cli: " + path("missing.isc") + ": cannot open: No such file or directory\n"},
+        {{"energy", path("bad.isc")}, kExitFileError,
+         "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
+        {{"generate", "--electrons", "3", "-o", path("nowhere/out.isc")}, kExitFileError,
+         "ionoscape-cli: " + path("nowhere/out.isc") + ": cannot save: the folder " + path("nowhere") +
+             " does not exist\n"},
+        {{"relax", path("pair.isc"), "--max-steps", "1", "--potential-csv", path("out.csv"), "--field-png",
+          path("taken.png")},
+         kExitFileError, "ionoscape-cli: " + path("taken.png") + ": cannot save: the name is taken by a folder\n"},
+        {{"anneal", path("pair.isc"), "--trials", "5000", "-o", path("out.isc")}, kExitUsage,
+         "ionoscape-cli: anneal: --trials: 5000 is outside 0 to 1000\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Cli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.error;
+        EXPECT_EQ(r.err, c.error);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(dir.Listing(), "bad.isc pair.isc taken.png ");
+    }
+}
+
+// The built program: exit status, and where its text goes.
+Outcome RunProgram(const std::string& arguments) {
+    TempFolder dir;
+    const std::string command = std::string(IONOSCAPE_CLI_PROGRAM) + " " + arguments + " >" + (dir / "out").string() +
+                                " 2>" + (dir / "err").string();
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir / "out"), ReadText(dir / "err")};
+}
+
+TEST(CliProgram, ReportsThroughItsExitStatusAndStreams) {
+    const Outcome version = RunProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("ionoscape-cli ") + IONOSCAPE_VERSION + "\n");
+
+    const Outcome help = RunProgram("relax --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--tolerance"), std::string::npos);
+
+    const Outcome usage = RunProgram("energy --walls 1,2");
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.out, "");
+    EXPECT_EQ(usage.err, "ionoscape-cli: energy: --walls: expected four charges T,B,L,R, found \"1,2\"\n");
+
+    const Outcome missing = RunProgram("energy /nonexistent/a.isc");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "ionoscape-cli: /nonexistent/a.isc: cannot open: No such file or directory\n");
+}
+
+}  // namespace

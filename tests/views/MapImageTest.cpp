@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <QImage>
+
+#include "model/ChargeSystem.h"
+#include "views/MapImage.h"
+#include "views/Palette.h"
+
+namespace {
+
+constexpr QRgb kBlue = 0xFF0000FFu;
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
+
+std::unique_ptr<CChargeSystem> SystemWith(std::initializer_list<std::pair<float, float>> electrons) {
+    auto system = std::make_unique<CChargeSystem>(3u);
+    int n = 0;
+    for (const auto& [x, y] : electrons) {
+        system->m_x[n] = x;
+        system->m_y[n] = y;
+        ++n;
+    }
+    system->m_pSettings->m_nElectrons = n;
+    return system;
+}
+
+void ExpectPictureFormat(const QImage& image) {
+    EXPECT_EQ(image.width(), MapImage::kSide);
+    EXPECT_EQ(image.height(), MapImage::kSide);
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+}
+
+// The electron at (57.9, 100.2) is drawn at pixel (57, 100): a white dot nine
+// pixels across, symmetric about that pixel, on blue.
+TEST(ChargesImage, DotAroundTheTruncatedPosition) {
+    const QImage image = MapImage::ChargesImage(*SystemWith({{57.9f, 100.2f}}));
+    ExpectPictureFormat(image);
+    const int cx = 57, cy = 100;
+    for (int d = -4; d <= 4; ++d) {
+        EXPECT_EQ(image.pixel(cx + d, cy), kWhite) << d;
+        EXPECT_EQ(image.pixel(cx, cy + d), kWhite) << d;
+    }
+    for (int d : {-5, 5}) {
+        EXPECT_EQ(image.pixel(cx + d, cy), kBlue) << d;
+        EXPECT_EQ(image.pixel(cx, cy + d), kBlue) << d;
+    }
+    EXPECT_EQ(image.pixel(cx + 4, cy + 4), kBlue);  // a disc, not a square
+    for (int dx = 0; dx <= 6; ++dx) {
+        for (int dy = 0; dy <= 6; ++dy) {
+            const QRgb p = image.pixel(cx + dx, cy + dy);
+            ASSERT_EQ(image.pixel(cx - dx, cy + dy), p) << dx << ", " << dy;
+            ASSERT_EQ(image.pixel(cx + dx, cy - dy), p) << dx << ", " << dy;
+            ASSERT_EQ(image.pixel(cx + dy, cy + dx), p) << dx << ", " << dy;
+        }
+    }
+    EXPECT_EQ(image.pixel(0, 0), kBlue);
+    EXPECT_EQ(image.pixel(201, 201), kBlue);
+}
+
+// The count in the settings decides how many are drawn; dots at the border
+// are clipped, not moved.
+TEST(ChargesImage, DrawsTheSettingsCountClippedAtTheBorder) {
+    auto system = SystemWith({{1.0f, 1.0f}, {201.5f, 120.0f}});
+    system->m_x[2] = 100.0f;
+    system->m_y[2] = 100.0f;  // beyond the count
+    const QImage image = MapImage::ChargesImage(*system);
+    EXPECT_EQ(image.pixel(0, 0), kWhite);
+    EXPECT_EQ(image.pixel(5, 1), kWhite);
+    EXPECT_EQ(image.pixel(201, 120), kWhite);
+    EXPECT_EQ(image.pixel(197, 120), kWhite);
+    EXPECT_EQ(image.pixel(196, 120), kBlue);
+    EXPECT_EQ(image.pixel(100, 100), kBlue);
+}
+
+// Grid element x * 202 + y is pixel (x, y), not (y, x).
+TEST(PotentialImage, GridElementLandsAtItsPixel) {
+    std::vector<float> grid(kFineCells, 0.0f);
+    grid[10 * kFineSide + 20] = 1.0f;  // level 250
+    const QImage image = MapImage::PotentialImage(grid.data(), PaletteSpectrum);
+    ExpectPictureFormat(image);
+    EXPECT_EQ(image.pixel(10, 20), qRgb(255, 255, 37));
+    EXPECT_EQ(image.pixel(20, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 255));
+}
+
+TEST(PotentialImage, EarthAboveItsRangeShowsTheUnpaintedColour) {
+    std::vector<float> grid(kFineCells, 2.0f);
+    const QImage image = MapImage::PotentialImage(grid.data(), PaletteEarth);
+    EXPECT_EQ(image.pixel(100, 100), qRgb(kUnpaintedColor.red, kUnpaintedColor.green, kUnpaintedColor.blue));
+}
+
+// A computed field is 0 on its border, so the map has a black frame one
+// pixel wide; it is always gray.
+TEST(FieldImage, GrayWithABlackFrame) {
+    auto system = std::make_unique<CChargeSystem>(3u);
+    for (int r = 0; r < kFineSide; ++r) {
+        for (int c = 0; c < kFineSide; ++c) system->m_fineGrid[r * kFineSide + c] = 0.001f * r * c;
+    }
+    system->CalculateField();
+    const QImage image = MapImage::FieldImage(system->m_fieldGrid);
+    ExpectPictureFormat(image);
+    for (int t = 0; t < kFineSide; ++t) {
+        ASSERT_EQ(image.pixel(0, t), kBlack) << t;
+        ASSERT_EQ(image.pixel(201, t), kBlack) << t;
+        ASSERT_EQ(image.pixel(t, 0), kBlack) << t;
+        ASSERT_EQ(image.pixel(t, 201), kBlack) << t;
+    }
+    EXPECT_EQ(image.pixel(200, 200), qRgb(250, 250, 250));  // the strongest field, level 250
+    const QRgb inside = image.pixel(100, 50);
+    EXPECT_EQ(qRed(inside), qGreen(inside));
+    EXPECT_EQ(qGreen(inside), qBlue(inside));
+    EXPECT_GT(qRed(inside), 0);
+}
+
+}  // namespace
