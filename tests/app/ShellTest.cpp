@@ -13,6 +13,7 @@
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/RecentFileList.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "views/ElectronChargesView.h"
 
 class ShellTest : public QObject {
@@ -71,8 +72,11 @@ private slots:
 
     void startupWithUnusableFileRunsFileNew() {
         app.reset();
+        ScriptedPrompts prompts;  // answers the "File not found" box
         app = AppFixture::Start({QStringLiteral("ionoscape"), QStringLiteral("/nonexistent/charges.isc")});
         QVERIFY(app);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, QStringLiteral("File not found"));
         QCOMPARE(AppFixture::Windows(*app).size(), 1);
         QCOMPARE(app->System().GetElectronCount(), 9);
     }
