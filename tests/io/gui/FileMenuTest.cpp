@@ -106,6 +106,8 @@ private slots:
         QCOMPARE(system.GetY(1), 0.5f);
         QCOMPARE(OpenChargeWindows(*m_app), 1);
         QVERIFY(g_pChargesView);
+        m_app->MainFrame()->repaint();
+        QCOMPARE(g_pChargesView->m_nCharges, 2);  // shows the file's electrons
         QCOMPARE(m_app->RecentFiles(), QStringList());  // this Open lists nothing either
     }
 
