@@ -51,6 +51,20 @@ private slots:
         QVERIFY(!g_pNotebook);
     }
 
+    // Closing the main frame ends the program's event loop even while the
+    // notebook is open: the notebook does not count as a window of its own.
+    void closingTheMainFrameEndsTheProgram() {
+        m_app->Dispatch(ID_NOTEBOOK_SHOW);
+        bool stillRunning = false;
+        QTimer::singleShot(0, m_app.get(), [this] { m_app->Dispatch(ID_APP_EXIT); });
+        QTimer::singleShot(5000, qApp, [&stillRunning] {
+            stillRunning = true;
+            QCoreApplication::exit(1);
+        });
+        QCoreApplication::exec();
+        QVERIFY(!stillRunning);
+    }
+
 private:
     std::unique_ptr<CChargeApp> m_app;
 };
