@@ -253,7 +253,8 @@ private slots:
 
     void defaultsShowTheFileNewValues() {
         CSettingsDialog& d = *m_dialog;
-        const char* names[] = {"top", "left", "bottom", "right", "electrons", "cooling", "trials", "ratio", "tolerance"};
+        const char* names[] = {"top",     "left",   "bottom", "right",    "electrons",
+                               "cooling", "trials", "ratio",  "tolerance"};
         for (const char* name : names) Edit(d, QLatin1String(name))->setText("3");
         List(d, "method")->setCurrentIndex(2);
         List(d, "finishup")->setCurrentIndex(0);
