@@ -10,10 +10,10 @@
 
 #include "AppFixture.h"
 #include "app/AboutDialog.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/RecentFileList.h"
-#include "tests/support/ScriptedPrompts.h"
 #include "views/ElectronChargesView.h"
 
 class ShellTest : public QObject {
@@ -72,11 +72,11 @@ private slots:
 
     void startupWithUnusableFileRunsFileNew() {
         app.reset();
-        ScriptedPrompts prompts;  // answers the "File not found" box
+        ScriptedPrompts prompts;
         app = AppFixture::Start({QStringLiteral("ionoscape"), QStringLiteral("/nonexistent/charges.isc")});
         QVERIFY(app);
         QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.first().text, QStringLiteral("File not found"));
+        QCOMPARE(prompts.messages.front().caption, QStringLiteral("File not found"));
         QCOMPARE(AppFixture::Windows(*app).size(), 1);
         QCOMPARE(app->System().GetElectronCount(), 9);
     }
