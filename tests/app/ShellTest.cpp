@@ -14,7 +14,6 @@
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/RecentFileList.h"
-#include "tests/support/ScriptedPrompts.h"
 #include "views/ElectronChargesView.h"
 
 class ShellTest : public QObject {
@@ -74,7 +73,6 @@ private slots:
     void startupWithUnusableFileRunsFileNew() {
         ScriptedPrompts prompts;  // the program may say why the file is refused
         app.reset();
-        ScriptedPrompts prompts;
         app = AppFixture::Start({QStringLiteral("ionoscape"), QStringLiteral("/nonexistent/charges.isc")});
         QVERIFY(app);
         QCOMPARE(prompts.messages.size(), 1);
