@@ -28,7 +28,7 @@ run_one() {
     local name=$1 target=$2 maxlen=$3
     local corpus=$dir/corpus/$name findings=$dir/findings/$name/
     mkdir -p "$corpus" "$findings"
-    cp -n tests/fuzz/corpus/"$name"/* "$corpus"/
+    cp tests/fuzz/corpus/"$name"/* "$corpus"/
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$dir/bin/$target" -max_total_time="$seconds" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
         -dict=tests/fuzz/"$name".dict -artifact_prefix="$findings" -print_final_stats=1 \
