@@ -9,9 +9,6 @@
 #include "views/Palette.h"
 #include "views/PotentialView.h"
 
-#define REQUIRE_RENDER() \
-    if (!PaletteColor(PaletteGrayScale, 125)) QSKIP("the render layer is not in this build")
-
 static const QRgb kBlue = qRgb(0, 0, 255);
 static const QRgb kWhite = qRgb(255, 255, 255);
 static const QRgb kBlack = qRgb(0, 0, 0);
@@ -39,7 +36,6 @@ private slots:
     void cleanup() { app.reset(); }
 
     void electronsAreWhiteDotsAtTruncatedPositions() {
-        REQUIRE_RENDER();
         CChargeSystem& system = System();
         system.m_pSettings->SetElectronCount(3);
         const float xs[] = {57.9f, 20.2f, 150.0f, 100.0f};
@@ -101,7 +97,6 @@ private slots:
         QTest::newRow("earth 2.0: unpainted") << int(ID_PALETTE_EARTH) << 2.0f << kBlack << qRgb(0, 0, 200);
     }
     void potentialIsDrawnInTheChosenPalette() {
-        REQUIRE_RENDER();
         QFETCH(int, command);
         QFETCH(float, value);
         QFETCH(QRgb, colour);
@@ -118,8 +113,6 @@ private slots:
     }
 
     void fieldIsGrayWithABlackFrame() {
-        REQUIRE_CORE(*app);
-        REQUIRE_RENDER();
         app->Dispatch(ID_PALETTE_SPECTRUM);  // the field ignores the palette
         app->Dispatch(ID_SIMULATION_POTENTIAL);
         for (int tick = 0; tick < 100000 && !System().m_bRelaxDone; ++tick) app->OnIdle();
