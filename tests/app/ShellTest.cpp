@@ -237,6 +237,35 @@ private slots:
         QCOMPARE(window->widget()->size(), client);
     }
 
+    // Styles whose borders take more room get frames just large enough to
+    // show the whole square, at the same places.
+    void framesShowTheWholeSquareInEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+    }
+    void framesShowTheWholeSquareInEveryStyle() {
+        QFETCH(QString, style);
+        app.reset();
+        QApplication::setStyle(QStyleFactory::create(style));
+        app = AppFixture::Start();
+        QVERIFY(app);
+        g_bPotentialValid = 1;
+        app->Dispatch(ID_SIMULATION_POTENTIAL);
+        app->Dispatch(ID_SIMULATION_FIELD);
+        const QPoint places[] = {QPoint(0, 0), QPoint(230, 0), QPoint(0, 230)};
+        const QList<QMdiSubWindow*> windows = AppFixture::Windows(*app);
+        QCOMPARE(windows.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(windows[i]->pos(), places[i]);
+            QVERIFY(windows[i]->widget()->width() >= 202);
+            QVERIFY(windows[i]->widget()->height() >= 202);
+            QVERIFY(windows[i]->width() >= (i == 2 ? 230 : 210));
+            QVERIFY(windows[i]->height() >= 230);
+        }
+        app.reset();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+
     void aboutBoxShowsTitleVersionAndNotice() {
         CAboutDialog about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About Ionoscape Tool"));
