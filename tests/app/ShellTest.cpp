@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -15,6 +16,16 @@
 #include "app/RecentFileList.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "views/ElectronChargesView.h"
+
+// A style whose child-window borders are far wider than Fusion's.
+class ThickBorderStyle : public QProxyStyle {
+public:
+    ThickBorderStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_MdiSubWindowFrameWidth) return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -242,11 +253,12 @@ private slots:
     void framesShowTheWholeSquareInEveryStyle_data() {
         QTest::addColumn<QString>("style");
         for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+        QTest::newRow("thick borders") << QString();
     }
     void framesShowTheWholeSquareInEveryStyle() {
         QFETCH(QString, style);
         app.reset();
-        QApplication::setStyle(QStyleFactory::create(style));
+        QApplication::setStyle(style.isEmpty() ? new ThickBorderStyle : QStyleFactory::create(style));
         app = AppFixture::Start();
         QVERIFY(app);
         g_bPotentialValid = 1;
