@@ -120,7 +120,7 @@ Error ParsePath(std::string_view name, std::string_view text, std::string& out) 
     return std::nullopt;
 }
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;
     const char* alias;  // a short form, or nullptr
     unsigned commands;
@@ -128,7 +128,7 @@ struct OptionSpec {
     Error (*apply)(CliOptions&, std::string_view value);
 };
 
-const OptionSpec kOptions[] = {
+const OptionRule kOptions[] = {
     {"--electrons", nullptr, kGenerate | kAnneal, true,
      [](CliOptions& o, std::string_view v) -> Error {
          int n = 0;
@@ -197,9 +197,9 @@ const OptionSpec kOptions[] = {
      [](CliOptions& o, std::string_view v) { return ParsePath("--field-png", v, o.fieldPng); }},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptions)
-        if (name == spec.name || (spec.alias != nullptr && name == spec.alias)) return &spec;
+const OptionRule* FindOption(std::string_view name) {
+    for (const OptionRule& rule : kOptions)
+        if (name == rule.name || (rule.alias != nullptr && name == rule.alias)) return &rule;
     return nullptr;
 }
 
@@ -321,12 +321,12 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         const auto eq = arg.find('=');
         const std::string_view name = arg.substr(0, eq);
-        const OptionSpec* spec = FindOption(name);
-        if (spec == nullptr || (spec->commands & Bit(*command)) == 0)
+        const OptionRule* rule = FindOption(name);
+        if (rule == nullptr || (rule->commands & Bit(*command)) == 0)
             return Failure(prefix + "unknown option " + Quote(name));
-        if (!seen.insert(spec->name).second) return Failure(prefix + std::string(name) + " is given twice");
+        if (!seen.insert(rule->name).second) return Failure(prefix + std::string(name) + " is given twice");
         std::string_view value;
-        if (spec->takesValue) {
+        if (rule->takesValue) {
             if (eq != std::string_view::npos) {
                 value = arg.substr(eq + 1);
             } else if (i + 1 < args.size()) {
@@ -337,7 +337,7 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (eq != std::string_view::npos) {
             return Failure(prefix + std::string(name) + " takes no value");
         }
-        if (auto e = spec->apply(o, value)) return Failure(prefix + *e);
+        if (auto e = rule->apply(o, value)) return Failure(prefix + *e);
     }
     if (auto e = CheckRequired(o)) return Failure(*e);
     if (auto e = CheckOutputsDiffer(o)) return Failure(prefix + *e);

@@ -11,10 +11,10 @@
 
 #include "AppFixture.h"
 #include "app/AboutDialog.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/RecentFileList.h"
-#include "tests/support/ScriptedPrompts.h"
 #include "views/ElectronChargesView.h"
 
 // A style whose child-window borders are far wider than Fusion's.
@@ -86,6 +86,8 @@ private slots:
         app.reset();
         app = AppFixture::Start({QStringLiteral("ionoscape"), QStringLiteral("/nonexistent/charges.isc")});
         QVERIFY(app);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.front().caption, QStringLiteral("File not found"));
         QCOMPARE(AppFixture::Windows(*app).size(), 1);
         QCOMPARE(app->System().GetElectronCount(), 9);
     }

@@ -13,6 +13,9 @@
 
 #include "cli/CliCommands.h"
 #include "io/IscFile.h"
+#include "model/Energy.h"
+#include "views/MapImage.h"
+#include "tests/io/CommaLocale.h"
 #include "tests/io/TempFolder.h"
 
 namespace {
@@ -60,6 +63,30 @@ TEST(CliRun, EnergyOfAHandCheckableConfiguration) {
     EXPECT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(r.out, "energy 1\n");
     EXPECT_EQ(r.err, "");
+}
+
+TEST(CliRun, WallChargesReachTheirWalls) {
+    TempFolder dir;
+    WriteText(dir / "one.isc", "1 \n30.000000 60.000000\n");
+    const float x = 30.0f, y = 60.0f;
+    const Outcome r = Cli({"energy", (dir / "one.isc").string(), "--walls", "1,20,300,4000"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    const float expected = ComputeEnergyOf(&x, &y, 1, WallCharges{1.0f, 20.0f, 300.0f, 4000.0f});
+    EXPECT_FLOAT_EQ(std::stof(Value(r.out, "energy")), expected);
+}
+
+TEST(CliRun, NumbersDoNotFollowTheProcessLocale) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", "2 \n51.5 101.25\n151.000000 101.000000\n");
+    const std::vector<std::string> args = {"energy", (dir / "pair.isc").string(), "--walls", "0.5,0,0,0"};
+    const Outcome plain = Cli(args);
+    ASSERT_EQ(plain.status, kExitOk) << plain.err;
+    CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma could be found or built";
+    const Outcome underComma = Cli(args);
+    EXPECT_EQ(underComma.out, plain.out);
+    EXPECT_NE(plain.out.find('.'), std::string::npos) << plain.out;
+    EXPECT_EQ(Cli({"energy", (dir / "pair.isc").string(), "--walls", "0,5,0,0,0"}).status, kExitUsage);
 }
 
 TEST(CliRun, GenerateWithASeedIsRepeatableAndOpensAgain) {
@@ -142,10 +169,27 @@ TEST(CliRun, RelaxConvergesAndWritesEveryMap) {
     for (int x = 0; x <= 50; ++x) std::getline(cells, cell, ',');
     EXPECT_EQ(cell, "1");
 
-    for (const char* png : {"p.png", "f.png"}) {
-        const QImage image(QString::fromStdString(path(png)));
-        EXPECT_EQ(image.size(), QSize(202, 202)) << png;
-    }
+    // Nine digits give every float back exactly, so the maps drawn from the
+    // CSV grids are the pictures the program saved.
+    const auto gridFrom = [&](const char* csv) {
+        std::vector<float> grid(kFineCells);
+        std::istringstream in(ReadText(path(csv)));
+        std::string line, value;
+        for (int y = 0; y < kFineSide && std::getline(in, line); ++y) {
+            std::istringstream values(line);
+            for (int x = 0; x < kFineSide && std::getline(values, value, ','); ++x)
+                grid[x * kFineSide + y] = std::stof(value);
+        }
+        return grid;
+    };
+    const auto loaded = [&](const char* png) {
+        return QImage(QString::fromStdString(path(png))).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage potentialMap = loaded("p.png"), fieldMap = loaded("f.png");
+    EXPECT_EQ(potentialMap.size(), QSize(202, 202));
+    EXPECT_EQ(fieldMap.size(), QSize(202, 202));
+    EXPECT_EQ(potentialMap, MapImage::PotentialImage(gridFrom("p.csv").data(), 3).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(fieldMap, MapImage::FieldImage(gridFrom("f.csv").data()).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(CliRun, FormatGridCsvPutsRowYOnLineY) {

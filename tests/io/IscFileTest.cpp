@@ -63,6 +63,15 @@ TEST(IscFileRead, AnEndlessDeviceIsReadOnlyUpToTheBound) {
     EXPECT_TRUE(Contains(r.message, "/dev/zero: line 1: not a text file")) << r.message;
 }
 
+TEST(IscFileRead, APipeNobodyWritesToDoesNotHang) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.isc").c_str(), 0600), 0);
+    IscPositions out;
+    const IscResult r = ReadIscFile(dir / "pipe.isc", out);
+    EXPECT_EQ(r.status, IscStatus::Malformed);
+    EXPECT_TRUE(Contains(r.message, "line 1: the file is empty")) << r.message;
+}
+
 TEST(IscFileRead, ALargeTailAfterTheLastElectronIsIgnored) {
     TempFolder dir;
     WriteText(dir / "tail.isc", "1 \n1 2\n" + std::string(4 * kIscMaxFileBytes, 'z'));

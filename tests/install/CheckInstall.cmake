@@ -1,0 +1,18 @@
+# Installs the build into a staging folder and checks that the programs, the
+# desktop entry, the icon and the manual page land where a desktop finds them.
+#   cmake -DBUILD_DIR=... -DSTAGE=... -P CheckInstall.cmake
+file(REMOVE_RECURSE "${STAGE}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${STAGE}"
+                        ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix /usr
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+foreach(path bin/ionoscape bin/ionoscape-cli share/applications/ionoscape.desktop
+             share/icons/hicolor/scalable/apps/ionoscape.svg share/man/man1/ionoscape-cli.1)
+  if(NOT EXISTS "${STAGE}/usr/${path}")
+    message(FATAL_ERROR "install left out /usr/${path}")
+  endif()
+endforeach()
+file(STRINGS "${STAGE}/usr/share/applications/ionoscape.desktop" exec REGEX "^Exec=")
+if(NOT exec MATCHES "^Exec=ionoscape( |$)")
+  message(FATAL_ERROR "the desktop entry does not start ionoscape: ${exec}")
+endif()
+file(REMOVE_RECURSE "${STAGE}")
