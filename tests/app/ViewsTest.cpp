@@ -20,6 +20,19 @@ class ViewsTest : public QObject {
     CChargeSystem& System() { return app->System(); }
     static QImage Picture(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+    // The colour of logical pixel (x, y). On a high-density screen it covers a
+    // block of device pixels, which must all hold that colour: a smoothed
+    // scaling would blend neighbours into the block's edges.
+    static QRgb Pixel(const QImage& picture, int x, int y) {
+        const int ratio = qRound(picture.devicePixelRatio());
+        const QRgb colour = picture.pixel(x * ratio, y * ratio);
+        for (int dy = 0; dy < ratio; ++dy)
+            for (int dx = 0; dx < ratio; ++dx)
+                if (picture.pixel(x * ratio + dx, y * ratio + dy) != colour) return kBlended;
+        return colour;
+    }
+    static constexpr QRgb kBlended = 0x00123456;  // no opaque colour
+
     // The potential window open with nothing computing, so the grid stays as set.
     CPotentialView* OpenPotentialAtRest() {
         app->Dispatch(ID_SIMULATION_POTENTIAL);
@@ -47,14 +60,14 @@ private slots:
         const QImage picture = Picture(g_pChargesView);
         for (int i = 0; i < 3; ++i) {
             const int x = int(xs[i]), y = int(ys[i]);
-            QCOMPARE(picture.pixel(x, y), kWhite);
-            QCOMPARE(picture.pixel(x - 3, y), kWhite);
-            QCOMPARE(picture.pixel(x + 3, y), kWhite);
-            QCOMPARE(picture.pixel(x + 6, y), kBlue);
-            QCOMPARE(picture.pixel(x, y - 6), kBlue);
+            QCOMPARE(Pixel(picture, x, y), kWhite);
+            QCOMPARE(Pixel(picture, x - 3, y), kWhite);
+            QCOMPARE(Pixel(picture, x + 3, y), kWhite);
+            QCOMPARE(Pixel(picture, x + 6, y), kBlue);
+            QCOMPARE(Pixel(picture, x, y - 6), kBlue);
         }
         // Only the settings' count is drawn.
-        QCOMPARE(picture.pixel(100, 100), kBlue);
+        QCOMPARE(Pixel(picture, 100, 100), kBlue);
         QCOMPARE(g_pChargesView->m_nCharges, 3);
     }
 
@@ -74,10 +87,11 @@ private slots:
         QMdiSubWindow* window = app->MainFrame()->MdiArea()->subWindowList().last();
         window->resize(320, 320);
         const QImage picture = Picture(window->widget());
-        QVERIFY(picture.width() > 250 && picture.height() > 250);
-        QCOMPARE(picture.pixel(picture.width() - 1, 10), beyond);
-        QCOMPARE(picture.pixel(10, picture.height() - 1), beyond);
-        QCOMPARE(picture.pixel(250, 250), beyond);
+        const QSize size = picture.deviceIndependentSize().toSize();
+        QVERIFY(size.width() > 250 && size.height() > 250);
+        QCOMPARE(Pixel(picture, size.width() - 1, 10), beyond);
+        QCOMPARE(Pixel(picture, 10, size.height() - 1), beyond);
+        QCOMPARE(Pixel(picture, 250, 250), beyond);
     }
 
     void potentialIsDrawnInTheChosenPalette_data() {
@@ -108,8 +122,8 @@ private slots:
         grid[30 * kFineSide + 150] = value;
         app->Dispatch(command);
         const QImage picture = Picture(view);
-        QCOMPARE(picture.pixel(30, 150), colour);
-        QCOMPARE(picture.pixel(150, 30), zero);
+        QCOMPARE(Pixel(picture, 30, 150), colour);
+        QCOMPARE(Pixel(picture, 150, 30), zero);
     }
 
     void fieldIsGrayWithABlackFrame() {
@@ -124,12 +138,12 @@ private slots:
         const QImage picture = Picture(g_pFieldView);
         bool anyLight = false;
         for (int k = 0; k < kFineSide; ++k) {
-            QCOMPARE(picture.pixel(k, 0), kBlack);
-            QCOMPARE(picture.pixel(k, kFineSide - 1), kBlack);
-            QCOMPARE(picture.pixel(0, k), kBlack);
-            QCOMPARE(picture.pixel(kFineSide - 1, k), kBlack);
+            QCOMPARE(Pixel(picture, k, 0), kBlack);
+            QCOMPARE(Pixel(picture, k, kFineSide - 1), kBlack);
+            QCOMPARE(Pixel(picture, 0, k), kBlack);
+            QCOMPARE(Pixel(picture, kFineSide - 1, k), kBlack);
             for (int j = 1; j < kFineSide - 1; ++j) {
-                const QRgb pixel = picture.pixel(k, j);
+                const QRgb pixel = Pixel(picture, k, j);
                 QVERIFY(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
                 anyLight = anyLight || qRed(pixel) > 0;
             }
