@@ -9,6 +9,7 @@
 #include "app/DocTemplate.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
+#include "app/UserPrompts.h"
 #include "model/ChargeSystem.h"
 #include "views/ElectronChargesView.h"
 #include "views/FieldView.h"
@@ -27,7 +28,7 @@ void CChargeApp::OnFileNew() {
 
 void CChargeApp::OnAppAbout() {
     CAboutDialog about(m_pMainFrame.get());
-    about.exec();
+    UserPrompts::Current().RunModal(about);
 }
 
 void CChargeApp::OnFileClose() {

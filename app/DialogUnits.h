@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QFont>
+#include <QString>
 #include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
@@ -12,10 +15,14 @@
 // layout keeps its proportions in whatever font the desktop uses.
 class DialogUnits {
 public:
+    // The average width is taken over the letters, as the desktop that dialog
+    // units come from measures it: a font's own average width runs narrower
+    // than running text and would leave labels too little room.
     explicit DialogUnits(const QFont& font) {
         const QFontMetrics metrics(font);
-        m_baseX = metrics.averageCharWidth();
-        m_baseY = metrics.height();
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        m_baseX = std::max(1, (metrics.horizontalAdvance(letters) / 26 + 1) / 2);
+        m_baseY = std::max(1, metrics.height());
     }
 
     int X(int units) const { return (units * m_baseX + 2) / 4; }
@@ -29,11 +36,11 @@ public:
     }
 
     // Places a control at a rectangle given in its dialog's coordinates,
-    // whichever group box it sits in. The control grows to its own size hint
-    // where a font needs more room than the units give, so no text is cut.
+    // whichever group box it sits in. The control grows to the least size it
+    // needs where a font wants more room than the units give, so no text is cut.
     void Place(QWidget* control, int x, int y, int width, int height) const {
         QRect rect = Rect(x, y, width, height);
-        const QSize hint = control->sizeHint();
+        const QSize hint = control->minimumSizeHint();
         if (hint.isValid()) rect.setSize(rect.size().expandedTo(hint));
         rect.translate(-OriginInDialog(control->parentWidget()));
         control->setGeometry(rect);

@@ -10,18 +10,10 @@ namespace {
 QtUserPrompts g_qtPrompts;
 UserPrompts* g_pCurrentPrompts = &g_qtPrompts;
 
-// The name field starts empty: Qt's own dialog would take a pattern such as
-// "*.isc" typed there as a file name, so the filter alone narrows the list.
 QString RunFileDialog(QWidget* parent, const UserPrompts::FileRequest& request, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.caption);
-    dialog.setAcceptMode(mode);
-    // Any name may be chosen: the command itself reports a file it cannot open.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList files = dialog.selectedFiles();
+    const std::unique_ptr<QFileDialog> dialog = QtUserPrompts::MakeFileDialog(parent, request, mode);
+    if (dialog->exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog->selectedFiles();
     return files.isEmpty() ? QString() : files.first();
 }
 
@@ -46,3 +38,17 @@ void QtUserPrompts::ShowMessage(QWidget* parent, const QString& caption, const Q
 }
 
 int QtUserPrompts::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+// The name field starts empty: Qt's own dialog would take a pattern such as
+// "*.isc" typed there as a file name, so the filter alone narrows the list.
+std::unique_ptr<QFileDialog> QtUserPrompts::MakeFileDialog(QWidget* parent, const FileRequest& request,
+                                                           QFileDialog::AcceptMode mode) {
+    auto dialog = std::make_unique<QFileDialog>(parent, request.caption);
+    dialog->setAcceptMode(mode);
+    // Any name may be chosen: the command itself reports a file it cannot open.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setNameFilter(request.filter);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    return dialog;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
+
+#include <memory>
 
 class QDialog;
 class QWidget;
@@ -45,4 +48,8 @@ public:
     QString AskOpenFileName(QWidget* parent, const FileRequest& request) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) override;
     int RunModal(QDialog& dialog) override;
+
+    // The file dialog the two file questions run, ready to be shown.
+    static std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileRequest& request,
+                                                       QFileDialog::AcceptMode mode);
 };

@@ -38,6 +38,13 @@ void BM_EnergyAvx2(benchmark::State& state) {
     }
     RunEnergy(state, EnergyKernels::ComputeEnergyAvx2);
 }
+void BM_EnergyAvx512(benchmark::State& state) {
+    if (!EnergyKernels::HasAvx512()) {
+        state.SkipWithError("no AVX-512 on this processor");
+        return;
+    }
+    RunEnergy(state, EnergyKernels::ComputeEnergyAvx512);
+}
 
 }  // namespace
 
@@ -45,3 +52,4 @@ BENCHMARK(BM_EnergyReference)->Arg(9)->Arg(128);
 BENCHMARK(BM_EnergyFast)->Arg(9)->Arg(128);
 BENCHMARK(BM_EnergyBaseline)->Arg(9)->Arg(128);
 BENCHMARK(BM_EnergyAvx2)->Arg(9)->Arg(128);
+BENCHMARK(BM_EnergyAvx512)->Arg(9)->Arg(128);

@@ -15,14 +15,17 @@
 
 namespace {
 
-std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 // Whether a file can be created (or an existing one opened for writing) at
 // path. An existing file is opened without being emptied, and a file made
 // only to find out is removed again, so asking changes nothing on disk.
 bool CanCreate(const QString& path) {
     QFile file(path);
-    if (QFileInfo::exists(path)) return !QFileInfo(path).isDir() && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    if (QFileInfo::exists(path))
+        return !QFileInfo(path).isDir() && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
     file.close();
     file.remove();
@@ -38,7 +41,8 @@ void ShowBox(QWidget* parent, const QString& captionAndText) {
 namespace FileCommands {
 
 QString AskSaveName(QWidget* parent) {
-    return UserPrompts::Current().AskSaveFileName(parent, {QStringLiteral("Save As"), kSaveFilter, QStringLiteral("isc")});
+    return UserPrompts::Current().AskSaveFileName(parent,
+                                                  {QStringLiteral("Save As"), kSaveFilter, QStringLiteral("isc")});
 }
 
 QString AskOpenName(QWidget* parent) {

@@ -3,11 +3,16 @@
 #include "model/ChargeSystem.h"
 #include "model/EnergyKernels.h"
 
+namespace {
+using EnergyFunction = float (*)(const float*, const float*, int, const WallCharges&);
+}
+
 float ComputeEnergyOf(const float* x, const float* y, int n, const WallCharges& walls) {
     // Chosen once: the processor does not change under a running program.
-    static const bool useAvx2 = EnergyKernels::HasAvx2();
-    return useAvx2 ? EnergyKernels::ComputeEnergyAvx2(x, y, n, walls)
-                   : EnergyKernels::ComputeEnergyBaseline(x, y, n, walls);
+    static const EnergyFunction widest = EnergyKernels::HasAvx512() ? EnergyKernels::ComputeEnergyAvx512
+                                         : EnergyKernels::HasAvx2() ? EnergyKernels::ComputeEnergyAvx2
+                                                                    : EnergyKernels::ComputeEnergyBaseline;
+    return widest(x, y, n, walls);
 }
 
 float CChargeSystem::ComputeEnergy() {

@@ -4,6 +4,8 @@
 
 #include <immintrin.h>
 
+#include "model/Geometry.h"
+
 // Only this file's own code is built for AVX2: the kernel header has internal
 // linkage and nothing of the standard library is included after the pragma.
 #pragma GCC push_options

@@ -32,6 +32,11 @@ bool EnergyKernels::HasAvx2() {
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 }
 
+bool EnergyKernels::HasAvx512() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f");
+}
+
 #else
 
 float EnergyKernels::ComputeEnergyBaseline(const float* x, const float* y, int n, const WallCharges& walls) {
@@ -39,5 +44,6 @@ float EnergyKernels::ComputeEnergyBaseline(const float* x, const float* y, int n
 }
 
 bool EnergyKernels::HasAvx2() { return false; }
+bool EnergyKernels::HasAvx512() { return false; }
 
 #endif

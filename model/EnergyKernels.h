@@ -2,12 +2,14 @@
 
 #include "model/Energy.h"
 
-// The two builds of the fast energy behind ComputeEnergyOf, visible so the
+// The builds of the fast energy behind ComputeEnergyOf, visible so the
 // tests can run each one whatever the processor picks.
 namespace EnergyKernels {
 
 // True where the processor and the system support AVX2 and FMA.
 bool HasAvx2();
+// True where the processor and the system support AVX-512 (the foundation set).
+bool HasAvx512();
 
 // Two doubles a vector: runs on every x86-64 processor (elsewhere it is the
 // reference itself).
@@ -15,5 +17,8 @@ float ComputeEnergyBaseline(const float* x, const float* y, int n, const WallCha
 
 // Four doubles a vector, fused multiply-adds. Call only where HasAvx2() is true.
 float ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges& walls);
+
+// Eight doubles a vector. Call only where HasAvx512() is true.
+float ComputeEnergyAvx512(const float* x, const float* y, int n, const WallCharges& walls);
 
 }  // namespace EnergyKernels

@@ -2,10 +2,11 @@
 
 // The vectorised energy, written once over a vector width and compiled once
 // per instruction set: EnergyBaseline.cpp instantiates it with 2 doubles
-// (SSE2), EnergyAvx2.cpp with 4 (AVX2, under a target pragma, so this header
-// must be included after that pragma and before nothing of the standard
-// library). Everything here has internal linkage: no inline function of one
-// instruction set can be picked by the linker for the other.
+// (SSE2, every x86-64), EnergyAvx2.cpp with 4 and EnergyAvx512.cpp with 8,
+// each under a target pragma. So this header is included after that pragma,
+// and includes nothing of the standard library itself. Everything here has
+// internal linkage: no inline function built for one instruction set can be
+// picked by the linker for a caller of another.
 //
 // The fast path covers the configurations annealing meets almost always: every
 // coordinate strictly inside (0, 202) and no two electrons closer than
@@ -14,10 +15,17 @@
 // ComputeEnergyReference, which gives the IEEE values (+infinity, NaN) that
 // annealing relies on to reject a trial.
 //
+// Accuracy: every term is within about 1e-14 of the reference's (a series
+// step for 1/r, a logarithm good to a few double ulps, reordered sums), so the
+// double totals differ far below one float step and the stored energies by at
+// most one.
+//
 // Requires from Ops:
-//   using D = double vector, M = its comparison mask, U = unsigned 64-bit vector
-//   static constexpr int kWidth
-//   static D Sqrt(D), static D RsqrtSeed(D) (about 12 bits, from the float rsqrt)
+//   using D = double vector, U = unsigned 64-bit vector of the same width
+//   static constexpr int kWidth (doubles a vector)
+//   static D Sqrt(D)
+//   static D RsqrtSeed(D): 1/sqrt within 1.5 * 2^-12 for every r2 from
+//     kMinPairDistanceSquared up
 //   static D MulAdd(a, b, c) = a * b + c, static D NegMulAdd(a, b, c) = c - a * b
 //     (fused where the processor has it; either way far more exact than needed)
 
@@ -28,12 +36,13 @@ namespace {
 namespace energy_vector {
 
 // Below this squared distance the float seed of the reciprocal square root
-// would leave the normal float range; such pairs are left to the reference.
+// would leave the normal float range; such pairs (and coincident ones, whose
+// seed is infinite) are left to the reference.
 constexpr double kMinPairDistanceSquared = 1e-30;
 
-// Positions beyond the count: far from every electron (so they never trip the
-// distance test) and well inside the square for the wall term. Their
-// contributions are masked out.
+// Positions beyond the count, read by the last chunk of a loop: far from every
+// electron for the pair term (so they never trip the distance test), well
+// inside the square for the wall term. Their contributions are masked out.
 constexpr double kPadPairCoordinate = 1.0e4;
 constexpr double kPadWallCoordinate = 101.0;
 
@@ -186,15 +195,16 @@ inline double WallTerm(const double* xs, const double* ys, int n, const WallChar
         const D y = Load<D>(ys + i);
         const D toRight = 202.0 - x;
         const D toBottom = 202.0 - y;
-        const D x2 = x * x, y2 = y * y, r2 = toRight * toRight, b2 = toBottom * toBottom;
-        const D cornerTopLeft = Ops::Sqrt(x2 + y2);
-        const D cornerTopRight = Ops::Sqrt(r2 + y2);
-        const D cornerBottomLeft = Ops::Sqrt(x2 + b2);
-        const D cornerBottomRight = Ops::Sqrt(r2 + b2);
-        const D topLog = Log<Ops>((x + cornerTopLeft) * (toRight + cornerTopRight) / y2);
-        const D bottomLog = Log<Ops>((x + cornerBottomLeft) * (toRight + cornerBottomRight) / b2);
-        const D leftLog = Log<Ops>((y + cornerTopLeft) * (toBottom + cornerBottomLeft) / x2);
-        const D rightLog = Log<Ops>((y + cornerTopRight) * (toBottom + cornerBottomRight) / r2);
+        const D xx = x * x, yy = y * y, rr = toRight * toRight, bb = toBottom * toBottom;
+        const D cornerTopLeft = Ops::Sqrt(xx + yy);
+        const D cornerTopRight = Ops::Sqrt(rr + yy);
+        const D cornerBottomLeft = Ops::Sqrt(xx + bb);
+        const D cornerBottomRight = Ops::Sqrt(rr + bb);
+        // Each quotient pair over the squared distance from that wall's line.
+        const D topLog = Log<Ops>((x + cornerTopLeft) * (toRight + cornerTopRight) / yy);
+        const D bottomLog = Log<Ops>((x + cornerBottomLeft) * (toRight + cornerBottomRight) / bb);
+        const D leftLog = Log<Ops>((y + cornerTopLeft) * (toBottom + cornerBottomLeft) / xx);
+        const D rightLog = Log<Ops>((y + cornerTopRight) * (toBottom + cornerBottomRight) / rr);
         const D electron = top * topLog + bottom * bottomLog + left * leftLog + right * rightLog;
         const auto live = lanes < Splat<D>(n - i);
         sum += live ? electron : D{};
@@ -207,8 +217,8 @@ inline float Energy(const float* x, const float* y, int n, const WallCharges& wa
     constexpr int W = Ops::kWidth;
     if (n < 1 || n > MAX_ELECTRONS) return ComputeEnergyReference(x, y, n, walls);
 
-    alignas(32) double xs[MAX_ELECTRONS + 2 * W];
-    alignas(32) double ys[MAX_ELECTRONS + 2 * W];
+    alignas(64) double xs[MAX_ELECTRONS + 2 * W];
+    alignas(64) double ys[MAX_ELECTRONS + 2 * W];
     for (int i = 0; i < n; ++i) {
         // Written so that a non-number fails the test too.
         if (!(x[i] > 0.0f && x[i] < kRegionSize && y[i] > 0.0f && y[i] < kRegionSize))

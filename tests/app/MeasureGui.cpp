@@ -97,8 +97,10 @@ int main(int argc, char** argv) {
 
     const double cpu0 = CpuSeconds();
     const std::int64_t ticks0 = app.m_nTicks;
-    QTimer::singleShot(10000, &application, &QCoreApplication::quit);
-    application.exec();
+    // A loop of our own: quitting the application would close its windows.
+    QEventLoop idle;
+    QTimer::singleShot(10000, &idle, &QEventLoop::quit);
+    idle.exec();
     std::printf("idle for 10 s: %lld driver ticks, %.3f s of processor time\n",
                 static_cast<long long>(app.m_nTicks - ticks0), CpuSeconds() - cpu0);
 

@@ -71,8 +71,8 @@ private slots:
     }
 
     void startupWithUnusableFileRunsFileNew() {
+        ScriptedPrompts prompts;  // the program may say why the file is refused
         app.reset();
-        ScriptedPrompts prompts;
         app = AppFixture::Start({QStringLiteral("ionoscape"), QStringLiteral("/nonexistent/charges.isc")});
         QVERIFY(app);
         QCOMPARE(prompts.messages.size(), 1);
@@ -255,6 +255,17 @@ private slots:
         about.show();
         ok->click();
         QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+    void aboutCommandShowsTheBoxModally() {
+        ScriptedPrompts prompts;
+        QString shown;
+        prompts.onModal = [&](QDialog& dialog) {
+            shown = dialog.windowTitle();
+            dialog.accept();
+        };
+        app->Dispatch(ID_APP_ABOUT);
+        QCOMPARE(shown, QStringLiteral("About Ionoscape Tool"));
     }
 
     void recentFilesFillTheFileMenu() {

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/ChargeSystem.h"
 #include "model/Energy.h"
 #include "model/EnergyKernels.h"
 #include "model/Geometry.h"
@@ -21,15 +24,19 @@ using EnergyFunction = float (*)(const float*, const float*, int, const WallChar
 struct Kernel {
     const char* name;
     EnergyFunction energy;
-    bool needsAvx2;
+    bool (*available)();
 };
 
-const Kernel kReference{"Reference", ComputeEnergyReference, false};
-const Kernel kDispatched{"Dispatched", ComputeEnergyOf, false};
-const Kernel kBaseline{"Baseline", EnergyKernels::ComputeEnergyBaseline, false};
-const Kernel kAvx2{"Avx2", EnergyKernels::ComputeEnergyAvx2, true};
+bool Always() { return true; }
+
+const Kernel kReference{"Reference", ComputeEnergyReference, Always};
+const Kernel kDispatched{"Dispatched", ComputeEnergyOf, Always};
+const Kernel kBaseline{"Baseline", EnergyKernels::ComputeEnergyBaseline, Always};
+const Kernel kAvx2{"Avx2", EnergyKernels::ComputeEnergyAvx2, EnergyKernels::HasAvx2};
+const Kernel kAvx512{"Avx512", EnergyKernels::ComputeEnergyAvx512, EnergyKernels::HasAvx512};
 
 std::string KernelName(const testing::TestParamInfo<Kernel>& info) { return info.param.name; }
+void PrintTo(const Kernel& kernel, std::ostream* os) { *os << kernel.name; }
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr WallCharges kWalls10{10.0f, 10.0f, 10.0f, 10.0f};
@@ -67,14 +74,14 @@ Config Lattice(int n) {
 class EnergyKernelTest : public testing::TestWithParam<Kernel> {
 protected:
     void SetUp() override {
-        if (GetParam().needsAvx2 && !EnergyKernels::HasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+        if (!GetParam().available()) GTEST_SKIP() << "the processor lacks the instructions of " << GetParam().name;
     }
     float Energy(const Config& c, const WallCharges& walls) const {
         return GetParam().energy(c.x.data(), c.y.data(), c.Count(), walls);
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(AllKernels, EnergyKernelTest, testing::Values(kReference, kDispatched, kBaseline, kAvx2),
+INSTANTIATE_TEST_SUITE_P(AllKernels, EnergyKernelTest, testing::Values(kReference, kDispatched, kBaseline, kAvx2, kAvx512),
                          KernelName);
 
 TEST_P(EnergyKernelTest, CentreElectronFeelsFourEqualWalls) {
@@ -239,7 +246,8 @@ std::vector<RandomCase> RandomCases() {
 
 class FastEnergyTest : public EnergyKernelTest {};
 
-INSTANTIATE_TEST_SUITE_P(FastKernels, FastEnergyTest, testing::Values(kDispatched, kBaseline, kAvx2), KernelName);
+INSTANTIATE_TEST_SUITE_P(FastKernels, FastEnergyTest, testing::Values(kDispatched, kBaseline, kAvx2, kAvx512),
+                         KernelName);
 
 TEST_P(FastEnergyTest, AgreesWithTheReferenceOnRandomConfigurations) {
     for (const RandomCase& c : RandomCases()) {
@@ -287,12 +295,40 @@ TEST_P(EnergyKernelTest, MirrorInTheDiagonalKeepsTheEnergy) {
 }
 
 TEST(EnergyDispatchTest, EntryUsesTheWidestKernelTheProcessorHas) {
-    const EnergyFunction chosen =
-        EnergyKernels::HasAvx2() ? EnergyKernels::ComputeEnergyAvx2 : EnergyKernels::ComputeEnergyBaseline;
+    const EnergyFunction chosen = EnergyKernels::HasAvx512() ? EnergyKernels::ComputeEnergyAvx512
+                                  : EnergyKernels::HasAvx2() ? EnergyKernels::ComputeEnergyAvx2
+                                                             : EnergyKernels::ComputeEnergyBaseline;
     for (const RandomCase& c : RandomCases()) {
         const float viaEntry = ComputeEnergyOf(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
         const float direct = chosen(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
         EXPECT_EQ(UlpDistance(viaEntry, direct), 0) << c.kind << ", n " << c.config.Count();
+    }
+}
+
+// The member reads the electron count and the four walls of the settings, each
+// in its own place: an electron off-centre feels each wall differently.
+TEST(ChargeSystemEnergyTest, ReadsTheCountAndEachWallFromTheSettings) {
+    auto system = std::make_unique<CChargeSystem>(1u);
+    const float x[] = {60.0f, 120.0f, 170.0f};
+    const float y[] = {30.0f, 90.0f, 40.0f};
+    for (int i = 0; i < 3; ++i) {
+        system->m_x[i] = x[i];
+        system->m_y[i] = y[i];
+    }
+    // Beyond the count: on top of electron 0, which would make the energy infinite.
+    system->m_x[3] = x[0];
+    system->m_y[3] = y[0];
+    system->m_pSettings->SetElectronCount(3);
+    const WallCharges cases[] = {{10, 0, 0, 0}, {0, 10, 0, 0}, {0, 0, 10, 0}, {0, 0, 0, 10}, {1, 20, 300, 4000}};
+    std::vector<float> seen;
+    for (const WallCharges& walls : cases) {
+        system->m_pSettings->SetWallCharges(walls.top, walls.bottom, walls.left, walls.right);
+        const float e = system->ComputeEnergy();
+        const float expected = ComputeEnergyReference(x, y, 3, walls);
+        EXPECT_LE(UlpDistance(e, expected), 1) << walls.top << " " << walls.bottom << " " << walls.left << " "
+                                               << walls.right << ": " << e << " vs " << expected;
+        for (const float other : seen) EXPECT_NE(e, other);
+        seen.push_back(e);
     }
 }
 

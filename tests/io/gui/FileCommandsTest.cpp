@@ -86,6 +86,41 @@ private slots:
         QVERIFY(FileCommands::AskOpenName(nullptr).isEmpty());  // no answer left: Cancel
     }
 
+    // The Qt dialogs the running program shows for those two questions.
+    void qtFileDialogsFollowTheRequests_data() {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("save adds the suffix") << true << "charges" << "charges.isc";
+        QTest::newRow("save keeps a suffix") << true << "charges.txt" << "charges.txt";
+        QTest::newRow("open adds nothing") << false << "charges" << "charges";
+    }
+    void qtFileDialogsFollowTheRequests() {
+        QFETCH(bool, save);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        if (save)
+            FileCommands::AskSaveName(nullptr);
+        else
+            FileCommands::AskOpenName(nullptr);
+        const UserPrompts::FileRequest request =
+            save ? m_prompts->saveRequests.first() : m_prompts->openRequests.first();
+        const auto dialog = QtUserPrompts::MakeFileDialog(
+            nullptr, request, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->nameFilters(), QStringList{request.filter});
+        // An existing name is replaced without a question.
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setDirectory(m_folder->path());
+        dialog->selectFile(typed);
+        dialog->show();
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "accept"));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->selectedFiles(), QStringList{m_folder->filePath(chosen)});
+    }
+
     void saveWritesTheCurrentPositions() {
         PlaceThree(*m_system);
         const QString path = m_folder->filePath("three.isc");
@@ -125,7 +160,13 @@ private slots:
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(m_system->GetX(k), x[k]);
             QCOMPARE(m_system->GetY(k), y[k]);
+            // The file's arrangement is the best one seen so far.
+            QCOMPARE(m_system->m_bestX[k], x[k]);
+            QCOMPARE(m_system->m_bestY[k], y[k]);
         }
+        QCOMPARE(m_system->m_fBestEnergy, m_system->m_fEnergy);
+        QCOMPARE(m_system->m_fEnergy, m_system->ComputeEnergy());
+        QCOMPARE(m_system->GetState(), std::int16_t(StateIdle));
         // The File New defaults with the file's count; the options stay.
         QCOMPARE(s.m_fWallTop, 10.0f);
         QCOMPARE(s.m_fWallRight, 10.0f);

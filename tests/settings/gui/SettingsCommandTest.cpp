@@ -1,15 +1,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QAction>
 #include <QPushButton>
 #include <QtTest>
 
 #include <memory>
 
+#include "app/ChargeApp.h"
+#include "app/Globals.h"
 #include "model/ChargeSystem.h"
 #include "settings/SettingsCommand.h"
 #include "settings/SettingsDialog.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/StartedApp.h"
+#include "views/ElectronChargesView.h"
 
 namespace {
 
@@ -26,6 +32,7 @@ class SettingsCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { StartedApp::InitTestCase(); }
     void init() {
         m_prompts = std::make_unique<ScriptedPrompts>();
         m_system = std::make_unique<CChargeSystem>(11u);
@@ -161,6 +168,39 @@ private slots:
         QCOMPARE(s.m_nMethod, 0);
         QCOMPARE(s.m_nFinishupIterations, 50);
         QCOMPARE(s.m_fTolerance, 0.0005f);
+    }
+
+    // In the running program: the command leaves the run flags and the offer
+    // of Calculate Field as they are, and opens no window of its own.
+    void settingsInTheProgram_data() {
+        QTest::addColumn<bool>("windowOpen");
+        QTest::newRow("charges window open") << true;
+        QTest::newRow("charges window closed") << false;
+    }
+    void settingsInTheProgram() {
+        QFETCH(bool, windowOpen);
+        const auto app = StartedApp::Start();
+        QVERIFY(app);
+        QVERIFY(app->Action(ID_SIMULATION_SETTINGS)->isEnabled());
+        if (!windowOpen) {
+            app->MainFrame()->MdiArea()->closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        app->m_bAnnealing = 1;
+        g_bPotentialValid = 1;
+        m_prompts->onModal = [](QDialog& d) {
+            Edit(d, "electrons")->setText("5");
+            Click(d, "ok");
+        };
+        app->Dispatch(ID_SIMULATION_SETTINGS);
+        QCOMPARE(app->System().GetElectronCount(), 5);
+        QCOMPARE(app->m_bAnnealing, 1);
+        QCOMPARE(g_bPotentialValid, 1);
+        QCOMPARE(app->LookUpChargesView() != nullptr, windowOpen);
+        if (windowOpen) {
+            app->MainFrame()->repaint();
+            QCOMPARE(g_pChargesView->m_nCharges, 5);  // repainted with the new charges
+        }
     }
 
 private:

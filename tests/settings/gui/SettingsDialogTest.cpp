@@ -227,6 +227,21 @@ private slots:
         VerifyStartValues(d);
     }
 
+    // Enter in a field presses the default button, OK.
+    void enterPressesOk() {
+        CSettingsDialog& d = *m_dialog;
+        QLineEdit* electrons = Edit(d, "electrons");
+        electrons->setText("129");
+        QTest::keyClick(electrons, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QCOMPARE(m_prompts->messages.size(), 1);
+        electrons->setText("12");
+        QTest::keyClick(electrons, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.m_nElectrons, 12);
+    }
+
     void escapeWritesNothing() {
         CSettingsDialog& d = *m_dialog;
         Edit(d, "cooling")->setText("0.5");
@@ -238,7 +253,8 @@ private slots:
 
     void defaultsShowTheFileNewValues() {
         CSettingsDialog& d = *m_dialog;
-        const char* names[] = {"top", "left", "bottom", "right", "electrons", "cooling", "trials", "ratio", "tolerance"};
+        const char* names[] = {"top",     "left",   "bottom", "right",    "electrons",
+                               "cooling", "trials", "ratio",  "tolerance"};
         for (const char* name : names) Edit(d, QLatin1String(name))->setText("3");
         List(d, "method")->setCurrentIndex(2);
         List(d, "finishup")->setCurrentIndex(0);
