@@ -8,7 +8,7 @@
 
 namespace {
 
-using EnergyFunction = float (*)(const float*, const float*, int, const WallCharges&);
+using EnergyKernels::EnergyFunction;
 
 // A configuration as annealing sees it: positions in [1, 201], the default walls.
 void RunEnergy(benchmark::State& state, EnergyFunction energy) {
@@ -48,8 +48,10 @@ void BM_EnergyAvx512(benchmark::State& state) {
 
 }  // namespace
 
+// The two wide builds also at 16 and 32: where the entry switches from one to
+// the other.
 BENCHMARK(BM_EnergyReference)->Arg(9)->Arg(128);
 BENCHMARK(BM_EnergyFast)->Arg(9)->Arg(128);
 BENCHMARK(BM_EnergyBaseline)->Arg(9)->Arg(128);
-BENCHMARK(BM_EnergyAvx2)->Arg(9)->Arg(128);
-BENCHMARK(BM_EnergyAvx512)->Arg(9)->Arg(128);
+BENCHMARK(BM_EnergyAvx2)->Arg(9)->Arg(16)->Arg(32)->Arg(128);
+BENCHMARK(BM_EnergyAvx512)->Arg(9)->Arg(16)->Arg(32)->Arg(128);

@@ -185,11 +185,9 @@ private:
         if (!Load(positions)) return false;
         ApplySettings(positions.count);
         CChargeSystem& s = *m_system;
-        // Reset turns the method into the solver's sweep flags; the file's
-        // positions then replace the random ones it leaves.
-        s.Reset();
+        // The first step builds fresh grids and takes its sweep order from the
+        // method in the settings.
         s.AdoptCharges(positions.x, positions.y);
-        s.m_bGridsBuilt = 0;
         s.m_bRelaxDone = 0;
         int steps = 0;
         while (steps < m_o.maxSteps && !s.m_bRelaxDone) {

@@ -3,16 +3,16 @@
 #include "model/ChargeSystem.h"
 #include "model/EnergyKernels.h"
 
-namespace {
-using EnergyFunction = float (*)(const float*, const float*, int, const WallCharges&);
-}
-
 float ComputeEnergyOf(const float* x, const float* y, int n, const WallCharges& walls) {
     // Chosen once: the processor does not change under a running program.
-    static const EnergyFunction widest = EnergyKernels::HasAvx512() ? EnergyKernels::ComputeEnergyAvx512
-                                         : EnergyKernels::HasAvx2() ? EnergyKernels::ComputeEnergyAvx2
-                                                                    : EnergyKernels::ComputeEnergyBaseline;
-    return widest(x, y, n, walls);
+    static const EnergyKernels::Choice choice = EnergyKernels::ChooseForThisProcessor();
+    return (n <= EnergyKernels::kFewElectrons ? choice.few : choice.many)(x, y, n, walls);
+}
+
+EnergyKernels::Choice EnergyKernels::ChooseForThisProcessor() {
+    if (HasAvx512()) return {HasAvx2() ? ComputeEnergyAvx2 : ComputeEnergyAvx512, ComputeEnergyAvx512};
+    if (HasAvx2()) return {ComputeEnergyAvx2, ComputeEnergyAvx2};
+    return {ComputeEnergyBaseline, ComputeEnergyBaseline};
 }
 
 float CChargeSystem::ComputeEnergy() {

@@ -1,15 +1,13 @@
+// This file alone is compiled for AVX2 and FMA (model/CMakeLists.txt). It must
+// include nothing with inline functions of external linkage, the standard
+// library above all: the linker could keep this file's copy of such a
+// function for callers on processors without those instructions.
+
 #include "model/EnergyKernels.h"
 
 #if defined(__x86_64__)
 
 #include <immintrin.h>
-
-#include "model/Geometry.h"
-
-// Only this file's own code is built for AVX2: the kernel header has internal
-// linkage and nothing of the standard library is included after the pragma.
-#pragma GCC push_options
-#pragma GCC target("avx2,fma")
 
 #include "model/EnergyVector.h"
 
@@ -31,8 +29,6 @@ struct Avx2Ops {
 float EnergyKernels::ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges& walls) {
     return energy_vector::Energy<Avx2Ops>(x, y, n, walls);
 }
-
-#pragma GCC pop_options
 
 #else
 

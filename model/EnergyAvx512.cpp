@@ -1,16 +1,13 @@
+// This file alone is compiled for AVX-512 (model/CMakeLists.txt). It must
+// include nothing with inline functions of external linkage, the standard
+// library above all: the linker could keep this file's copy of such a
+// function for callers on processors without those instructions.
+
 #include "model/EnergyKernels.h"
 
 #if defined(__x86_64__)
 
 #include <immintrin.h>
-
-#include "model/Geometry.h"
-
-// Only this file's own code is built for AVX-512: the kernel header has
-// internal linkage and nothing of the standard library is included after the
-// pragma.
-#pragma GCC push_options
-#pragma GCC target("avx512f")
 
 #include "model/EnergyVector.h"
 
@@ -35,8 +32,6 @@ struct Avx512Ops {
 float EnergyKernels::ComputeEnergyAvx512(const float* x, const float* y, int n, const WallCharges& walls) {
     return energy_vector::Energy<Avx512Ops>(x, y, n, walls);
 }
-
-#pragma GCC pop_options
 
 #else
 

@@ -21,4 +21,16 @@ float ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges
 // Eight doubles a vector. Call only where HasAvx512() is true.
 float ComputeEnergyAvx512(const float* x, const float* y, int n, const WallCharges& walls);
 
+using EnergyFunction = float (*)(const float* x, const float* y, int n, const WallCharges& walls);
+
+// The kernels ComputeEnergyOf uses on this processor: the widest for many
+// electrons; for few, AVX2 where there is AVX-512 as well, since eight lanes
+// leave most of the last chunk of each short row empty.
+inline constexpr int kFewElectrons = 16;
+struct Choice {
+    EnergyFunction few;    // up to kFewElectrons
+    EnergyFunction many;
+};
+Choice ChooseForThisProcessor();
+
 }  // namespace EnergyKernels

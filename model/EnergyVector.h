@@ -3,10 +3,10 @@
 // The vectorised energy, written once over a vector width and compiled once
 // per instruction set: EnergyBaseline.cpp instantiates it with 2 doubles
 // (SSE2, every x86-64), EnergyAvx2.cpp with 4 and EnergyAvx512.cpp with 8,
-// each under a target pragma. So this header is included after that pragma,
-// and includes nothing of the standard library itself. Everything here has
-// internal linkage: no inline function built for one instruction set can be
-// picked by the linker for a caller of another.
+// each file compiled for its own instruction set. Everything here has
+// internal linkage and the header includes nothing of the standard library:
+// no inline function built for one instruction set can be picked by the
+// linker for a caller of another.
 //
 // The fast path covers the configurations annealing meets almost always: every
 // coordinate strictly inside (0, 202) and no two electrons closer than

@@ -6,7 +6,7 @@ set -euo pipefail
 IONOSCAPE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$IONOSCAPE_ROOT"
 
-IONOSCAPE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+IONOSCAPE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
                     clang libclang-rt-14-dev)
 
 ionoscape_install_missing() {

@@ -54,15 +54,5 @@ inline QMdiSubWindow* WindowTitled(const CChargeApp& app, const QString& title) 
     return nullptr;
 }
 
-// The simulation core moves charges; the build may still hold placeholders.
-inline bool CoreIsBuilt(CChargeApp& app) {
-    CChargeSystem& system = app.System();
-    for (int i = 0; i < system.GetElectronCount(); ++i)
-        if (system.m_x[i] != 0.0f || system.m_y[i] != 0.0f) return true;
-    return false;
-}
-
 }  // namespace AppFixture
 
-#define REQUIRE_CORE(app) \
-    if (!AppFixture::CoreIsBuilt(app)) QSKIP("the simulation core is not in this build")

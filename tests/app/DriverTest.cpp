@@ -53,7 +53,6 @@ private slots:
     }
 
     void annealRunsAndSettlesByItself() {
-        REQUIRE_CORE(*app);
         app->Dispatch(ID_SIMULATION_ANNEAL);
         QVERIFY(Message().startsWith(QStringLiteral("Annealing: step")));
         QTRY_VERIFY_WITH_TIMEOUT(System().m_bAnnealDone, 30000);
@@ -64,7 +63,6 @@ private slots:
     }
 
     void oneAnnealingStepPerTickDrawnAtOnce() {
-        REQUIRE_CORE(*app);
         app->Dispatch(ID_SIMULATION_ANNEAL);
         const int steps = System().m_nAnnealSteps;
         AppFixture::FlushPaints(*app);
@@ -75,7 +73,6 @@ private slots:
     }
 
     void stopThenAnnealResumesWithoutNewCharges() {
-        REQUIRE_CORE(*app);
         app->Dispatch(ID_SIMULATION_ANNEAL);
         for (int i = 0; i < 3; ++i) app->OnIdle();
         app->Dispatch(ID_SIMULATION_STOP);
@@ -115,7 +112,6 @@ private slots:
     }
 
     void potentialConvergesAndOffersTheField() {
-        REQUIRE_CORE(*app);
         app->Dispatch(ID_SIMULATION_POTENTIAL);
         QMdiSubWindow* window = AppFixture::WindowTitled(*app, QStringLiteral("Potential Energy"));
         QVERIFY(window);
@@ -144,6 +140,22 @@ private slots:
             const bool drawn = tick % 2 == 0 || System().m_bRelaxDone;
             QCOMPARE(view->PaintCount(), paints + (drawn ? 1 : 0));
         }
+    }
+
+    // Whatever the parity of the step that converges, the window ends on the
+    // computed potential.
+    void theConvergingStepIsAlwaysDrawn() {
+        System().m_pSettings->m_bAnimateRelaxation = 1;
+        app->Dispatch(ID_SIMULATION_POTENTIAL);
+        CPotentialView* view = g_pPotentialView;
+        AppFixture::FlushPaints(*app);
+        int paints = view->PaintCount();
+        for (int tick = 0; tick < 100000 && !System().m_bRelaxDone; ++tick) {
+            paints = view->PaintCount();
+            app->OnIdle();
+        }
+        QVERIFY(System().m_bRelaxDone);
+        QCOMPARE(view->PaintCount(), paints + 1);
     }
 
     void relaxationWithoutAnimationFillsHalfAFrame() {
@@ -222,7 +234,6 @@ private slots:
     }
 
     void generateWithoutWindowStillGenerates() {
-        REQUIRE_CORE(*app);
         AppFixture::Windows(*app).at(0)->close();
         AppFixture::FlushDeletes();
         const float x0 = System().m_x[0], y0 = System().m_y[0];

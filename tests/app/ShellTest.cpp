@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -15,6 +16,16 @@
 #include "app/Globals.h"
 #include "app/RecentFileList.h"
 #include "views/ElectronChargesView.h"
+
+// A style whose child-window borders are far wider than Fusion's.
+class ThickBorderStyle : public QProxyStyle {
+public:
+    ThickBorderStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_MdiSubWindowFrameWidth) return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -237,6 +248,36 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->geometry(), geometry);
         QCOMPARE(window->widget()->size(), client);
+    }
+
+    // Styles whose borders take more room get frames just large enough to
+    // show the whole square, at the same places.
+    void framesShowTheWholeSquareInEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+        QTest::newRow("thick borders") << QString();
+    }
+    void framesShowTheWholeSquareInEveryStyle() {
+        QFETCH(QString, style);
+        app.reset();
+        QApplication::setStyle(style.isEmpty() ? new ThickBorderStyle : QStyleFactory::create(style));
+        app = AppFixture::Start();
+        QVERIFY(app);
+        g_bPotentialValid = 1;
+        app->Dispatch(ID_SIMULATION_POTENTIAL);
+        app->Dispatch(ID_SIMULATION_FIELD);
+        const QPoint places[] = {QPoint(0, 0), QPoint(230, 0), QPoint(0, 230)};
+        const QList<QMdiSubWindow*> windows = AppFixture::Windows(*app);
+        QCOMPARE(windows.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(windows[i]->pos(), places[i]);
+            QVERIFY(windows[i]->widget()->width() >= 202);
+            QVERIFY(windows[i]->widget()->height() >= 202);
+            QVERIFY(windows[i]->width() >= (i == 2 ? 230 : 210));
+            QVERIFY(windows[i]->height() >= 230);
+        }
+        app.reset();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
 
     void aboutBoxShowsTitleVersionAndNotice() {

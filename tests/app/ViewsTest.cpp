@@ -9,9 +9,6 @@
 #include "views/Palette.h"
 #include "views/PotentialView.h"
 
-#define REQUIRE_RENDER() \
-    if (!PaletteColor(PaletteGrayScale, 125)) QSKIP("the render layer is not in this build")
-
 static const QRgb kBlue = qRgb(0, 0, 255);
 static const QRgb kWhite = qRgb(255, 255, 255);
 static const QRgb kBlack = qRgb(0, 0, 0);
@@ -22,6 +19,19 @@ class ViewsTest : public QObject {
 
     CChargeSystem& System() { return app->System(); }
     static QImage Picture(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The colour of logical pixel (x, y). On a high-density screen it covers a
+    // block of device pixels, which must all hold that colour: a smoothed
+    // scaling would blend neighbours into the block's edges.
+    static QRgb Pixel(const QImage& picture, int x, int y) {
+        const int ratio = qRound(picture.devicePixelRatio());
+        const QRgb colour = picture.pixel(x * ratio, y * ratio);
+        for (int dy = 0; dy < ratio; ++dy)
+            for (int dx = 0; dx < ratio; ++dx)
+                if (picture.pixel(x * ratio + dx, y * ratio + dy) != colour) return kBlended;
+        return colour;
+    }
+    static constexpr QRgb kBlended = 0x00123456;  // no opaque colour
 
     // The potential window open with nothing computing, so the grid stays as set.
     CPotentialView* OpenPotentialAtRest() {
@@ -39,7 +49,6 @@ private slots:
     void cleanup() { app.reset(); }
 
     void electronsAreWhiteDotsAtTruncatedPositions() {
-        REQUIRE_RENDER();
         CChargeSystem& system = System();
         system.m_pSettings->SetElectronCount(3);
         const float xs[] = {57.9f, 20.2f, 150.0f, 100.0f};
@@ -51,14 +60,14 @@ private slots:
         const QImage picture = Picture(g_pChargesView);
         for (int i = 0; i < 3; ++i) {
             const int x = int(xs[i]), y = int(ys[i]);
-            QCOMPARE(picture.pixel(x, y), kWhite);
-            QCOMPARE(picture.pixel(x - 3, y), kWhite);
-            QCOMPARE(picture.pixel(x + 3, y), kWhite);
-            QCOMPARE(picture.pixel(x + 6, y), kBlue);
-            QCOMPARE(picture.pixel(x, y - 6), kBlue);
+            QCOMPARE(Pixel(picture, x, y), kWhite);
+            QCOMPARE(Pixel(picture, x - 3, y), kWhite);
+            QCOMPARE(Pixel(picture, x + 3, y), kWhite);
+            QCOMPARE(Pixel(picture, x + 6, y), kBlue);
+            QCOMPARE(Pixel(picture, x, y - 6), kBlue);
         }
         // Only the settings' count is drawn.
-        QCOMPARE(picture.pixel(100, 100), kBlue);
+        QCOMPARE(Pixel(picture, 100, 100), kBlue);
         QCOMPARE(g_pChargesView->m_nCharges, 3);
     }
 
@@ -78,10 +87,11 @@ private slots:
         QMdiSubWindow* window = app->MainFrame()->MdiArea()->subWindowList().last();
         window->resize(320, 320);
         const QImage picture = Picture(window->widget());
-        QVERIFY(picture.width() > 250 && picture.height() > 250);
-        QCOMPARE(picture.pixel(picture.width() - 1, 10), beyond);
-        QCOMPARE(picture.pixel(10, picture.height() - 1), beyond);
-        QCOMPARE(picture.pixel(250, 250), beyond);
+        const QSize size = picture.deviceIndependentSize().toSize();
+        QVERIFY(size.width() > 250 && size.height() > 250);
+        QCOMPARE(Pixel(picture, size.width() - 1, 10), beyond);
+        QCOMPARE(Pixel(picture, 10, size.height() - 1), beyond);
+        QCOMPARE(Pixel(picture, 250, 250), beyond);
     }
 
     void potentialIsDrawnInTheChosenPalette_data() {
@@ -101,7 +111,6 @@ private slots:
         QTest::newRow("earth 2.0: unpainted") << int(ID_PALETTE_EARTH) << 2.0f << kBlack << qRgb(0, 0, 200);
     }
     void potentialIsDrawnInTheChosenPalette() {
-        REQUIRE_RENDER();
         QFETCH(int, command);
         QFETCH(float, value);
         QFETCH(QRgb, colour);
@@ -113,13 +122,11 @@ private slots:
         grid[30 * kFineSide + 150] = value;
         app->Dispatch(command);
         const QImage picture = Picture(view);
-        QCOMPARE(picture.pixel(30, 150), colour);
-        QCOMPARE(picture.pixel(150, 30), zero);
+        QCOMPARE(Pixel(picture, 30, 150), colour);
+        QCOMPARE(Pixel(picture, 150, 30), zero);
     }
 
     void fieldIsGrayWithABlackFrame() {
-        REQUIRE_CORE(*app);
-        REQUIRE_RENDER();
         app->Dispatch(ID_PALETTE_SPECTRUM);  // the field ignores the palette
         app->Dispatch(ID_SIMULATION_POTENTIAL);
         for (int tick = 0; tick < 100000 && !System().m_bRelaxDone; ++tick) app->OnIdle();
@@ -131,12 +138,12 @@ private slots:
         const QImage picture = Picture(g_pFieldView);
         bool anyLight = false;
         for (int k = 0; k < kFineSide; ++k) {
-            QCOMPARE(picture.pixel(k, 0), kBlack);
-            QCOMPARE(picture.pixel(k, kFineSide - 1), kBlack);
-            QCOMPARE(picture.pixel(0, k), kBlack);
-            QCOMPARE(picture.pixel(kFineSide - 1, k), kBlack);
+            QCOMPARE(Pixel(picture, k, 0), kBlack);
+            QCOMPARE(Pixel(picture, k, kFineSide - 1), kBlack);
+            QCOMPARE(Pixel(picture, 0, k), kBlack);
+            QCOMPARE(Pixel(picture, kFineSide - 1, k), kBlack);
             for (int j = 1; j < kFineSide - 1; ++j) {
-                const QRgb pixel = picture.pixel(k, j);
+                const QRgb pixel = Pixel(picture, k, j);
                 QVERIFY(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
                 anyLight = anyLight || qRed(pixel) > 0;
             }

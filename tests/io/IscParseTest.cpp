@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "io/IscFile.h"
@@ -32,6 +33,9 @@ struct BrokenFile {
     int line;
     const char* message;  // a part of the message the user must see
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BrokenFile& file, std::ostream* os) { *os << file.what; }
 
 class IscParseBroken : public testing::TestWithParam<BrokenFile> {};
 

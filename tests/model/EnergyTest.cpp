@@ -19,7 +19,7 @@
 
 namespace {
 
-using EnergyFunction = float (*)(const float*, const float*, int, const WallCharges&);
+using EnergyKernels::EnergyFunction;
 
 struct Kernel {
     const char* name;
@@ -294,14 +294,20 @@ TEST_P(EnergyKernelTest, MirrorInTheDiagonalKeepsTheEnergy) {
     }
 }
 
-TEST(EnergyDispatchTest, EntryUsesTheWidestKernelTheProcessorHas) {
-    const EnergyFunction chosen = EnergyKernels::HasAvx512() ? EnergyKernels::ComputeEnergyAvx512
-                                  : EnergyKernels::HasAvx2() ? EnergyKernels::ComputeEnergyAvx2
-                                                             : EnergyKernels::ComputeEnergyBaseline;
+TEST(EnergyDispatchTest, EntryUsesTheWidestKernelThatPaysOff) {
+    using EnergyKernels::HasAvx2;
+    using EnergyKernels::HasAvx512;
+    const EnergyFunction widest = HasAvx512() ? EnergyKernels::ComputeEnergyAvx512
+                                  : HasAvx2() ? EnergyKernels::ComputeEnergyAvx2
+                                              : EnergyKernels::ComputeEnergyBaseline;
+    // Few electrons fill four lanes better than eight.
+    const EnergyFunction forFew = HasAvx2() ? EnergyKernels::ComputeEnergyAvx2 : widest;
     for (const RandomCase& c : RandomCases()) {
-        const float viaEntry = ComputeEnergyOf(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
-        const float direct = chosen(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
-        EXPECT_EQ(UlpDistance(viaEntry, direct), 0) << c.kind << ", n " << c.config.Count();
+        const int n = c.config.Count();
+        const EnergyFunction expected = n <= EnergyKernels::kFewElectrons ? forFew : widest;
+        const float viaEntry = ComputeEnergyOf(c.config.x.data(), c.config.y.data(), n, c.walls);
+        const float direct = expected(c.config.x.data(), c.config.y.data(), n, c.walls);
+        EXPECT_EQ(UlpDistance(viaEntry, direct), 0) << c.kind << ", n " << n;
     }
 }
 

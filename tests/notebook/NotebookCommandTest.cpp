@@ -5,16 +5,16 @@
 #include "app/ChargeApp.h"
 #include "app/MainFrame.h"
 #include "notebook/NotebookDialog.h"
-#include "tests/support/StartedApp.h"
+#include "tests/app/AppFixture.h"
 
 // Show Notebook in the running program.
 class NotebookCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartedApp::InitTestCase(); }
+    void initTestCase() { AppFixture::InitTestCase(); }
     void init() {
-        m_app = StartedApp::Start();
+        m_app = AppFixture::Start();
         QVERIFY(m_app);
     }
     void cleanup() { m_app.reset(); }

@@ -160,7 +160,13 @@ private slots:
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(m_system->GetX(k), x[k]);
             QCOMPARE(m_system->GetY(k), y[k]);
+            // The file's arrangement is the best one seen so far.
+            QCOMPARE(m_system->m_bestX[k], x[k]);
+            QCOMPARE(m_system->m_bestY[k], y[k]);
         }
+        QCOMPARE(m_system->m_fBestEnergy, m_system->m_fEnergy);
+        QCOMPARE(m_system->m_fEnergy, m_system->ComputeEnergy());
+        QCOMPARE(m_system->GetState(), std::int16_t(StateIdle));
         // The File New defaults with the file's count; the options stay.
         QCOMPARE(s.m_fWallTop, 10.0f);
         QCOMPARE(s.m_fWallRight, 10.0f);

@@ -14,7 +14,7 @@
 #include "model/ChargeSystem.h"
 #include "views/ElectronChargesView.h"
 #include "tests/support/ScriptedPrompts.h"
-#include "tests/support/StartedApp.h"
+#include "tests/app/AppFixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class FileMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartedApp::InitTestCase(); }
+    void initTestCase() { AppFixture::InitTestCase(); }
     void init() {
         m_prompts = std::make_unique<ScriptedPrompts>();
         m_folder = std::make_unique<QTemporaryDir>();
@@ -68,13 +68,13 @@ private slots:
     void commandsWithHandlersAreEnabled() {
         QFETCH(int, command);
         QFETCH(bool, enabled);
-        m_app = StartedApp::Start();
+        m_app = AppFixture::Start();
         QVERIFY(m_app);
         QCOMPARE(m_app->Action(command)->isEnabled(), enabled);
     }
 
     void saveThenOpenBringsThePositionsBack() {
-        m_app = StartedApp::Start();
+        m_app = AppFixture::Start();
         QVERIFY(m_app);
         CChargeSystem& system = m_app->System();
         const QString path = m_folder->filePath("saved.isc");
@@ -112,7 +112,7 @@ private slots:
     }
 
     void openLeavesOptionsPaletteAndRunFlags() {
-        m_app = StartedApp::Start();
+        m_app = AppFixture::Start();
         QVERIFY(m_app);
         CChargeSystem& system = m_app->System();
         system.m_pSettings->m_bAnimateRelaxation = 0;
@@ -132,7 +132,7 @@ private slots:
     }
 
     void ctrlOOpensAndListsTheFile() {
-        m_app = StartedApp::Start();
+        m_app = AppFixture::Start();
         QVERIFY(m_app);
         QCOMPARE(m_app->Action(ID_FILE_OPEN)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         m_prompts->openAnswers << m_twoPath;
@@ -146,7 +146,7 @@ private slots:
     }
 
     void recentEntryOpensTheFile() {
-        m_app = StartedApp::Start();
+        m_app = AppFixture::Start();
         QVERIFY(m_app);
         const QString other = m_folder->filePath("other.isc");
         WriteAll(other, "1 \n7.000000 8.000000\n");
@@ -161,7 +161,7 @@ private slots:
     }
 
     void recentEntryWhoseFileHasGone() {
-        m_app = StartedApp::Start();
+        m_app = AppFixture::Start();
         QVERIFY(m_app);
         const QString gone = m_folder->filePath("gone.isc");
         m_app->AddRecentFile(m_twoPath);
@@ -176,7 +176,7 @@ private slots:
     }
 
     void startUpOpensTheNamedFile() {
-        m_app = StartedApp::Start({"ionoscape", m_twoPath});
+        m_app = AppFixture::Start({"ionoscape", m_twoPath});
         QVERIFY(m_app);
         QVERIFY(m_prompts->messages.isEmpty());
         QCOMPARE(m_app->System().GetElectronCount(), 2);
@@ -199,7 +199,7 @@ private slots:
         QFETCH(QString, message);
         const QString path = m_folder->filePath(name);
         if (!content.isEmpty()) WriteAll(path, content);
-        m_app = StartedApp::Start({"ionoscape", path});
+        m_app = AppFixture::Start({"ionoscape", path});
         QVERIFY(m_app);
         QCOMPARE(m_prompts->messages.size(), 1);
         QVERIFY(m_prompts->messages.first().text.contains(message));
@@ -209,7 +209,7 @@ private slots:
     }
 
     void cancelledDialogsChangeNothing() {
-        m_app = StartedApp::Start();
+        m_app = AppFixture::Start();
         QVERIFY(m_app);
         const float x0 = m_app->System().GetX(0);
         for (int command : {ID_FILE_SAVECHARGES, ID_FILE_OPENCHARGES, ID_FILE_OPEN}) m_app->Dispatch(command);

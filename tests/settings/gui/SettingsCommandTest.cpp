@@ -14,7 +14,7 @@
 #include "settings/SettingsCommand.h"
 #include "settings/SettingsDialog.h"
 #include "tests/support/ScriptedPrompts.h"
-#include "tests/support/StartedApp.h"
+#include "tests/app/AppFixture.h"
 #include "views/ElectronChargesView.h"
 
 namespace {
@@ -32,7 +32,7 @@ class SettingsCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartedApp::InitTestCase(); }
+    void initTestCase() { AppFixture::InitTestCase(); }
     void init() {
         m_prompts = std::make_unique<ScriptedPrompts>();
         m_system = std::make_unique<CChargeSystem>(11u);
@@ -179,7 +179,7 @@ private slots:
     }
     void settingsInTheProgram() {
         QFETCH(bool, windowOpen);
-        const auto app = StartedApp::Start();
+        const auto app = AppFixture::Start();
         QVERIFY(app);
         QVERIFY(app->Action(ID_SIMULATION_SETTINGS)->isEnabled());
         if (!windowOpen) {
