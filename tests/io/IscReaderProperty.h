@@ -6,7 +6,8 @@
 //   record it was given is left exactly as it was;
 // - an accepted file gives 1 to 128 positions, each finite and strictly inside
 //   the region, and writing them and reading the result again gives the same
-//   positions to six decimals, so the two written texts are identical.
+//   positions to six decimals, so the two written texts are identical;
+// - a file reads the same with CRLF line ends as with LF ones.
 
 #include <cmath>
 #include <cstring>
@@ -70,11 +71,30 @@ inline std::string CheckAccepted(const IscPositions& out) {
     return {};
 }
 
+// Files written on Windows end their lines with CRLF; they must read exactly
+// as the same file with LF line ends.
+inline std::string CheckLineEnds(std::string_view text, const IscResult& r, const IscPositions& out) {
+    if (text.find('\r') != std::string_view::npos) return {};
+    std::string crlf;
+    for (const char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    IscPositions crlfOut = Untouched();
+    const IscResult crlfResult = ParseIsc(crlf, crlfOut, kFileName);
+    if (crlfResult.status != r.status || crlfResult.line != r.line || crlfResult.message != r.message ||
+        !SameBytes(crlfOut, out))
+        return "the file reads differently with CRLF line ends: " + crlfResult.message;
+    return {};
+}
+
 // Empty when the promise holds for this text, otherwise what was broken.
 inline std::string Check(std::string_view text) {
     IscPositions out = Untouched();
     const IscResult r = ParseIsc(text, out, kFileName);
-    return r.ok() ? CheckAccepted(out) : CheckRefusal(text, r, out);
+    std::string broken = r.ok() ? CheckAccepted(out) : CheckRefusal(text, r, out);
+    if (broken.empty()) broken = CheckLineEnds(text, r, out);
+    return broken;
 }
 
 }  // namespace isc_property
