@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ struct BadLine {
     Args args;
     const char* error;  // the whole message: it names the option and the problem
 };
+
+// Names the case in test listings by its command line instead of its bytes.
+void PrintTo(const BadLine& line, std::ostream* os) {
+    if (line.args.empty()) *os << "(no arguments)";
+    for (const std::string& arg : line.args) *os << '[' << arg << ']';
+}
 
 class CliOptionsBad : public testing::TestWithParam<BadLine> {};
 
