@@ -123,7 +123,7 @@ private:
             return r.ok() || Fail(r.message);
         }
         std::string reason;
-        return WriteFileAtomically(p.path, p.bytes, reason) || Fail(p.path + ": cannot save: " + reason);
+        return WriteFileAtomically(p.path, p.bytes, reason) == AtomicWrite::Written || Fail(p.path + ": cannot save: " + reason);
     }
 
     void Report(std::string_view key, const std::string& value) {

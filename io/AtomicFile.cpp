@@ -87,18 +87,18 @@ int CreateTemporary(const fs::path& target, fs::path& tempPath) {
     return -1;
 }
 
-bool WriteInPlace(const fs::path& target, std::string_view bytes, std::string& reason) {
+AtomicWrite WriteInPlace(const fs::path& target, std::string_view bytes, std::string& reason) {
     FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         reason = Reason(errno);
-        return false;
+        return AtomicWrite::CannotCreate;
     }
-    if (!WriteAll(fd.get(), bytes, reason)) return false;
+    if (!WriteAll(fd.get(), bytes, reason)) return AtomicWrite::Failed;
     if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.get()) != 0 || fd.Close() != 0) {
         reason = Reason(errno);
-        return false;
+        return AtomicWrite::Failed;
     }
-    return true;
+    return AtomicWrite::Written;
 }
 
 void SyncFolder(const fs::path& target) {
@@ -147,28 +147,28 @@ bool ReadFilePrefix(const fs::path& path, std::size_t maxBytes, std::string& tex
     return true;
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& reason) {
+AtomicWrite WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& reason) {
     fs::path target = path;
-    if (!ResolveLinks(target, reason)) return false;
+    if (!ResolveLinks(target, reason)) return AtomicWrite::CannotCreate;
 
     struct stat st;
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) {
         reason = Reason(errno);
-        return false;
+        return AtomicWrite::CannotCreate;
     }
     if (exists) {
         if (S_ISDIR(st.st_mode)) {
             reason = Reason(EISDIR);
-            return false;
+            return AtomicWrite::CannotCreate;
         }
         if (!S_ISREG(st.st_mode)) {
             reason = "not a regular file";
-            return false;
+            return AtomicWrite::CannotCreate;
         }
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
             reason = Reason(errno);
-            return false;
+            return AtomicWrite::CannotCreate;
         }
     }
 
@@ -178,7 +178,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
         const int err = errno;
         if (exists && (err == EACCES || err == EPERM)) return WriteInPlace(target, bytes, reason);
         reason = Reason(err);
-        return false;
+        return AtomicWrite::CannotCreate;
     }
 
     bool ok = true;
@@ -207,8 +207,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
     }
     if (!ok) {
         ::unlink(tempPath.c_str());
-        return false;
+        return AtomicWrite::Failed;
     }
     SyncFolder(target);
-    return true;
+    return AtomicWrite::Written;
 }

@@ -18,4 +18,8 @@ bool ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes, std
 // the user may not write, a folder or a device is refused. Where the folder
 // is not writable but the file is, the file is rewritten in place. False with
 // the system's reason on any failure, and no temporary is left behind.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& reason);
+// CannotCreate: nothing could be opened for writing at path (the target is
+// refused, or neither a temporary nor the file itself could be opened);
+// Failed: writing, flushing or renaming failed after that.
+enum class AtomicWrite { Written, CannotCreate, Failed };
+AtomicWrite WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& reason);

@@ -19,19 +19,6 @@ std::filesystem::path NativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// Whether a file can be created (or an existing one opened for writing) at
-// path. An existing file is opened without being emptied, and a file made
-// only to find out is removed again, so asking changes nothing on disk.
-bool CanCreate(const QString& path) {
-    QFile file(path);
-    if (QFileInfo::exists(path))
-        return !QFileInfo(path).isDir() && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    file.close();
-    file.remove();
-    return true;
-}
-
 void ShowBox(QWidget* parent, const QString& captionAndText) {
     UserPrompts::Current().ShowMessage(parent, captionAndText, captionAndText, UserPrompts::Icon::None);
 }
@@ -50,12 +37,12 @@ QString AskOpenName(QWidget* parent) {
 }
 
 bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* parent) {
-    if (!CanCreate(path)) {
+    const IscResult result = WriteIscFile(NativePath(path), system.m_x, system.m_y, system.GetElectronCount());
+    if (result.ok()) return true;
+    if (result.status == IscStatus::CannotCreate) {
         ShowBox(parent, QStringLiteral("Could Not Create"));
         return false;
     }
-    const IscResult result = WriteIscFile(NativePath(path), system.m_x, system.m_y, system.GetElectronCount());
-    if (result.ok()) return true;
     UserPrompts::Current().ShowMessage(parent, QStringLiteral("Save"), QString::fromStdString(result.message),
                                        UserPrompts::Icon::Warning);
     return false;

@@ -247,9 +247,9 @@ IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const 
         }
     }
     std::string reason;
-    if (!WriteFileAtomically(path, FormatIsc(x, y, n), reason)) {
-        result.message = path.string() + ": cannot save: " + reason;
-        return result;
-    }
-    return {};
+    const AtomicWrite written = WriteFileAtomically(path, FormatIsc(x, y, n), reason);
+    if (written == AtomicWrite::Written) return {};
+    if (written == AtomicWrite::CannotCreate) result.status = IscStatus::CannotCreate;
+    result.message = path.string() + ": cannot save: " + reason;
+    return result;
 }

@@ -22,7 +22,9 @@ struct IscPositions {
 inline constexpr std::size_t kIscMaxFileBytes = 64 * 1024;
 inline constexpr std::size_t kIscMaxLineLength = 1024;
 
-enum class IscStatus { Ok, CannotOpen, Malformed, WriteFailed };
+// CannotCreate: nothing could be opened for writing at the path; WriteFailed:
+// the data cannot be saved, or writing failed after the file was opened.
+enum class IscStatus { Ok, CannotOpen, Malformed, CannotCreate, WriteFailed };
 
 struct IscResult {
     IscStatus status = IscStatus::Ok;

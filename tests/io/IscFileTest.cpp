@@ -118,7 +118,7 @@ TEST(IscFileWrite, RefusesAnImpossibleTargetNamingItAndTheReason) {
     };
     for (const auto& c : cases) {
         const IscResult r = WriteIscFile(c.path, kX, kY, 3);
-        EXPECT_EQ(r.status, IscStatus::WriteFailed);
+        EXPECT_EQ(r.status, IscStatus::CannotCreate);
         EXPECT_TRUE(Contains(r.message, c.path.string() + ": cannot save: ")) << r.message;
         EXPECT_TRUE(Contains(r.message, c.reason)) << r.message;
     }
@@ -194,7 +194,7 @@ TEST(IscFileWrite, ALinkLoopIsReported) {
     fs::create_symlink("b.isc", dir / "a.isc");
     fs::create_symlink("a.isc", dir / "b.isc");
     const IscResult r = WriteIscFile(dir / "a.isc", kX, kY, 3);
-    EXPECT_EQ(r.status, IscStatus::WriteFailed);
+    EXPECT_EQ(r.status, IscStatus::CannotCreate);
     EXPECT_TRUE(Contains(r.message, "Too many levels of symbolic links")) << r.message;
 }
 
@@ -240,7 +240,7 @@ TEST_F(IscFileWriteAsUser, AFileTheUserMayNotWriteIsRefusedAndKept) {
     const fs::path target = m_dir / "shared" / "a.isc";
     EXPECT_EQ(AsOrdinaryUser([&] {
                   const IscResult r = WriteIscFile(target, kX, kY, 3);
-                  return r.status == IscStatus::WriteFailed && Contains(r.message, "Permission denied");
+                  return r.status == IscStatus::CannotCreate && Contains(r.message, "Permission denied");
               }),
               0);
     EXPECT_EQ(ReadText(target), kOld);
@@ -255,7 +255,7 @@ TEST_F(IscFileWriteAsUser, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     EXPECT_EQ(ReadText(target), kText);
     EXPECT_EQ(AsOrdinaryUser([&] {
                   const IscResult r = WriteIscFile(m_dir / "shared" / "new.isc", kX, kY, 3);
-                  return r.status == IscStatus::WriteFailed && Contains(r.message, "Permission denied");
+                  return r.status == IscStatus::CannotCreate && Contains(r.message, "Permission denied");
               }),
               0);
 }
