@@ -5,7 +5,7 @@
 
 #include "model/Geometry.h"
 #include "views/Palette.h"
-#if __has_include(<QImage>)
+#ifdef IONOSCAPE_HAVE_RENDER
 #include "views/MapImage.h"
 #endif
 
@@ -32,7 +32,7 @@ void BM_ColorizeFineGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_ColorizeFineGrid)->ArgName("palette")->DenseRange(0, kPaletteCount - 1);
 
-#if __has_include(<QImage>)
+#ifdef IONOSCAPE_HAVE_RENDER
 void BM_PotentialImage(benchmark::State& state) {
     const std::vector<float> grid = BandedGrid();
     for (auto _ : state) {
