@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -20,7 +21,10 @@ namespace AppFixture {
 inline void InitTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeTests"));
-    QCoreApplication::setApplicationName(QStringLiteral("ionoscape-tests"));
+    // Each test program keeps its own settings file, so programs run side by
+    // side never see each other's recent-file list.
+    QCoreApplication::setApplicationName(QStringLiteral("ionoscape-") +
+                                         QFileInfo(QCoreApplication::applicationFilePath()).baseName());
     // The frames' sizes assume the Fusion style's borders.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
