@@ -27,14 +27,10 @@ void CView::paintEvent(QPaintEvent*) {
 }
 
 void CView::ShowPicture(QPainter& painter, const QImage& square, QColor background) {
-    const qreal ratio = devicePixelRatioF();
-    QImage frame((size() * ratio), QImage::Format_RGB32);
-    frame.setDevicePixelRatio(ratio);
-    frame.fill(background);
-    {
-        QPainter compose(&frame);
-        compose.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        compose.drawImage(QRect(QPoint(0, 0), square.size()), square);
-    }
-    painter.drawImage(QPoint(0, 0), frame);
+    // The widget paints into Qt's backing store, which reaches the screen in
+    // one transfer, so no second off-screen frame is needed.
+    const QRect squareRect(QPoint(0, 0), square.size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(squareRect, square);
+    for (const QRect& beyond : QRegion(rect()).subtracted(squareRect)) painter.fillRect(beyond, background);
 }

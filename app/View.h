@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
     // Shows a square picture at the top left of the client area and the given
-    // colour everywhere else, composed off screen and drawn in one transfer.
+    // colour everywhere else; the backing store shows it in one transfer.
     // The picture is laid out in device-independent pixels and scaled without
     // smoothing on a high-density screen.
     void ShowPicture(QPainter& painter, const QImage& square, QColor background);
