@@ -18,7 +18,7 @@
 #include "app/PotentialDoc.h"
 #include "app/PotentialFrame.h"
 #include "app/RecentFileList.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/ElectronChargesView.h"
 #include "views/FieldView.h"
 #include "views/PotentialView.h"

@@ -10,17 +10,13 @@
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/UserPrompts.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/ElectronChargesView.h"
 #include "views/FieldView.h"
 #include "views/PotentialView.h"
 
 void CChargeApp::OnFileNew() {
-    CChargeSettings& settings = *m_pSystem->m_pSettings;
-    settings.SetWallCharges(10.0f, 10.0f, 10.0f, 10.0f);
-    settings.SetAnnealing(0.85f, 50, 10);
-    settings.SetRelaxation(0, 50, 0.0005f);
-    settings.SetElectronCount(9);
+    m_pSystem->m_pSettings->ApplyNewDefaults(FileNewValues::kElectrons);
     m_pSystem->GenerateCharges();
     FindOrCreateView(m_pChargesTemplate);
     if (g_pChargesView) g_pChargesView->update();

@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/ProgressText.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/ElectronChargesView.h"
 #include "views/PotentialView.h"
 

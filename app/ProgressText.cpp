@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 
 QString ProgressText(const CChargeSystem& system, bool annealing, bool relaxing, int relaxSteps) {
     if (!annealing && !relaxing) return QStringLiteral("Ready");

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <random>
 #include <vector>
 
-#include "model/Energy.h"
-#include "model/EnergyKernels.h"
+#include "core/model/Energy.h"
+#include "core/model/EnergyKernels.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 
 namespace {
 

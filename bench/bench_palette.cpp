@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Geometry.h"
-#include "views/Palette.h"
+#include "core/field/Grid.h"
+#include "core/display/Palette.h"
 #ifdef IONOSCAPE_HAVE_RENDER
 #include "views/MapImage.h"
 #endif

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <utility>
 
-#include "io/AtomicFile.h"
-#include "io/IscFile.h"
-#include "model/ChargeSystem.h"
+#include "core/io/AtomicFile.h"
+#include "core/io/IscFile.h"
+#include "core/model/ChargeSystem.h"
 #include "views/MapImage.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 #include <string_view>
 
-#include "settings/SettingsRanges.h"
-#include "views/Palette.h"
+#include "core/settings/SettingsRanges.h"
+#include "core/display/Palette.h"
 
 namespace {
 

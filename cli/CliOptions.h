@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Energy.h"
+#include "core/settings/ChargeSettings.h"
 
 // What one run of ionoscape-cli is asked to do. The defaults are those of
 // File New, so a bare command runs what the desktop program starts with.
@@ -20,17 +20,17 @@ struct CliOptions {
     std::optional<int> electrons;       // generate, anneal
     std::optional<std::uint32_t> seed;  // generate, anneal; the clock when absent
 
-    WallCharges walls{10.0f, 10.0f, 10.0f, 10.0f};
-    float coolingFactor = 0.85f;
-    int trialsPerTemp = 50;
-    int tempStepRatio = 10;
+    WallCharges walls = FileNewValues::kWalls;
+    float coolingFactor = FileNewValues::kCoolingFactor;
+    int trialsPerTemp = FileNewValues::kTrialsPerTemp;
+    int tempStepRatio = FileNewValues::kTempStepRatio;
     bool autoCooling = true;
     bool best = false;
     std::string output;  // -o: the .isc written by generate and anneal
 
-    int method = 0;
-    float tolerance = 0.0005f;
-    int finishupIterations = 50;
+    int method = FileNewValues::kMethod;
+    float tolerance = FileNewValues::kTolerance;
+    int finishupIterations = FileNewValues::kFinishupIterations;
     int palette = 0;
     std::string potentialCsv, fieldCsv, potentialPng, fieldPng;
 

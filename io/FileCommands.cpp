@@ -9,8 +9,8 @@
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/UserPrompts.h"
-#include "io/IscFile.h"
-#include "model/ChargeSystem.h"
+#include "core/io/IscFile.h"
+#include "core/model/ChargeSystem.h"
 #include "views/ElectronChargesView.h"
 
 namespace {

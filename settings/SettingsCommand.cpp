@@ -5,7 +5,7 @@
 #include "app/ChargeApp.h"
 #include "app/MainFrame.h"
 #include "app/UserPrompts.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "settings/SettingsDialog.h"
 #include "views/ElectronChargesView.h"
 

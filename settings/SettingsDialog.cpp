@@ -10,14 +10,13 @@
 
 #include "app/DialogUnits.h"
 #include "app/UserPrompts.h"
-#include "settings/ChargeSettings.h"
+#include "core/settings/ChargeSettings.h"
 #include "settings/FieldExchange.h"
-#include "settings/SettingsRanges.h"
+#include "core/settings/SettingsRanges.h"
 
 namespace {
 
 // File New's electron count, which Defaults shows with the other File New values.
-constexpr int kNewElectronCount = 9;
 
 QLineEdit* NewEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
@@ -224,7 +223,7 @@ void CSettingsDialog::OnOK() {
 
 void CSettingsDialog::OnDefaults() {
     CChargeSettings defaults;
-    defaults.ApplyNewDefaults(kNewElectronCount);
+    defaults.ApplyNewDefaults(FileNewValues::kElectrons);
     using FieldExchange::FormatFloat;
     m_pTopEdit->setText(FormatFloat(defaults.m_fWallTop));
     m_pLeftEdit->setText(FormatFloat(defaults.m_fWallLeft));

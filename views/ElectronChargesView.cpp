@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "app/ChargeApp.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/MapImage.h"
 
 CElectronChargesView::CElectronChargesView() = default;

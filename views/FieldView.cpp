@@ -3,9 +3,9 @@
 #include <QImage>
 
 #include "app/ChargeApp.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/MapImage.h"
-#include "views/Palette.h"
+#include "core/display/Palette.h"
 
 void CFieldView::OnInitialUpdate() { parentWidget()->setWindowTitle(QStringLiteral("Energy Field")); }
 

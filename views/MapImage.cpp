@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-#include "model/ChargeSystem.h"
-#include "views/Palette.h"
+#include "core/model/ChargeSystem.h"
+#include "core/display/Palette.h"
 
 namespace MapImage {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "app/ChargeApp.h"
 #include "app/Globals.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/MapImage.h"
-#include "views/Palette.h"
+#include "core/display/Palette.h"
 
 // Relaxation frames are drawn after every second step.
 static constexpr int kRedrawInterval = 2;

@@ -12,7 +12,7 @@
 
 #include "app/ChargeApp.h"
 #include "app/MainFrame.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 
 // A fresh program for each test function: its own simulation (fixed seed),
 // windows and recent-file list, in settings that belong to the tests only.

@@ -14,7 +14,7 @@
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/ElectronChargesView.h"
 #include "views/PotentialView.h"
 

@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "views/ElectronChargesView.h"
 #include "views/FieldView.h"
-#include "views/Palette.h"
+#include "core/display/Palette.h"
 #include "views/PotentialView.h"
 
 static const QRgb kBlue = qRgb(0, 0, 255);

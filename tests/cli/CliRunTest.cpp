@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
-#include "io/IscFile.h"
-#include "model/Energy.h"
+#include "core/io/IscFile.h"
+#include "core/field/Grid.h"
+#include "core/model/Energy.h"
 #include "views/MapImage.h"
-#include "tests/io/CommaLocale.h"
-#include "tests/io/TempFolder.h"
+#include "tests/core/io/CommaLocale.h"
+#include "tests/core/io/TempFolder.h"
 
 namespace {
 

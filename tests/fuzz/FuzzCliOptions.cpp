@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
-#include "settings/SettingsRanges.h"
-#include "views/Palette.h"
+#include "core/settings/SettingsRanges.h"
+#include "core/display/Palette.h"
 
 namespace {
 

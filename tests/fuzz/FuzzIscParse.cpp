@@ -1,5 +1,5 @@
 // Fuzz entry: any bytes as the text of a configuration file, read in memory.
-// Every input must keep the reader's promise (tests/io/IscReaderProperty.h);
+// Every input must keep the reader's promise (tests/core/io/IscReaderProperty.h);
 // a broken promise is reported and stops the run.
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/io/IscReaderProperty.h"
+#include "tests/core/io/IscReaderProperty.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string broken = isc_property::Check(std::string_view(reinterpret_cast<const char*>(data), size));

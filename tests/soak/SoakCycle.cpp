@@ -13,7 +13,7 @@
 #include "app/ChargeApp.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "tests/soak/SoakInvariants.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "views/FieldView.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <QImage>
 
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/MapImage.h"
-#include "views/Palette.h"
+#include "core/display/Palette.h"
 
 namespace {
 

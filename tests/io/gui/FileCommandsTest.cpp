@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "io/FileCommands.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "tests/support/ScriptedPrompts.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/ChargeApp.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "views/ElectronChargesView.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/app/AppFixture.h"

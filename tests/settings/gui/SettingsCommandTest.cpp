@@ -10,7 +10,7 @@
 
 #include "app/ChargeApp.h"
 #include "app/Globals.h"
-#include "model/ChargeSystem.h"
+#include "core/model/ChargeSystem.h"
 #include "settings/SettingsCommand.h"
 #include "settings/SettingsDialog.h"
 #include "tests/support/ScriptedPrompts.h"

@@ -1,0 +1,255 @@
+#include "core/io/IscFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "core/io/AtomicFile.h"
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+// A coordinate must lie strictly inside the region once narrowed to float.
+bool InsideRegion(float v) { return v > 0.0f && v < kRegionSize; }
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(kBlanks);
+    return s.substr(first, last - first + 1);
+}
+
+// A token as the user may see it in a message: quoted, short, and with
+// anything that is not printable shown as \xNN.
+std::string Quote(std::string_view token) {
+    constexpr std::size_t kShown = 24;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < token.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    if (token.size() > kShown) out += "...";
+    out += '"';
+    return out;
+}
+
+std::string FormatNumber(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 9);
+    return std::string(buf, r.ptr);
+}
+
+// An optional '+' as the C library's readers accept it, but never before a sign.
+std::string_view DropPlus(std::string_view token) {
+    if (token.size() > 1 && token[0] == '+' && token[1] != '-' && token[1] != '+') token.remove_prefix(1);
+    return token;
+}
+
+// The lines of a file one at a time, with their line end (LF or CRLF) removed.
+class LineReader {
+public:
+    LineReader(std::string_view text, bool truncated) : m_text(text), m_truncated(truncated) {}
+
+    enum class Kind { Line, End, CutOff };
+
+    // CutOff: the line runs past the part of the file that was read; line
+    // then holds what was read of it.
+    Kind Next(std::string_view& line) {
+        if (m_pos >= m_text.size() && !m_truncated) return Kind::End;
+        const auto eol = m_text.find('\n', m_pos);
+        if (eol == std::string_view::npos) {
+            line = m_text.substr(m_pos);
+            m_pos = m_text.size();
+            if (m_truncated) return Kind::CutOff;
+        } else {
+            line = m_text.substr(m_pos, eol - m_pos);
+            m_pos = eol + 1;
+        }
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return Kind::Line;
+    }
+
+private:
+    std::string_view m_text;
+    bool m_truncated;
+    std::size_t m_pos = 0;
+};
+
+class Parser {
+public:
+    Parser(std::string_view text, bool truncated, const std::string& fileName)
+        : m_lines(text, truncated), m_fileName(fileName), m_empty(text.empty()) {}
+
+    IscResult Run(IscPositions& out) {
+        std::string_view line;
+        if (!NextLine(line, 1)) return m_result;
+        int count = 0;
+        if (!ParseCount(line, count)) return m_result;
+
+        // Everything is read into a scratch copy; out changes only once the
+        // whole file has been found sound.
+        IscPositions scratch;
+        scratch.count = count;
+        for (int k = 0; k < count; ++k) {
+            const int lineNo = k + 2;
+            if (!NextLine(line, lineNo, count, k)) return m_result;
+            if (!ParsePosition(line, lineNo, scratch.x[k], scratch.y[k])) return m_result;
+        }
+        out = scratch;
+        return {};
+    }
+
+private:
+    bool Fail(int line, const std::string& what) {
+        m_result.status = IscStatus::Malformed;
+        m_result.line = line;
+        m_result.message = (m_fileName.empty() ? std::string() : m_fileName + ": ") + "line " +
+                           std::to_string(line) + ": " + what;
+        return false;
+    }
+
+    bool NextLine(std::string_view& line, int lineNo, int count = 0, int read = 0) {
+        const auto kind = m_lines.Next(line);
+        if (kind == LineReader::Kind::End) {
+            if (lineNo == 1) return Fail(1, m_empty ? "the file is empty" : "the electron count is missing");
+            return Fail(lineNo, "missing: the file ends after " + std::to_string(read) + " of its " +
+                                    std::to_string(count) + " electrons");
+        }
+        for (const char c : line) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u == 0 || (u < 0x20 && c != '\t') || u == 0x7f)
+                return Fail(lineNo, "not a text file (control character " + Quote(std::string_view(&c, 1)) + ")");
+        }
+        if (line.size() > kIscMaxLineLength)
+            return Fail(lineNo, "the line is too long (" + std::to_string(line.size()) + " characters)");
+        if (kind == LineReader::Kind::CutOff) return Fail(lineNo, "the file is too large to be a configuration file");
+        return true;
+    }
+
+    bool ParseCount(std::string_view line, int& count) {
+        const auto token = DropPlus(Trim(line));
+        const char* const end = token.data() + token.size();
+        long long value = 0;
+        const auto r = std::from_chars(token.data(), end, value);
+        const bool whole = !token.empty() && r.ec == std::errc() && r.ptr == end;
+        if (!whole || value < 1 || value > MAX_ELECTRONS) {
+            return Fail(1, "the electron count must be a whole number from 1 to " + std::to_string(MAX_ELECTRONS) +
+                               ", found " + (token.empty() ? std::string("nothing") : Quote(Trim(line))));
+        }
+        count = static_cast<int>(value);
+        return true;
+    }
+
+    bool ParseCoordinate(std::string_view token, int lineNo, const char* name, float& v) {
+        const auto digits = DropPlus(token);
+        const char* const end = digits.data() + digits.size();
+        double value = 0.0;
+        const auto r = std::from_chars(digits.data(), end, value, std::chars_format::general);
+        if (r.ec == std::errc::result_out_of_range)
+            return Fail(lineNo, std::string(name) + " " + Quote(token) + " is outside the region (0 to 202)");
+        if (r.ec != std::errc() || r.ptr != end)
+            return Fail(lineNo, std::string(name) + " is not a number: " + Quote(token));
+        if (!std::isfinite(value))
+            return Fail(lineNo, std::string(name) + " is not a finite number: " + Quote(token));
+        const auto narrowed = static_cast<float>(value);
+        if (!InsideRegion(narrowed))
+            return Fail(lineNo, std::string(name) + " = " + FormatNumber(value) +
+                                    " is outside the region (it must lie between 0 and 202)");
+        v = narrowed;
+        return true;
+    }
+
+    bool ParsePosition(std::string_view line, int lineNo, float& x, float& y) {
+        std::string_view tokens[2];
+        int found = 0;
+        std::string_view rest = Trim(line);
+        while (!rest.empty() && found < 2) {
+            const auto gap = rest.find_first_of(kBlanks);
+            tokens[found++] = rest.substr(0, gap);
+            rest = gap == std::string_view::npos ? std::string_view() : Trim(rest.substr(gap));
+        }
+        if (found < 2)
+            return Fail(lineNo, std::string("expected two numbers (x and y), found ") + (found == 0 ? "none" : "one"));
+        if (!rest.empty()) return Fail(lineNo, "unexpected text after the two numbers: " + Quote(rest));
+        return ParseCoordinate(tokens[0], lineNo, "x", x) && ParseCoordinate(tokens[1], lineNo, "y", y);
+    }
+
+    LineReader m_lines;
+    const std::string& m_fileName;
+    bool m_empty;
+    IscResult m_result;
+};
+
+// "0.000001" for a coordinate that six decimals would show as zero, so every
+// file written opens again.
+void AppendCoordinate(std::string& out, float v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 6);
+    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    out += (text == "0.000000" || text == "-0.000000") ? std::string_view("0.000001") : text;
+}
+
+}  // namespace
+
+std::string FormatIsc(const float* x, const float* y, int n) {
+    std::string out = std::to_string(n) + " \n";
+    for (int k = 0; k < n; ++k) {
+        AppendCoordinate(out, x[k]);
+        out += ' ';
+        AppendCoordinate(out, y[k]);
+        out += '\n';
+    }
+    return out;
+}
+
+IscResult ParseIsc(std::string_view text, IscPositions& out, const std::string& fileName) {
+    return Parser(text, false, fileName).Run(out);
+}
+
+IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out) {
+    std::string text;
+    bool truncated = false;
+    std::string reason;
+    if (!ReadFilePrefix(path, kIscMaxFileBytes, text, truncated, reason)) {
+        IscResult result;
+        result.status = IscStatus::CannotOpen;
+        result.message = path.string() + ": cannot open: " + reason;
+        return result;
+    }
+    return Parser(text, truncated, path.string()).Run(out);
+}
+
+IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n) {
+    IscResult result;
+    result.status = IscStatus::WriteFailed;
+    if (n < 1 || n > MAX_ELECTRONS) {
+        result.message = path.string() + ": cannot save " + std::to_string(n) + " electrons (1 to " +
+                         std::to_string(MAX_ELECTRONS) + " can be saved)";
+        return result;
+    }
+    // A file that could not be opened again is not written at all.
+    for (int k = 0; k < n; ++k) {
+        if (!(std::isfinite(x[k]) && x[k] >= 0.0f && x[k] < kRegionSize && std::isfinite(y[k]) && y[k] >= 0.0f &&
+              y[k] < kRegionSize)) {
+            result.message = path.string() + ": cannot save: electron " + std::to_string(k + 1) +
+                             " lies outside the region (" + FormatNumber(x[k]) + ", " + FormatNumber(y[k]) + ")";
+            return result;
+        }
+    }
+    std::string reason;
+    const AtomicWrite written = WriteFileAtomically(path, FormatIsc(x, y, n), reason);
+    if (written == AtomicWrite::Written) return {};
+    if (written == AtomicWrite::CannotCreate) result.status = IscStatus::CannotCreate;
+    result.message = path.string() + ": cannot save: " + reason;
+    return result;
+}

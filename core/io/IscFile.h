@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/settings/Region.h"
+
+// The saved-configuration file (.isc): line 1 the electron count followed by
+// one space, then one line "x y" per electron with six decimals. Reading and
+// writing do not depend on the process locale.
+
+struct IscPositions {
+    int count = 0;
+    float x[MAX_ELECTRONS] = {};
+    float y[MAX_ELECTRONS] = {};
+};
+
+// Reading is bounded: at most this much of a file is looked at (a file of
+// 128 electrons is about 2.5 KiB), and no line may be longer than this.
+inline constexpr std::size_t kIscMaxFileBytes = 64 * 1024;
+inline constexpr std::size_t kIscMaxLineLength = 1024;
+
+// CannotCreate: nothing could be opened for writing at the path; WriteFailed:
+// the data cannot be saved, or writing failed after the file was opened.
+enum class IscStatus { Ok, CannotOpen, Malformed, CannotCreate, WriteFailed };
+
+struct IscResult {
+    IscStatus status = IscStatus::Ok;
+    int line = 0;          // 1-based line of a Malformed file, 0 otherwise
+    std::string message;   // one line naming the file and the problem, for the user
+    bool ok() const { return status == IscStatus::Ok; }
+};
+
+// The text of a file holding n positions.
+std::string FormatIsc(const float* x, const float* y, int n);
+
+// Parses a whole file's text; on any fault out is untouched. fileName only
+// names the file in the message.
+IscResult ParseIsc(std::string_view text, IscPositions& out, const std::string& fileName = "");
+
+// Reads and parses a file; CannotOpen when it cannot be opened or read.
+IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out);
+
+// Writes atomically: a temporary file beside the target, flushed, renamed over
+// it, so a failed write never destroys the file it would have replaced. A
+// symbolic link is followed; an existing target keeps its permission bits.
+// Positions outside the region are refused, so every file written opens again.
+IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n);

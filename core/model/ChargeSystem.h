@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/field/Grid.h"
+#include "core/settings/Region.h"
+#include "core/model/MersenneTwister.h"
+#include "core/settings/ChargeSettings.h"
+
+// Activity state of the simulation, read through GetState.
+enum ChargeSystemState : int { StateIdle = 0, StateAnnealing = 1, StateRelaxing = 2 };
+
+// The simulation: electron positions, the best configuration seen, the
+// annealing state and the potential and field grids. The program has one;
+// views read it and never change it, commands change it and ask the views to
+// repaint. Every value is stored in single precision; sums and products are
+// formed in double and rounded once when stored. Nothing here reports errors
+// or throws: the writers of the settings keep them within their ranges.
+//
+// The class is large (the grids are fixed arrays); allocate it on the heap.
+class CChargeSystem {
+public:
+    CChargeSystem();                        // seeds the generator from the clock
+    explicit CChargeSystem(std::uint32_t seed);  // a fixed seed: the same run every time
+    ~CChargeSystem();
+    CChargeSystem(const CChargeSystem&) = delete;
+    CChargeSystem& operator=(const CChargeSystem&) = delete;
+
+    // --- charges and the best configuration (model/ChargeSystem.cpp)
+    void Reset();
+    void GenerateCharges();
+    // Puts the given positions (m_nElectrons of each) in force as GenerateCharges
+    // does for its own: state idle, grids to rebuild, energy, best configuration
+    // and starting temperature derived from them. Used when a file is opened.
+    void AdoptCharges(const float* x, const float* y);
+    void KeepMinimum();
+    void RestoreMinimum();
+
+    // --- random numbers (model/ChargeSystem.cpp)
+    void SeedRandom();                      // from the clock
+    void SeedRandom(std::uint32_t seed);
+    float Random01();
+    void FillRandomBuffer(int n);
+
+    // --- energy (model/Energy.cpp) and annealing (model/Anneal.cpp)
+    float ComputeEnergy();
+    void AnnealStep();
+    void ConstrainPosition(float* x, float* y);
+
+    // --- read access
+    int GetElectronCount() const { return m_pSettings->m_nElectrons; }
+    float GetX(int i) const { return m_x[i]; }
+    float GetY(int i) const { return m_y[i]; }
+    std::int16_t GetState() const { return static_cast<std::int16_t>(m_nState); }
+
+    // --- relaxation and field (core/model/Relax.cpp, over core/field)
+    void RelaxStep();
+    void PublishPotential();
+
+    // the grid functions of core/field, under the names the simulation gives them
+    static void InterpolateFine(const float* coarse, float* fine);
+    static void NormalizeGrid(float* grid);
+    static void ComputeField(const float* fine, float* field);
+    void CalculateField();
+
+    // Members in the order of the data model. They are public: the views, the
+    // command line and the tests read them directly.
+    std::unique_ptr<CChargeSettings> m_pSettings;
+    int m_bRelaxDone = 0;
+    int m_bAnnealDone = 0;
+    float m_x[MAX_ELECTRONS] = {};
+    float m_y[MAX_ELECTRONS] = {};
+    float m_bestX[MAX_ELECTRONS] = {};
+    float m_bestY[MAX_ELECTRONS] = {};
+    float m_fieldGrid[kFineCells] = {};
+    float m_coarseGrid[kCoarseCells] = {};
+    float m_fineGrid[kFineCells] = {};
+    int m_bFieldReady = 0;
+    std::unique_ptr<float[]> m_pRandom;     // 2 * MAX_ELECTRONS + 1 numbers for one trial
+    float m_fEnergy = 0.0f;
+    float m_fBestEnergy = 0.0f;
+    int m_nAnnealSteps = 0;
+    int m_nRelaxSweeps = 0;
+    int m_nState = StateIdle;
+    float m_fTemperature = 0.0f;
+    float m_fStepX = 0.0f;
+    float m_fStepY = 0.0f;
+    float m_startX[MAX_ELECTRONS] = {};
+    float m_startY[MAX_ELECTRONS] = {};
+    float m_saveX[MAX_ELECTRONS] = {};
+    float m_saveY[MAX_ELECTRONS] = {};
+    int m_nTrial = 0;
+    float m_fCurrentEnergy = 0.0f;
+    float m_fCoolingFactor = 0.0f;
+    float m_fDeltaOverT = 0.0f;
+    float m_fAcceptProb = 0.0f;
+    float m_fAcceptRatio = 0.0f;
+    int m_nTrials = 0;
+    int m_nUphill = 0;
+    int m_nAccepted = 0;
+    int m_nTried = 0;
+    int m_bStepComplete = 0;
+    float m_fMaxDisplacement = 0.0f;
+    int m_bGaussSeidel = 0;
+    int m_bOverRelax = 0;
+    int m_bGridsBuilt = 0;
+    float m_relaxGridA[kCoarseCells] = {};
+    float m_relaxGridB[kCoarseCells] = {};
+    float m_fChangeSum = 0.0f;
+    int m_nFinishupPass = 0;
+    std::int16_t m_nFinishupCount = 0;
+    int m_nRelaxPasses = 0;
+
+    // Beyond the data model: the mean change of the last relaxation step (the
+    // value compared with the tolerance), shown as progress and printed by the
+    // command line.
+    float m_fMeanChange = 0.0f;
+
+private:
+    // 15-bit numbers from the high bits of a Mersenne Twister: the standard
+    // fixes its sequence (that of std::mt19937), so a seed gives the same run
+    // on every machine.
+    CMersenneTwister m_generator;
+};

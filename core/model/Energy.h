@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/settings/Region.h"
+
+// The electrostatic energy of n unit charges at (x[i], y[i]) in the square
+// 0..202 whose walls carry the total charges top, bottom, left and right:
+//   E = 100 * ( sum_{i<j} 1/r_ij
+//             + sum_i sum_walls (W * k) * (asinh(a/d) + asinh(b/d)) )
+// with k the float nearest 1/202, d the distance of the electron from the
+// wall's line and a, b the lengths its foot cuts the wall into; each asinh is
+// written ln((a + sqrt(a^2 + d^2)) / d). Two electrons at one point give
+// +infinity; an electron outside the square gives a non-number.
+
+// The fast kernel: vectorised where the processor allows, chosen at run time.
+float ComputeEnergyOf(const float* x, const float* y, int n, const WallCharges& walls);
+
+// Straight loops in double, as the formula reads: the reference the fast kernel
+// is measured and tested against.
+float ComputeEnergyReference(const float* x, const float* y, int n, const WallCharges& walls);

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tests/core/field/RelaxFixture.h"
+
+namespace {
+
+// The exact solution of the same grid problem: the cells at 1.0 after the
+// build and the edges fixed, every other cell the mean of its neighbours;
+// found in double by over-relaxation run far past single precision.
+std::vector<double> ReferencePotential(const float* built) {
+    std::vector<double> grid(built, built + kCoarseCells);
+    std::vector<bool> fixed(kCoarseCells);
+    for (int p = 0; p < kCoarseCells; ++p) fixed[p] = built[p] == 1.0f;
+    for (int sweep = 0; sweep < 4000; ++sweep) {
+        for (int i = 1; i < kCoarseSide - 1; ++i) {
+            for (int j = 1; j < kCoarseSide - 1; ++j) {
+                const int p = i * kCoarseSide + j;
+                if (fixed[p]) continue;
+                const double mean = (grid[p - 1] + grid[p + 1] + grid[p - kCoarseSide] + grid[p + kCoarseSide]) / 4;
+                grid[p] += 1.9 * (mean - grid[p]);
+            }
+        }
+    }
+    return grid;
+}
+
+double LargestDifference(const float* grid, const std::vector<double>& reference) {
+    double largest = 0.0;
+    for (int p = 0; p < kCoarseCells; ++p) largest = std::max(largest, std::fabs(grid[p] - reference[p]));
+    return largest;
+}
+
+// Every method, relaxed to a tight tolerance, reaches the potential of the
+// grid it was built from, and so the methods agree with one another.
+TEST(RelaxConvergence, EveryMethodReachesTheSamePotential) {
+    std::vector<double> reference;
+    std::vector<std::vector<float>> results;
+    for (int method = 0; method <= 2; ++method) {
+        RelaxFixture fixture;
+        CChargeSystem& system = *fixture.system;
+        system.m_pSettings->SetRelaxation(method, 0, 1.0e-9f);
+        fixture.Place({{40.0f, 50.0f}, {101.0f, 101.0f}, {150.0f, 170.0f}, {166.0f, 30.0f}});
+
+        system.RelaxStep();
+        if (reference.empty()) {
+            RelaxFixture builder;  // the sources as the build writes them
+            builder.Place({{40.0f, 50.0f}, {101.0f, 101.0f}, {150.0f, 170.0f}, {166.0f, 30.0f}});
+            builder.system->m_pSettings->m_fTolerance = 1.0f;
+            builder.system->m_pSettings->m_nFinishupIterations = 0;
+            // A converging first step publishes after one sweep; the cells
+            // at 1.0 are the blocks, the edges the walls, as built.
+            builder.system->RelaxStep();
+            reference = ReferencePotential(builder.system->m_coarseGrid);
+        }
+        int steps = 1;
+        while (!system.m_bRelaxDone && steps < 200000) {
+            system.RelaxStep();
+            ++steps;
+        }
+        ASSERT_EQ(system.m_bRelaxDone, 1) << "method " << method;
+        EXPECT_LT(LargestDifference(system.m_coarseGrid, reference), 5.0e-5) << "method " << method << " after " << steps;
+        results.emplace_back(system.m_coarseGrid, system.m_coarseGrid + kCoarseCells);
+    }
+    for (int p = 0; p < kCoarseCells; ++p) {
+        ASSERT_NEAR(results[0][p], results[1][p], 1.0e-4) << p;
+        ASSERT_NEAR(results[0][p], results[2][p], 1.0e-4) << p;
+    }
+}
+
+}  // namespace
