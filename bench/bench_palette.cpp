@@ -6,7 +6,7 @@
 #include "core/field/Grid.h"
 #include "core/display/Palette.h"
 #ifdef IONOSCAPE_HAVE_RENDER
-#include "views/MapImage.h"
+#include "render/MapImage.h"
 #endif
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/IscFile.h"
 #include "core/model/ChargeSystem.h"
-#include "views/MapImage.h"
+#include "render/MapImage.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/ChargeApp.h"
 #include "core/model/ChargeSystem.h"
-#include "views/MapImage.h"
+#include "render/MapImage.h"
 
 CElectronChargesView::CElectronChargesView() = default;
 

@@ -4,7 +4,7 @@
 
 #include "app/ChargeApp.h"
 #include "core/model/ChargeSystem.h"
-#include "views/MapImage.h"
+#include "render/MapImage.h"
 #include "core/display/Palette.h"
 
 void CFieldView::OnInitialUpdate() { parentWidget()->setWindowTitle(QStringLiteral("Energy Field")); }

@@ -5,7 +5,7 @@
 #include "app/ChargeApp.h"
 #include "app/Globals.h"
 #include "core/model/ChargeSystem.h"
-#include "views/MapImage.h"
+#include "render/MapImage.h"
 #include "core/display/Palette.h"
 
 // Relaxation frames are drawn after every second step.

@@ -15,7 +15,7 @@
 #include "core/io/IscFile.h"
 #include "core/field/Grid.h"
 #include "core/model/Energy.h"
-#include "views/MapImage.h"
+#include "render/MapImage.h"
 #include "tests/core/io/CommaLocale.h"
 #include "tests/core/io/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "views/MapImage.h"
+#include "render/MapImage.h"
 
 #include <cstdint>
 

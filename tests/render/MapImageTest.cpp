@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "core/model/ChargeSystem.h"
-#include "views/MapImage.h"
+#include "render/MapImage.h"
 #include "core/display/Palette.h"
 
 namespace {
