@@ -65,7 +65,8 @@ CChargeApp::~CChargeApp() {
 bool CChargeApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame = std::make_unique<CMainFrame>();
     QMdiArea* area = m_pMainFrame->MdiArea();
-    m_templates[0] = std::make_unique<CDocTemplate<CElectronChargesDoc, CElectronChargesFrame, CElectronChargesView>>(area);
+    m_templates[0] =
+        std::make_unique<CDocTemplate<CElectronChargesDoc, CElectronChargesFrame, CElectronChargesView>>(area);
     m_templates[1] = std::make_unique<CDocTemplate<CPotentialDoc, CPotentialFrame, CPotentialView>>(area);
     m_templates[2] = std::make_unique<CDocTemplate<CFieldDoc, CFieldFrame, CFieldView>>(area);
     m_pChargesTemplate = m_templates[0].get();

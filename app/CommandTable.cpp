@@ -65,9 +65,9 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&View", {ID_VIEW_STATUS_BAR});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
-        popup("&Simulation", {ID_SIMULATION_SETTINGS, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_GENERATE, 0,
-                              ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL, ID_SIMULATION_FIELD, 0,
-                              ID_SIMULATION_STOP});
+        popup("&Simulation",
+              {ID_SIMULATION_SETTINGS, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL,
+               ID_SIMULATION_POTENTIAL, ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH});

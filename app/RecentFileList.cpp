@@ -8,9 +8,7 @@ static const char kSection[] = "Recent File List";
 
 CRecentFileList::CRecentFileList(int size) : m_nSize(size) { Load(); }
 
-static QString Normalized(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
+static QString Normalized(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 void CRecentFileList::Add(const QString& path) {
     if (path.isEmpty()) return;

@@ -9,7 +9,7 @@ class CRecentFileList {
 public:
     explicit CRecentFileList(int size);
 
-    void Add(const QString& path);     // moves an entry already listed to the top
+    void Add(const QString& path);  // moves an entry already listed to the top
     void Remove(const QString& path);
     const QStringList& Entries() const { return m_entries; }
 

@@ -32,8 +32,8 @@ QString QtUserPrompts::AskOpenFileName(QWidget* parent, const FileRequest& reque
 }
 
 void QtUserPrompts::ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) {
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

@@ -27,11 +27,10 @@ std::string Number(double v) {
     return std::string(buf, r.ptr);
 }
 
-
 // A file to write once the run has succeeded.
 struct PendingOutput {
     std::string path;
-    std::string bytes;     // for every kind but .isc
+    std::string bytes;  // for every kind but .isc
     bool isIsc = false;
     const float* x = nullptr;  // for .isc
     const float* y = nullptr;
@@ -69,14 +68,15 @@ private:
     // Refuses at once what could only fail after a long run: an output whose
     // folder does not exist, or whose name a folder already has.
     bool CheckOutputFolders() {
-        for (const std::string* path : {&m_o.output, &m_o.potentialCsv, &m_o.fieldCsv, &m_o.potentialPng,
-                                        &m_o.fieldPng}) {
+        for (const std::string* path :
+             {&m_o.output, &m_o.potentialCsv, &m_o.fieldCsv, &m_o.potentialPng, &m_o.fieldPng}) {
             if (path->empty()) continue;
             const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
             std::error_code ec;
             if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
                 return Fail(*path + ": cannot save: the folder " + folder.string() + " does not exist");
-            if (std::filesystem::is_directory(*path, ec)) return Fail(*path + ": cannot save: the name is taken by a folder");
+            if (std::filesystem::is_directory(*path, ec))
+                return Fail(*path + ": cannot save: the name is taken by a folder");
         }
         return true;
     }
@@ -123,12 +123,11 @@ private:
             return r.ok() || Fail(r.message);
         }
         std::string reason;
-        return WriteFileAtomically(p.path, p.bytes, reason) == AtomicWrite::Written || Fail(p.path + ": cannot save: " + reason);
+        return WriteFileAtomically(p.path, p.bytes, reason) == AtomicWrite::Written ||
+               Fail(p.path + ": cannot save: " + reason);
     }
 
-    void Report(std::string_view key, const std::string& value) {
-        m_report += std::string(key) + ' ' + value + '\n';
-    }
+    void Report(std::string_view key, const std::string& value) { m_report += std::string(key) + ' ' + value + '\n'; }
 
     bool Generate() {
         ApplySettings(*m_o.electrons);

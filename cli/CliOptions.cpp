@@ -180,8 +180,7 @@ const OptionRule kOptions[] = {
      }},
     {"--tolerance", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) {
-         return ParseFloat("--tolerance", v, SettingsRanges::kToleranceMin, SettingsRanges::kToleranceMax,
-                           o.tolerance);
+         return ParseFloat("--tolerance", v, SettingsRanges::kToleranceMin, SettingsRanges::kToleranceMax, o.tolerance);
      }},
     {"--finishup", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) { return ParseInt("--finishup", v, 0, 100, o.finishupIterations); }},

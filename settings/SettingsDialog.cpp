@@ -131,7 +131,7 @@ void CSettingsDialog::CreateControls() {
     m_pFinishupList->addItems(FinishupNames());
     du.Place(m_pFinishupList, 223, 157, 69, 14);
 
-    QWidget* const tabOrder[] = {m_pTopEdit,      m_pLeftEdit,      m_pBottomEdit,   m_pRightEdit,
+    QWidget* const tabOrder[] = {m_pTopEdit,      m_pLeftEdit,      m_pBottomEdit,    m_pRightEdit,
                                  m_pAnimateCheck, m_pAutoCoolCheck, m_pElectronsEdit, m_pCoolingEdit,
                                  m_pTrialsEdit,   m_pRatioEdit,     m_pToleranceEdit, defaultsButton,
                                  cancelButton,    okButton,         m_pMethodList,    m_pFinishupList};
@@ -191,14 +191,13 @@ bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
         return passes(edit, FieldExchange::ParseInt(edit->text(), min, max, value));
     };
     // In this order; the first field that fails stops the check.
-    const bool valid = real(m_pTopEdit, kWallMin, kWallMax, top) && real(m_pLeftEdit, kWallMin, kWallMax, left) &&
-                       real(m_pRightEdit, kWallMin, kWallMax, right) &&
-                       real(m_pBottomEdit, kWallMin, kWallMax, bottom) &&
-                       whole(m_pElectronsEdit, kElectronsMin, kElectronsMax, electrons) &&
-                       real(m_pCoolingEdit, kCoolingMin, kCoolingMax, cooling) &&
-                       whole(m_pTrialsEdit, kTrialsMin, kTrialsMax, trials) &&
-                       whole(m_pRatioEdit, kRatioMin, kRatioMax, ratio) &&
-                       real(m_pToleranceEdit, kToleranceMin, kToleranceMax, tolerance);
+    const bool valid =
+        real(m_pTopEdit, kWallMin, kWallMax, top) && real(m_pLeftEdit, kWallMin, kWallMax, left) &&
+        real(m_pRightEdit, kWallMin, kWallMax, right) && real(m_pBottomEdit, kWallMin, kWallMax, bottom) &&
+        whole(m_pElectronsEdit, kElectronsMin, kElectronsMax, electrons) &&
+        real(m_pCoolingEdit, kCoolingMin, kCoolingMax, cooling) &&
+        whole(m_pTrialsEdit, kTrialsMin, kTrialsMax, trials) && whole(m_pRatioEdit, kRatioMin, kRatioMax, ratio) &&
+        real(m_pToleranceEdit, kToleranceMin, kToleranceMax, tolerance);
     if (!valid) return false;
 
     m_fTop = top;

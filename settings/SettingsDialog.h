@@ -26,8 +26,8 @@ public:
     bool DoDataExchange(bool bSaveAndValidate);
 
     // The entries of the two drop-down lists, in list order.
-    static const QStringList& MethodNames();     // "Direct+SOR", "Normal", "Directional"
-    static const QStringList& FinishupNames();   // "0", "25", "50", "75", "100"
+    static const QStringList& MethodNames();    // "Direct+SOR", "Normal", "Directional"
+    static const QStringList& FinishupNames();  // "0", "25", "50", "75", "100"
 
     float m_fTop = 0.0f;
     float m_fLeft = 0.0f;
@@ -39,8 +39,8 @@ public:
     int m_nRatio = 0;
     int m_bAnimate = 0;
     int m_bAutoCool = 0;
-    QString m_strMethod;      // text of the selected Method entry
-    QString m_strFinishup;    // text of the selected Finishup Iterations entry
+    QString m_strMethod;    // text of the selected Method entry
+    QString m_strFinishup;  // text of the selected Finishup Iterations entry
     float m_fTolerance = 0.0f;
 
 public slots:

@@ -15,8 +15,8 @@ public:
     // One annealing step unless annealing has stopped, drawn at once.
     void AnnealAndRedraw();
 
-    int m_nCharges = 0;      // electrons drawn by the latest paint
-    const int m_nRadius = 2; // half the side of each dot's bounding square
+    int m_nCharges = 0;       // electrons drawn by the latest paint
+    const int m_nRadius = 2;  // half the side of each dot's bounding square
 
 protected:
     void OnDraw(QPainter& painter) override;

@@ -47,7 +47,7 @@ void InterpolateFine(const float* coarse, float* fine) {
             // Odd columns between two even cells of the same row.
             for (int c = 1; c <= 200; c += 2) row[c] = Mean2(row[c + 1], row[c - 1]);
         } else {
-            const float* up = row - kFine;   // R - 1
+            const float* up = row - kFine;    // R - 1
             const float* down = row + kFine;  // R + 1
             for (int c = 1; c <= 200; ++c) {
                 if (c % 2 == 0) {

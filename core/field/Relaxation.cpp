@@ -9,11 +9,11 @@
 namespace {
 
 constexpr int kSide = kCoarseSide;
-constexpr float kWallScale = 1.0f / 99.0f;        // wall charge to potential
-constexpr float kMeanScale = 1.0f / 10201.0f;     // the mean counts every cell of the grid
+constexpr float kWallScale = 1.0f / 99.0f;     // wall charge to potential
+constexpr float kMeanScale = 1.0f / 10201.0f;  // the mean counts every cell of the grid
 constexpr float kOverRelaxWeight = 1.3f;
 constexpr float kOverRelaxRest = 1.0f - kOverRelaxWeight;  // formed in float: -0.29999995
-constexpr int kLast = kCoarseSide - 1;  // index of the right and bottom edges
+constexpr int kLast = kCoarseSide - 1;                     // index of the right and bottom edges
 
 bool IsFixed(const float* coarse, int p) { return coarse[p] == 1.0f; }
 
@@ -61,11 +61,15 @@ void HalfSweep(const float* coarse, const float* from, float* to) {
 template <bool kSecond>
 void HalfSweepInMode(bool gaussSeidel, bool overRelax, const float* coarse, const float* from, float* to) {
     if (gaussSeidel) {
-        if (overRelax) HalfSweep<true, true, kSecond>(coarse, from, to);
-        else HalfSweep<true, false, kSecond>(coarse, from, to);
+        if (overRelax)
+            HalfSweep<true, true, kSecond>(coarse, from, to);
+        else
+            HalfSweep<true, false, kSecond>(coarse, from, to);
     } else {
-        if (overRelax) HalfSweep<false, true, kSecond>(coarse, from, to);
-        else HalfSweep<false, false, kSecond>(coarse, from, to);
+        if (overRelax)
+            HalfSweep<false, true, kSecond>(coarse, from, to);
+        else
+            HalfSweep<false, false, kSecond>(coarse, from, to);
     }
 }
 

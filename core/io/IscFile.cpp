@@ -113,8 +113,8 @@ private:
     bool Fail(int line, const std::string& what) {
         m_result.status = IscStatus::Malformed;
         m_result.line = line;
-        m_result.message = (m_fileName.empty() ? std::string() : m_fileName + ": ") + "line " +
-                           std::to_string(line) + ": " + what;
+        m_result.message =
+            (m_fileName.empty() ? std::string() : m_fileName + ": ") + "line " + std::to_string(line) + ": " + what;
         return false;
     }
 
@@ -159,8 +159,7 @@ private:
             return Fail(lineNo, std::string(name) + " " + Quote(token) + " is outside the region (0 to 202)");
         if (r.ec != std::errc() || r.ptr != end)
             return Fail(lineNo, std::string(name) + " is not a number: " + Quote(token));
-        if (!std::isfinite(value))
-            return Fail(lineNo, std::string(name) + " is not a finite number: " + Quote(token));
+        if (!std::isfinite(value)) return Fail(lineNo, std::string(name) + " is not a finite number: " + Quote(token));
         const auto narrowed = static_cast<float>(value);
         if (!InsideRegion(narrowed))
             return Fail(lineNo, std::string(name) + " = " + FormatNumber(value) +

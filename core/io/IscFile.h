@@ -28,8 +28,8 @@ enum class IscStatus { Ok, CannotOpen, Malformed, CannotCreate, WriteFailed };
 
 struct IscResult {
     IscStatus status = IscStatus::Ok;
-    int line = 0;          // 1-based line of a Malformed file, 0 otherwise
-    std::string message;   // one line naming the file and the problem, for the user
+    int line = 0;         // 1-based line of a Malformed file, 0 otherwise
+    std::string message;  // one line naming the file and the problem, for the user
     bool ok() const { return status == IscStatus::Ok; }
 };
 

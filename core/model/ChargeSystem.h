@@ -21,7 +21,7 @@ enum ChargeSystemState : int { StateIdle = 0, StateAnnealing = 1, StateRelaxing 
 // The class is large (the grids are fixed arrays); allocate it on the heap.
 class CChargeSystem {
 public:
-    CChargeSystem();                        // seeds the generator from the clock
+    CChargeSystem();                             // seeds the generator from the clock
     explicit CChargeSystem(std::uint32_t seed);  // a fixed seed: the same run every time
     ~CChargeSystem();
     CChargeSystem(const CChargeSystem&) = delete;
@@ -38,7 +38,7 @@ public:
     void RestoreMinimum();
 
     // --- random numbers (model/ChargeSystem.cpp)
-    void SeedRandom();                      // from the clock
+    void SeedRandom();  // from the clock
     void SeedRandom(std::uint32_t seed);
     float Random01();
     void FillRandomBuffer(int n);
@@ -77,7 +77,7 @@ public:
     float m_coarseGrid[kCoarseCells] = {};
     float m_fineGrid[kFineCells] = {};
     int m_bFieldReady = 0;
-    std::unique_ptr<float[]> m_pRandom;     // 2 * MAX_ELECTRONS + 1 numbers for one trial
+    std::unique_ptr<float[]> m_pRandom;  // 2 * MAX_ELECTRONS + 1 numbers for one trial
     float m_fEnergy = 0.0f;
     float m_fBestEnergy = 0.0f;
     int m_nAnnealSteps = 0;

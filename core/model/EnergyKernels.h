@@ -28,7 +28,7 @@ using EnergyFunction = float (*)(const float* x, const float* y, int n, const Wa
 // leave most of the last chunk of each short row empty.
 inline constexpr int kFewElectrons = 16;
 struct Choice {
-    EnergyFunction few;    // up to kFewElectrons
+    EnergyFunction few;  // up to kFewElectrons
     EnergyFunction many;
 };
 Choice ChooseForThisProcessor();

@@ -35,15 +35,15 @@ public:
     // count for Open). The two options keep what the user chose.
     void ApplyNewDefaults(int electronCount);
 
-    float m_fWallTop;      // charge of the wall along y = 0
-    float m_fWallBottom;   // along y = 202
-    float m_fWallLeft;     // along x = 0
-    float m_fWallRight;    // along x = 202
-    int m_nElectrons;      // 1 to 128
+    float m_fWallTop;     // charge of the wall along y = 0
+    float m_fWallBottom;  // along y = 202
+    float m_fWallLeft;    // along x = 0
+    float m_fWallRight;   // along x = 202
+    int m_nElectrons;     // 1 to 128
     float m_fCoolingFactor;
     int m_nTrialsPerTemp;
     int m_nTempStepRatio;
-    int m_nMethod;         // 0 "Direct+SOR", 1 "Normal", 2 "Directional"
+    int m_nMethod;              // 0 "Direct+SOR", 1 "Normal", 2 "Directional"
     int m_nFinishupIterations;  // 0, 25, 50, 75 or 100
     float m_fTolerance;
     int m_bAnimateRelaxation;

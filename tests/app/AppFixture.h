@@ -59,4 +59,3 @@ inline QMdiSubWindow* WindowTitled(const CChargeApp& app, const QString& title) 
 }
 
 }  // namespace AppFixture
-

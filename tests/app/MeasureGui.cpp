@@ -78,9 +78,10 @@ static void Measure(CChargeApp& app, const char* label, int electrons, int trial
     const Run relax = RunLoop([&] { return system.m_bRelaxDone != 0; }, 60000);
     const int relaxSteps = app.m_nRelaxRedrawCount - relax0;
     const int potentialFrames = g_pPotentialView->PaintCount() - potentialPaints0;
-    std::printf("%s, relaxation (animate %s): %d steps in %.2f s: %.1f steps/s, %.1f frames/s, longest block %.1f ms%s\n",
-                label, animate ? "on" : "off", relaxSteps, relax.seconds, relaxSteps / relax.seconds,
-                potentialFrames / relax.seconds, relax.longestBlockMs, system.m_bRelaxDone ? "" : " (did not converge)");
+    std::printf(
+        "%s, relaxation (animate %s): %d steps in %.2f s: %.1f steps/s, %.1f frames/s, longest block %.1f ms%s\n",
+        label, animate ? "on" : "off", relaxSteps, relax.seconds, relaxSteps / relax.seconds,
+        potentialFrames / relax.seconds, relax.longestBlockMs, system.m_bRelaxDone ? "" : " (did not converge)");
     app.Dispatch(ID_SIMULATION_STOP);
 }
 
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeMeasure"));
     CChargeApp app;
     if (!app.InitInstance({QStringLiteral("ionoscape")})) return 1;
-    while (!g_pChargesView || g_pChargesView->PaintCount() == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!g_pChargesView || g_pChargesView->PaintCount() == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("start-up to the first painted window: %.1f ms (platform %s)\n", sinceStart.nsecsElapsed() * 1e-6,
                 qPrintable(QGuiApplication::platformName()));
 

@@ -93,15 +93,39 @@ private slots:
     }
 
     void childMenuItems() {
-        const QStringList expected = {
-            "&File:", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save...\tCtrl+S", "-", "Recent File", "-",
-            "E&xit",
-            "&View:", "&Status Bar",
-            "&Simulation:", "&Settings", "&Restore Minimum", "&Generate New Charges", "-", "&Anneal",
-            "Calculate &Potential", "Calculate &Field", "-", "S&top",
-            "&Notebook:", "&Show Notebook", "Clear Notebook", "&Copy to Clipboard (ascii)",
-            "&Palette:", "&Gray Scale", "Gray Scale &Inverse", "&Radioactive", "&Spectrum", "&Earth",
-            "&Help:", "&About Ionoscape..."};
+        const QStringList expected = {"&File:",
+                                      "&New\tCtrl+N",
+                                      "&Open...\tCtrl+O",
+                                      "&Close",
+                                      "&Save...\tCtrl+S",
+                                      "-",
+                                      "Recent File",
+                                      "-",
+                                      "E&xit",
+                                      "&View:",
+                                      "&Status Bar",
+                                      "&Simulation:",
+                                      "&Settings",
+                                      "&Restore Minimum",
+                                      "&Generate New Charges",
+                                      "-",
+                                      "&Anneal",
+                                      "Calculate &Potential",
+                                      "Calculate &Field",
+                                      "-",
+                                      "S&top",
+                                      "&Notebook:",
+                                      "&Show Notebook",
+                                      "Clear Notebook",
+                                      "&Copy to Clipboard (ascii)",
+                                      "&Palette:",
+                                      "&Gray Scale",
+                                      "Gray Scale &Inverse",
+                                      "&Radioactive",
+                                      "&Spectrum",
+                                      "&Earth",
+                                      "&Help:",
+                                      "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
     }
 
@@ -110,8 +134,8 @@ private slots:
         AppFixture::FlushDeletes();
         QCOMPARE(AppFixture::Windows(*app).size(), 0);
         QCOMPARE(app->MainFrame()->ShownMenu(), IDR_MAINFRAME);
-        const QStringList expected = {"&File:", "&New\tCtrl+N", "&Open...\tCtrl+O", "-", "Recent File", "-",
-                                      "E&xit", "&View:", "&Status Bar", "&Help:", "&About Ionoscape..."};
+        const QStringList expected = {"&File:", "&New\tCtrl+N", "&Open...\tCtrl+O", "-",      "Recent File",        "-",
+                                      "E&xit",  "&View:",       "&Status Bar",      "&Help:", "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
 
         Act(ID_FILE_NEW)->trigger();
@@ -143,8 +167,8 @@ private slots:
         QTest::newRow("Clear Notebook") << int(ID_NOTEBOOK_CLEAR) << false;
         QTest::newRow("Copy ascii") << int(ID_NOTEBOOK_COPYASCII) << false;
         QTest::newRow("empty recent list") << int(ID_FILE_MRU_FILE1) << false;
-        for (int command : {ID_SIMULATION_SETTINGS, ID_FILE_SAVECHARGES, ID_FILE_OPENCHARGES, ID_FILE_OPEN,
-                            ID_NOTEBOOK_SHOW})
+        for (int command :
+             {ID_SIMULATION_SETTINGS, ID_FILE_SAVECHARGES, ID_FILE_OPENCHARGES, ID_FILE_OPEN, ID_NOTEBOOK_SHOW})
             QTest::addRow("pending %d", command) << command << CChargeApp::HasHandler(Command(command));
     }
     void commandsWithoutHandlerAreDisabled() {

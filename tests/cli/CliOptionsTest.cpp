@@ -54,7 +54,8 @@ const BadLine kBadLines[] = {
     {{"energy"}, "energy: FILE is required"},
     {{"energy", "a.isc", "b.isc"}, "energy: unexpected argument \"b.isc\""},
     {{"energy", "a.isc", "--walls", "1,2,3"}, "energy: --walls: expected four charges T,B,L,R, found \"1,2,3\""},
-    {{"energy", "a.isc", "--walls", "1,2,3,4,5"}, "energy: --walls: expected four charges T,B,L,R, found \"1,2,3,4,5\""},
+    {{"energy", "a.isc", "--walls", "1,2,3,4,5"},
+     "energy: --walls: expected four charges T,B,L,R, found \"1,2,3,4,5\""},
     {{"energy", "a.isc", "--walls", "1,2,,4"}, "energy: --walls (left): \"\" is not a number"},
     {{"energy", "a.isc", "--walls", "1,20000,3,4"}, "energy: --walls (bottom): 20000 is outside 0 to 10000"},
     {{"energy", "a.isc", "--walls", "-1,2,3,4"}, "energy: --walls (top): -1 is outside 0 to 10000"},
@@ -133,10 +134,9 @@ TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.output, "out.isc");
     EXPECT_TRUE(o.best);
 
-    const CliParseResult relax =
-        ParseCommandLine({"relax", "--method", "2", "--tolerance=1e-9", "--finishup", "75", "--palette", "4",
-                          "--potential-csv", "p.csv", "--field-csv=f.csv", "--potential-png", "p.png", "--field-png",
-                          "f.png", "--", "-odd name.isc"});
+    const CliParseResult relax = ParseCommandLine(
+        {"relax", "--method", "2", "--tolerance=1e-9", "--finishup", "75", "--palette", "4", "--potential-csv", "p.csv",
+         "--field-csv=f.csv", "--potential-png", "p.png", "--field-png", "f.png", "--", "-odd name.isc"});
     ASSERT_TRUE(relax.ok) << relax.error;
     EXPECT_EQ(relax.options.inputFile, "-odd name.isc");
     EXPECT_EQ(relax.options.method, 2);

@@ -189,14 +189,15 @@ TEST(CliRun, RelaxConvergesAndWritesEveryMap) {
     const QImage potentialMap = loaded("p.png"), fieldMap = loaded("f.png");
     EXPECT_EQ(potentialMap.size(), QSize(202, 202));
     EXPECT_EQ(fieldMap.size(), QSize(202, 202));
-    EXPECT_EQ(potentialMap, MapImage::PotentialImage(gridFrom("p.csv").data(), 3).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(potentialMap,
+              MapImage::PotentialImage(gridFrom("p.csv").data(), 3).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(fieldMap, MapImage::FieldImage(gridFrom("f.csv").data()).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(CliRun, FormatGridCsvPutsRowYOnLineY) {
     static float grid[kFineCells] = {};
-    grid[0 * kFineSide + 1] = 0.5f;      // x = 0, y = 1
-    grid[201 * kFineSide + 0] = 0.25f;   // x = 201, y = 0
+    grid[0 * kFineSide + 1] = 0.5f;     // x = 0, y = 1
+    grid[201 * kFineSide + 0] = 0.25f;  // x = 201, y = 0
     grid[3 * kFineSide + 201] = 1.0f / 3.0f;
     const std::string text = FormatGridCsv(grid);
     std::istringstream in(text);
@@ -220,19 +221,25 @@ TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
         std::string error;
     };
     const Case cases[] = {
-        {{"anneal", path("bad.isc"), "-o", path("out.isc")}, kExitFileError,
+        {{"anneal", path("bad.isc"), "-o", path("out.isc")},
+         kExitFileError,
          "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
-        {{"relax", path("missing.isc"), "--potential-csv", path("out.csv")}, kExitFileError,
+        {{"relax", path("missing.isc"), "--potential-csv", path("out.csv")},
+         kExitFileError,
          "ionoscape-cli: " + path("missing.isc") + ": cannot open: No such file or directory\n"},
-        {{"energy", path("bad.isc")}, kExitFileError,
+        {{"energy", path("bad.isc")},
+         kExitFileError,
          "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
-        {{"generate", "--electrons", "3", "-o", path("nowhere/out.isc")}, kExitFileError,
+        {{"generate", "--electrons", "3", "-o", path("nowhere/out.isc")},
+         kExitFileError,
          "ionoscape-cli: " + path("nowhere/out.isc") + ": cannot save: the folder " + path("nowhere") +
              " does not exist\n"},
         {{"relax", path("pair.isc"), "--max-steps", "1", "--potential-csv", path("out.csv"), "--field-png",
           path("taken.png")},
-         kExitFileError, "ionoscape-cli: " + path("taken.png") + ": cannot save: the name is taken by a folder\n"},
-        {{"anneal", path("pair.isc"), "--trials", "5000", "-o", path("out.isc")}, kExitUsage,
+         kExitFileError,
+         "ionoscape-cli: " + path("taken.png") + ": cannot save: the name is taken by a folder\n"},
+        {{"anneal", path("pair.isc"), "--trials", "5000", "-o", path("out.isc")},
+         kExitUsage,
          "ionoscape-cli: anneal: --trials: 5000 is outside 0 to 1000\n"},
     };
     for (const Case& c : cases) {

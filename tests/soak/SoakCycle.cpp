@@ -123,8 +123,7 @@ void CSoakCycle::EachPalette() {
         const std::string step = "Palette " + std::to_string(palette);
         const int paints = g_pPotentialView ? g_pPotentialView->PaintCount() : 0;
         Command(step.c_str(), kPalettes[palette]);
-        if (m_app.GetPalette() != palette)
-            Fail(step.c_str(), "the palette is " + std::to_string(m_app.GetPalette()));
+        if (m_app.GetPalette() != palette) Fail(step.c_str(), "the palette is " + std::to_string(m_app.GetPalette()));
         if (!g_pPotentialView) Fail(step.c_str(), "the potential window has gone");
         if (g_pPotentialView->PaintCount() == paints) Fail(step.c_str(), "the potential map was not repainted");
     }
@@ -149,8 +148,8 @@ void CSoakCycle::SaveThenOpen() {
     m_prompts.openAnswers = QStringList{path};
     Command("Open", ID_FILE_OPENCHARGES);
     if (system.GetElectronCount() != count)
-        Fail("Open", "the file gave " + std::to_string(system.GetElectronCount()) + " electrons, not " +
-                         std::to_string(count));
+        Fail("Open",
+             "the file gave " + std::to_string(system.GetElectronCount()) + " electrons, not " + std::to_string(count));
     for (int i = 0; i < count; ++i)
         if (std::fabs(system.m_x[i] - x[i]) > kFileResolution || std::fabs(system.m_y[i] - y[i]) > kFileResolution)
             Fail("Open", "electron " + std::to_string(i) + " came back at (" + std::to_string(system.m_x[i]) + ", " +

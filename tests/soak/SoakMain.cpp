@@ -135,9 +135,10 @@ int main(int argc, char** argv) {
     const double seconds = clock.elapsed() / 1000.0;
     std::printf("ionoscape-soak: %ld cycles in %.1f s (%.2f s a cycle); %ld annealing and %ld relaxation ticks\n",
                 cycles, seconds, seconds / cycles, cycle.AnnealTicks(), cycle.RelaxTicks());
-    std::printf("ionoscape-soak: RSS warm (after cycle 1) %.1f MiB, end %.1f MiB, peak %.1f MiB, growth %+.2f MiB "
-                "(bound %.1f MiB)\n",
-                MiB(warmKiB), MiB(endKiB), MiB(peakKiB), MiB(endKiB - warmKiB), MiB(kGrowthBoundKiB));
+    std::printf(
+        "ionoscape-soak: RSS warm (after cycle 1) %.1f MiB, end %.1f MiB, peak %.1f MiB, growth %+.2f MiB "
+        "(bound %.1f MiB)\n",
+        MiB(warmKiB), MiB(endKiB), MiB(peakKiB), MiB(endKiB - warmKiB), MiB(kGrowthBoundKiB));
     if (warmKiB < 0 || endKiB < 0) {
         std::fprintf(stderr, "ionoscape-soak: FAILED: no VmRSS in /proc/self/status\n");
         return 1;

@@ -11,9 +11,12 @@
 namespace {
 
 TEST(ValueToLevel, TruncatesValueTimes250) {
-    struct Case { float value; int level; };
+    struct Case {
+        float value;
+        int level;
+    };
     const Case cases[] = {
-        {0.0f, 0}, {1.0f, 250}, {0.999f, 249}, {0.5f, 125}, {2.0f, 500},
+        {0.0f, 0},    {1.0f, 250},   {0.999f, 249}, {0.5f, 125},   {2.0f, 500},
         {-0.001f, 0}, {-0.0039f, 0}, {-0.004f, -1}, {-1.0f, -250}, {101.0f, 25250},
     };
     for (const Case& c : cases) EXPECT_EQ(ValueToLevel(c.value), c.level) << c.value;
@@ -90,9 +93,8 @@ TEST(PaletteColor, SampleColours) {
         const std::optional<Rgb> colour = PaletteColor(s.palette, s.level);
         ASSERT_EQ(colour.has_value(), s.painted) << "palette " << s.palette << " level " << s.level;
         if (s.painted) {
-            EXPECT_EQ(*colour, s.colour) << "palette " << s.palette << " level " << s.level << ": ("
-                                         << int(colour->red) << ", " << int(colour->green) << ", "
-                                         << int(colour->blue) << ")";
+            EXPECT_EQ(*colour, s.colour) << "palette " << s.palette << " level " << s.level << ": (" << int(colour->red)
+                                         << ", " << int(colour->green) << ", " << int(colour->blue) << ")";
         }
     }
 }

@@ -40,11 +40,13 @@ TEST(InterpolateFine, EvenCellsCarryTheCoarseCells) {
 TEST(InterpolateFine, BorderLinesAndCorners) {
     const std::vector<float> fine = Interpolated(NumberedCoarse());
     const float top = 1000, left = 1, bottom = 1100, right = 100001;
-    struct Case { int r, c; float expected; };
+    struct Case {
+        int r, c;
+        float expected;
+    };
     const Case cases[] = {
-        {0, 0, left}, {0, 201, left}, {201, 0, top}, {201, 201, right},
-        {0, 2, left}, {0, 100, left}, {2, 0, top}, {100, 0, top},
-        {201, 5, right}, {201, 200, right}, {5, 201, bottom}, {200, 201, bottom},
+        {0, 0, left}, {0, 201, left}, {201, 0, top},   {201, 201, right}, {0, 2, left},     {0, 100, left},
+        {2, 0, top},  {100, 0, top},  {201, 5, right}, {201, 200, right}, {5, 201, bottom}, {200, 201, bottom},
     };
     for (const Case& c : cases) EXPECT_EQ(fine[Fine(c.r, c.c)], c.expected) << c.r << ", " << c.c;
     for (int t = 0; t < kFineSide; ++t) {

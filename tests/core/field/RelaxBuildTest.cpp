@@ -13,10 +13,13 @@ TEST_F(RelaxBuild, LaterWallWritesDecideTheCorners) {
     system->m_pSettings->SetWallCharges(10.0f, 40.0f, 30.0f, 20.0f);  // top, bottom, left, right
     system->RelaxStep();
 
-    struct Case { int i, j; double charge; };
+    struct Case {
+        int i, j;
+        double charge;
+    };
     const Case cases[] = {
-        {0, 0, 30}, {0, 100, 30}, {100, 0, 10}, {100, 100, 20},  // corners
-        {50, 0, 10}, {50, 100, 40}, {0, 50, 30}, {100, 50, 20},  // edges
+        {0, 0, 30},  {0, 100, 30},  {100, 0, 10}, {100, 100, 20},  // corners
+        {50, 0, 10}, {50, 100, 40}, {0, 50, 30},  {100, 50, 20},   // edges
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Published(c.i, c.j), WallValue(c.charge)) << c.i << ", " << c.j;
@@ -68,12 +71,11 @@ TEST_F(RelaxBuild, BlocksOutsideTheGridAreSkipped) {
 }
 
 TEST_F(RelaxBuild, MethodGivesTheSweepFlagsWhenTheGridsAreBuilt) {
-    struct Case { int method, gsBefore, orBefore, gsAfter, orAfter; };
+    struct Case {
+        int method, gsBefore, orBefore, gsAfter, orAfter;
+    };
     const Case cases[] = {
-        {0, 1, 1, 0, 0},
-        {1, 0, 1, 1, 0},
-        {2, 0, 0, 1, 1},
-        {3, 1, 0, 1, 0},   // not a method: flags as they were
+        {0, 1, 1, 0, 0},  {1, 0, 1, 1, 0}, {2, 0, 0, 1, 1}, {3, 1, 0, 1, 0},  // not a method: flags as they were
         {-1, 0, 1, 0, 1},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,8 @@ TEST(RelaxConvergence, EveryMethodReachesTheSamePotential) {
             ++steps;
         }
         ASSERT_EQ(system.m_bRelaxDone, 1) << "method " << method;
-        EXPECT_LT(LargestDifference(system.m_coarseGrid, reference), 5.0e-5) << "method " << method << " after " << steps;
+        EXPECT_LT(LargestDifference(system.m_coarseGrid, reference), 5.0e-5)
+            << "method " << method << " after " << steps;
         results.emplace_back(system.m_coarseGrid, system.m_coarseGrid + kCoarseCells);
     }
     for (int p = 0; p < kCoarseCells; ++p) {

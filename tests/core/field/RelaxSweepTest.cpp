@@ -24,7 +24,10 @@ protected:
 // step. Gauss-Seidel order reads the cells above and to the left from the
 // half-sweep in progress (i outer, j inner), the plain mode only the other grid.
 TEST_F(RelaxSweep, FirstCellsOfAStepInEachOrder) {
-    struct Case { int gaussSeidel; float b11, b12, b21, b22, a11; };
+    struct Case {
+        int gaussSeidel;
+        float b11, b12, b21, b22, a11;
+    };
     const Case cases[] = {
         {0, 0.25f, 0.25f, 0.0f, 0.0f, 0.3125f},
         {1, 0.25f, 0.3125f, 0.0625f, 0.09375f, 0.34375f},
@@ -54,7 +57,10 @@ TEST_F(RelaxSweep, OverRelaxationWeighsTheOldValueInSinglePrecision) {
 // A cell whose published value is exactly 1.0 is held: it stays 1.0, and
 // in Gauss-Seidel order the cells after it read 1.0 in the same half-sweep.
 TEST_F(RelaxSweep, FixedCellHoldsOneAndIsReadAsOne) {
-    struct Case { int gaussSeidel, overRelax; float b12, b21, b22; };
+    struct Case {
+        int gaussSeidel, overRelax;
+        float b12, b21, b22;
+    };
     const Case cases[] = {
         {0, 0, 0.25f, 0.25f, 0.0f},
         {1, 0, 0.25f, 0.25f, 0.125f},
@@ -98,7 +104,10 @@ TEST_F(RelaxSweep, MeanEqualToTheToleranceConverges) {
     const float mean = system->m_fMeanChange;
     ASSERT_GT(mean, 0.0f);
 
-    struct Case { float tolerance; int done; };
+    struct Case {
+        float tolerance;
+        int done;
+    };
     const Case cases[] = {{mean, 1}, {std::nextafter(mean, 0.0f), 0}};
     for (const Case& c : cases) {
         system->m_bGridsBuilt = 0;  // the same first step again

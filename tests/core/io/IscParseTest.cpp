@@ -62,7 +62,10 @@ const BrokenFile kBrokenFiles[] = {
     {"fractional count", "1.5\n1 2\n", 1, "found \"1.5\""},
     {"count beyond int", "99999999999999999999\n", 1, "found \"99999999999999999999\""},
     {"text file of words", "hello world\n", 1, "found \"hello world\""},
-    {"binary file", "\x7f" "ELF\x02\x01\x01\n"s, 1, "not a text file"},
+    {"binary file",
+     "\x7f"
+     "ELF\x02\x01\x01\n"s,
+     1, "not a text file"},
     {"zero byte on a position line", "1 \n1\0 2\n"s, 2, "not a text file"},
     {"too few lines", "3 \n1 2\n3 4\n", 4, "the file ends after 2 of its 3 electrons"},
     {"count only", "2 \n", 2, "the file ends after 0 of its 2 electrons"},

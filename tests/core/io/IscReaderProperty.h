@@ -33,9 +33,7 @@ inline IscPositions Untouched() {
     return p;
 }
 
-inline bool SameBytes(const IscPositions& a, const IscPositions& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+inline bool SameBytes(const IscPositions& a, const IscPositions& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 inline bool Inside(float v) { return std::isfinite(v) && v > 0.0f && v < kRegionSize; }
 
@@ -60,7 +58,8 @@ inline std::string CheckRefusal(std::string_view text, const IscResult& r, const
 inline std::string CheckAccepted(const IscPositions& out) {
     if (out.count < 1 || out.count > MAX_ELECTRONS) return "accepted a count of " + std::to_string(out.count);
     for (int k = 0; k < out.count; ++k)
-        if (!Inside(out.x[k]) || !Inside(out.y[k])) return "electron " + std::to_string(k + 1) + " lies outside the region";
+        if (!Inside(out.x[k]) || !Inside(out.y[k]))
+            return "electron " + std::to_string(k + 1) + " lies outside the region";
 
     const std::string written = FormatIsc(out.x, out.y, out.count);
     IscPositions again = Untouched();

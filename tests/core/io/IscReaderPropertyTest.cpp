@@ -64,9 +64,9 @@ TEST(IscReaderProperty, AcceptedFilesAreWrittenBackAsTheyWereRead) {
 // A number as a person or another program may write one, often near a
 // boundary of the reader.
 std::string RandomNumber(std::mt19937& random) {
-    static const char* const kNumbers[] = {"0",    "1",     "202",  "201.99999", "1e-45", "0.0000005", "-3",
-                                           "+7.5", "1e2",   "nan",  "inf",       "1e400", "0x10",      "3,5",
-                                           ".5",   "5.",    "-0",   "99.999999", "1e-7",  "128",       "129"};
+    static const char* const kNumbers[] = {"0",    "1",   "202", "201.99999", "1e-45", "0.0000005", "-3",
+                                           "+7.5", "1e2", "nan", "inf",       "1e400", "0x10",      "3,5",
+                                           ".5",   "5.",  "-0",  "99.999999", "1e-7",  "128",       "129"};
     if (random() % 2) return kNumbers[random() % std::size(kNumbers)];
     std::uniform_real_distribution<double> wide(-10.0, 212.0);
     return std::to_string(wide(random));
@@ -134,8 +134,9 @@ std::string WrittenFile(std::mt19937& random) {
 // line, or a different count.
 void Mutate(std::string& text, std::mt19937& random) {
     static const std::string kTokens[] = {
-        "0", "202", "201.99999", "1e-45", "1e-46", "0.0000005", "1e39", "1e400", "nan", "-inf", "+", "-0",
-        "\r", "\n", "\r\n", " ", "\t", "\0"s, "\x7f", "\xff", "129 ", "128 ", "1 ", std::string(1100, '1'),
+        "0",   "202",  "201.99999", "1e-45", "1e-46", "0.0000005", "1e39", "1e400",
+        "nan", "-inf", "+",         "-0",    "\r",    "\n",        "\r\n", " ",
+        "\t",  "\0"s,  "\x7f",      "\xff",  "129 ",  "128 ",      "1 ",   std::string(1100, '1'),
     };
     const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
     switch (random() % 7) {

@@ -48,8 +48,12 @@ TEST(IscRobustness, DamagedFilesGiveASoundResultOrNone) {
             const char c = alphabet[random() % (sizeof alphabet - 1)];
             switch (random() % 3) {
             case 0: text.insert(at, 1, c); break;
-            case 1: if (at < text.size()) text.erase(at, 1); break;
-            default: if (at < text.size()) text[at] = c; break;
+            case 1:
+                if (at < text.size()) text.erase(at, 1);
+                break;
+            default:
+                if (at < text.size()) text[at] = c;
+                break;
             }
         }
         IscPositions out;

@@ -23,17 +23,12 @@ TEST(ConstrainPosition, FoldsCoordinatesBackIntoTheRegion) {
         float after;
     };
     const Case cases[] = {
-        {201.5f, 1.5f},    // above 201: re-enters near the low edge
-        {202.25f, 2.25f},
-        {0.7f, 1.7f},      // from [0, 1): one unit up
-        {0.0f, 1.0f},
-        {-0.3f, 0.7f},     // from (-1, 0): one unit up, still below 1
-        {-1.5f, -0.5f},
-        {201.0f, 201.0f},  // the closed range [1, 201] is left alone
-        {1.0f, 1.0f},
-        {100.375f, 100.375f},
-        {402.5f, 1.5f},    // 402 % 201 = 0
-        {500.25f, 99.25f}, // 500 % 201 = 98
+        {201.5f, 1.5f},                                             // above 201: re-enters near the low edge
+        {202.25f, 2.25f},    {0.7f, 1.7f},                          // from [0, 1): one unit up
+        {0.0f, 1.0f},        {-0.3f, 0.7f},                         // from (-1, 0): one unit up, still below 1
+        {-1.5f, -0.5f},      {201.0f, 201.0f},                      // the closed range [1, 201] is left alone
+        {1.0f, 1.0f},        {100.375f, 100.375f}, {402.5f, 1.5f},  // 402 % 201 = 0
+        {500.25f, 99.25f},                                          // 500 % 201 = 98
         {-500.25f, -97.25f},
     };
     auto system = std::make_unique<CChargeSystem>(1u);
@@ -271,7 +266,7 @@ TEST(AnnealStep, SlotsBeyondTheElectronCountAreNeverTouched) {
     for (int n : {1, 9, MAX_ELECTRONS - 1}) {
         auto system = std::make_unique<CChargeSystem>(40u);
         system->m_pSettings->ApplyNewDefaults(n);
-        float* arrays[] = {system->m_x, system->m_y, system->m_bestX, system->m_bestY,
+        float* arrays[] = {system->m_x,      system->m_y,      system->m_bestX, system->m_bestY,
                            system->m_startX, system->m_startY, system->m_saveX, system->m_saveY};
         for (float* a : arrays) {
             a[n] = sentinel;

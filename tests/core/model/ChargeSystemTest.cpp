@@ -59,8 +59,9 @@ TEST(ChargeSystemRandom, FillRandomBufferStoresSuccessiveDrawsInOrder) {
     drawn->SeedRandom(99);
     // Fills of the sizes the annealing uses, mixed with single draws, so the
     // sequence is followed across several regenerations of the generator.
-    const int sizes[] = {2 * MAX_ELECTRONS + 1, 3, 19, 2 * MAX_ELECTRONS + 1, 2 * MAX_ELECTRONS + 1,
-                         2 * MAX_ELECTRONS + 1, 1, 2 * MAX_ELECTRONS + 1};
+    const int sizes[] = {
+        2 * MAX_ELECTRONS + 1, 3, 19, 2 * MAX_ELECTRONS + 1, 2 * MAX_ELECTRONS + 1, 2 * MAX_ELECTRONS + 1, 1,
+        2 * MAX_ELECTRONS + 1};
     for (int n : sizes) {
         filled->FillRandomBuffer(n);
         for (int i = 0; i < n; ++i) {
@@ -208,11 +209,11 @@ TEST(ChargeSystemAdopt, StartingTemperatureIsTheEnergyOver128) {
     };
     // Bare walls: the energy is 100 over the distance of the two electrons.
     const Case cases[] = {
-        {51.0f, 101.0f, 151.0f, 101.0f, 2, 1.0f, 0.0078125f},  // 100 apart
-        {101.0f, 1.0f, 101.0f, 201.0f, 2, 0.5f, 0.00390625f},  // 200 apart
-        {100.0f, 100.0f, 100.0f, 100.25f, 2, 400.0f, 2.0f},    // 0.25 apart: capped
+        {51.0f, 101.0f, 151.0f, 101.0f, 2, 1.0f, 0.0078125f},        // 100 apart
+        {101.0f, 1.0f, 101.0f, 201.0f, 2, 0.5f, 0.00390625f},        // 200 apart
+        {100.0f, 100.0f, 100.0f, 100.25f, 2, 400.0f, 2.0f},          // 0.25 apart: capped
         {100.0f, 100.0f, 100.0f, 164.0f, 2, 1.5625f, 0.012207031f},  // 64 apart
-        {101.0f, 101.0f, 0.0f, 0.0f, 1, 0.0f, 0.0f},           // alone: nothing to cool from
+        {101.0f, 101.0f, 0.0f, 0.0f, 1, 0.0f, 0.0f},                 // alone: nothing to cool from
     };
     auto system = std::make_unique<CChargeSystem>(4u);
     system->m_pSettings->SetWallCharges(0.0f, 0.0f, 0.0f, 0.0f);

@@ -45,7 +45,8 @@ constexpr WallCharges kNoWalls{0.0f, 0.0f, 0.0f, 0.0f};
 // Distance in float steps; two non-numbers count as equal, a non-number and a
 // number as far apart.
 std::int64_t UlpDistance(float a, float b) {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : std::numeric_limits<std::int64_t>::max();
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b) ? 0 : std::numeric_limits<std::int64_t>::max();
     if (a == b) return 0;
     const auto ordered = [](float v) {
         std::int32_t bits;
@@ -81,8 +82,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(AllKernels, EnergyKernelTest, testing::Values(kReference, kDispatched, kBaseline, kAvx2, kAvx512),
-                         KernelName);
+INSTANTIATE_TEST_SUITE_P(AllKernels, EnergyKernelTest,
+                         testing::Values(kReference, kDispatched, kBaseline, kAvx2, kAvx512), KernelName);
 
 TEST_P(EnergyKernelTest, CentreElectronFeelsFourEqualWalls) {
     const float e = Energy({{101.0f}, {101.0f}}, kWalls10);
@@ -113,7 +114,8 @@ TEST_P(EnergyKernelTest, UnchargedWallsLeaveThePairTerm) {
         {"one electron", {{50.0f}, {70.0f}}, 0.0f},
         {"two 100 apart", {{50.0f, 150.0f}, {101.0f, 101.0f}}, 1.0f},
         {"3-4-5 triangle", {{10.0f, 40.0f, 10.0f}, {10.0f, 10.0f, 50.0f}}, static_cast<float>(4700.0 / 600.0)},
-        {"nine on a line 10 apart", {{10, 20, 30, 40, 50, 60, 70, 80, 90}, {5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {"nine on a line 10 apart",
+         {{10, 20, 30, 40, 50, 60, 70, 80, 90}, {5, 5, 5, 5, 5, 5, 5, 5, 5}},
          static_cast<float>(46090.0 / 280.0)},
         {"seven on a line", line(7).first, line(7).second},
         {"128 on a line", line(128).first, line(128).second},
@@ -148,7 +150,7 @@ TEST_P(EnergyKernelTest, ElectronOutsideTheSquareGivesNaN) {
     const struct {
         bool alongX;
         float value;
-    } outside[] = {{true, -0.5f}, {true, justBelow}, {true, justAbove}, {true, 250.0f},
+    } outside[] = {{true, -0.5f},  {true, justBelow},  {true, justAbove},  {true, 250.0f},
                    {false, -0.5f}, {false, justBelow}, {false, justAbove}, {false, 250.0f}};
     for (const int n : {1, 9, 128}) {
         for (int j = 0; j < n; ++j) {
@@ -157,8 +159,8 @@ TEST_P(EnergyKernelTest, ElectronOutsideTheSquareGivesNaN) {
                 (o.alongX ? c.x : c.y)[j] = o.value;
                 for (const WallCharges& walls : {kWalls10, kNoWalls}) {
                     EXPECT_TRUE(std::isnan(Energy(c, walls)))
-                        << "n " << n << ", electron " << j << (o.alongX ? " x = " : " y = ") << o.value
-                        << ", walls " << walls.top;
+                        << "n " << n << ", electron " << j << (o.alongX ? " x = " : " y = ") << o.value << ", walls "
+                        << walls.top;
                 }
             }
         }
@@ -201,9 +203,9 @@ std::vector<RandomCase> RandomCases() {
     const auto uniform = [&rng](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     const auto randomWalls = [&](int variant) -> WallCharges {
         switch (variant) {
-            case 0: return kWalls10;
-            case 1: return {0.0f, uniform(0, 100), 0.0f, uniform(0, 100)};
-            default: return {uniform(0, 10000), uniform(0, 10000), uniform(0, 10000), uniform(0, 10000)};
+        case 0: return kWalls10;
+        case 1: return {0.0f, uniform(0, 100), 0.0f, uniform(0, 100)};
+        default: return {uniform(0, 10000), uniform(0, 10000), uniform(0, 10000), uniform(0, 10000)};
         }
     };
     std::vector<RandomCase> cases;
@@ -221,10 +223,10 @@ std::vector<RandomCase> RandomCases() {
                 const float highSide = std::min(202.0f - gap, std::nextafter(kRegionSize, 0.0f));
                 const float along = uniform(1e-3f, 201.999f);
                 switch (i % 4) {
-                    case 0: nearWalls.x.push_back(along), nearWalls.y.push_back(gap); break;
-                    case 1: nearWalls.x.push_back(along), nearWalls.y.push_back(highSide); break;
-                    case 2: nearWalls.x.push_back(gap), nearWalls.y.push_back(along); break;
-                    default: nearWalls.x.push_back(highSide), nearWalls.y.push_back(along); break;
+                case 0: nearWalls.x.push_back(along), nearWalls.y.push_back(gap); break;
+                case 1: nearWalls.x.push_back(along), nearWalls.y.push_back(highSide); break;
+                case 2: nearWalls.x.push_back(gap), nearWalls.y.push_back(along); break;
+                default: nearWalls.x.push_back(highSide), nearWalls.y.push_back(along); break;
                 }
                 // Groups of four within 1e-3 of each other.
                 if (i % 4 == 0) {
@@ -275,7 +277,8 @@ TEST_P(FastEnergyTest, AgreesWithTheReferenceAtTheLimits) {
     for (const auto& c : cases) {
         for (const WallCharges& walls : {kWalls10, kNoWalls, WallCharges{10000, 0, 10000, 0}}) {
             const float fast = Energy(c.config, walls);
-            const float reference = ComputeEnergyReference(c.config.x.data(), c.config.y.data(), c.config.Count(), walls);
+            const float reference =
+                ComputeEnergyReference(c.config.x.data(), c.config.y.data(), c.config.Count(), walls);
             EXPECT_TRUE(std::isfinite(reference)) << c.name;
             EXPECT_LE(UlpDistance(fast, reference), 1) << c.name << ": " << fast << " vs " << reference;
         }

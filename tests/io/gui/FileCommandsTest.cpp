@@ -35,8 +35,7 @@ void PlaceThree(CChargeSystem& system) {
 
 // What Open must leave alone when it refuses a file.
 struct Snapshot {
-    explicit Snapshot(const CChargeSystem& system)
-        : settings(*system.m_pSettings), count(system.GetElectronCount()) {
+    explicit Snapshot(const CChargeSystem& system) : settings(*system.m_pSettings), count(system.GetElectronCount()) {
         std::copy(system.m_x, system.m_x + MAX_ELECTRONS, x);
         std::copy(system.m_y, system.m_y + MAX_ELECTRONS, y);
     }
@@ -91,9 +90,12 @@ private slots:
         QTest::addColumn<bool>("save");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("save adds the suffix") << true << "charges" << "charges.isc";
-        QTest::newRow("save keeps a suffix") << true << "charges.txt" << "charges.txt";
-        QTest::newRow("open adds nothing") << false << "charges" << "charges";
+        QTest::newRow("save adds the suffix") << true << "charges"
+                                              << "charges.isc";
+        QTest::newRow("save keeps a suffix") << true << "charges.txt"
+                                             << "charges.txt";
+        QTest::newRow("open adds nothing") << false << "charges"
+                                           << "charges";
     }
     void qtFileDialogsFollowTheRequests() {
         QFETCH(bool, save);
@@ -105,8 +107,8 @@ private slots:
             FileCommands::AskOpenName(nullptr);
         const UserPrompts::FileRequest request =
             save ? m_prompts->saveRequests.first() : m_prompts->openRequests.first();
-        const auto dialog = QtUserPrompts::MakeFileDialog(
-            nullptr, request, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        const auto dialog =
+            QtUserPrompts::MakeFileDialog(nullptr, request, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         QCOMPARE(dialog->nameFilters(), QStringList{request.filter});
         // An existing name is replaced without a question.
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));

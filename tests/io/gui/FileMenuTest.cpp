@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(OpenChargeWindows(*m_app), 1);
         QVERIFY(g_pChargesView);
         m_app->MainFrame()->repaint();
-        QCOMPARE(g_pChargesView->m_nCharges, 2);  // shows the file's electrons
+        QCOMPARE(g_pChargesView->m_nCharges, 2);        // shows the file's electrons
         QCOMPARE(m_app->RecentFiles(), QStringList());  // this Open lists nothing either
     }
 

@@ -50,9 +50,12 @@ private slots:
         QTest::addColumn<int>("options");
         QTest::addColumn<QString>("methodText");
         QTest::addColumn<QString>("finishupText");
-        QTest::newRow("after start-up") << 0 << 50 << 1 << "Direct+SOR" << "50";
-        QTest::newRow("directional, none") << 2 << 0 << 0 << "Directional" << "0";
-        QTest::newRow("normal, most") << 1 << 100 << 1 << "Normal" << "100";
+        QTest::newRow("after start-up") << 0 << 50 << 1 << "Direct+SOR"
+                                        << "50";
+        QTest::newRow("directional, none") << 2 << 0 << 0 << "Directional"
+                                           << "0";
+        QTest::newRow("normal, most") << 1 << 100 << 1 << "Normal"
+                                      << "100";
     }
     void dialogShowsTheRecord() {
         QFETCH(int, method);
@@ -77,9 +80,8 @@ private slots:
     void okWritesTheWholeRecordAndGeneratesCharges() {
         m_prompts->onModal = [](QDialog& d) {
             const std::pair<const char*, const char*> texts[] = {
-                {"top", "1"},        {"left", "2"},       {"right", "3"},   {"bottom", "4"},
-                {"electrons", "17"}, {"cooling", "0.5"},  {"trials", "70"}, {"ratio", "20"},
-                {"tolerance", "0.001"},
+                {"top", "1"},       {"left", "2"},    {"right", "3"},  {"bottom", "4"},        {"electrons", "17"},
+                {"cooling", "0.5"}, {"trials", "70"}, {"ratio", "20"}, {"tolerance", "0.001"},
             };
             for (const auto& [name, text] : texts) Edit(d, name)->setText(QLatin1String(text));
             d.findChild<QCheckBox*>("animate")->setChecked(false);

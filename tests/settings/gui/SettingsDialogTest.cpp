@@ -66,9 +66,8 @@ private slots:
         CSettingsDialog& d = *m_dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Tools"));
         const std::pair<const char*, const char*> expected[] = {
-            {"top", "10"},        {"left", "10"},   {"bottom", "10"}, {"right", "10"},
-            {"electrons", "9"},   {"cooling", "0.85"}, {"trials", "50"}, {"ratio", "10"},
-            {"tolerance", "0.0005"},
+            {"top", "10"},       {"left", "10"},   {"bottom", "10"}, {"right", "10"},         {"electrons", "9"},
+            {"cooling", "0.85"}, {"trials", "50"}, {"ratio", "10"},  {"tolerance", "0.0005"},
         };
         for (const auto& [name, text] : expected) QCOMPARE(Edit(d, QLatin1String(name))->text(), QLatin1String(text));
         QCOMPARE(List(d, "method")->currentText(), QStringLiteral("Direct+SOR"));
@@ -110,19 +109,41 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString wallRange = "Please enter a number between 0 and 10000.";
         const QString electronRange = "Please enter an integer between 1 and 128.";
-        QTest::newRow("129 electrons") << "electrons" << "129" << electronRange;
-        QTest::newRow("no electrons") << "electrons" << "0" << electronRange;
-        QTest::newRow("fractional electrons") << "electrons" << "12.5" << "Please enter an integer.";
-        QTest::newRow("negative top wall") << "top" << "-1" << wallRange;
-        QTest::newRow("wall beyond float range") << "left" << "1e39" << wallRange;
-        QTest::newRow("wall not a number") << "right" << "nan" << "Please enter a number.";
-        QTest::newRow("empty bottom wall") << "bottom" << "" << "Please enter a number.";
-        QTest::newRow("cooling 1.5") << "cooling" << "1.5" << "Please enter a number between 0 and 1.";
-        QTest::newRow("decimal comma") << "cooling" << "0,85" << "Please enter a number.";
-        QTest::newRow("trials 1001") << "trials" << "1001" << "Please enter an integer between 0 and 1000.";
-        QTest::newRow("text for ratio") << "ratio" << "ten" << "Please enter an integer.";
-        QTest::newRow("tolerance 0") << "tolerance" << "0" << "Please enter a number between 1e-09 and 1.";
-        QTest::newRow("trailing text") << "tolerance" << "0.5x" << "Please enter a number.";
+        QTest::newRow("129 electrons") << "electrons"
+                                       << "129" << electronRange;
+        QTest::newRow("no electrons") << "electrons"
+                                      << "0" << electronRange;
+        QTest::newRow("fractional electrons") << "electrons"
+                                              << "12.5"
+                                              << "Please enter an integer.";
+        QTest::newRow("negative top wall") << "top"
+                                           << "-1" << wallRange;
+        QTest::newRow("wall beyond float range") << "left"
+                                                 << "1e39" << wallRange;
+        QTest::newRow("wall not a number") << "right"
+                                           << "nan"
+                                           << "Please enter a number.";
+        QTest::newRow("empty bottom wall") << "bottom"
+                                           << ""
+                                           << "Please enter a number.";
+        QTest::newRow("cooling 1.5") << "cooling"
+                                     << "1.5"
+                                     << "Please enter a number between 0 and 1.";
+        QTest::newRow("decimal comma") << "cooling"
+                                       << "0,85"
+                                       << "Please enter a number.";
+        QTest::newRow("trials 1001") << "trials"
+                                     << "1001"
+                                     << "Please enter an integer between 0 and 1000.";
+        QTest::newRow("text for ratio") << "ratio"
+                                        << "ten"
+                                        << "Please enter an integer.";
+        QTest::newRow("tolerance 0") << "tolerance"
+                                     << "0"
+                                     << "Please enter a number between 1e-09 and 1.";
+        QTest::newRow("trailing text") << "tolerance"
+                                       << "0.5x"
+                                       << "Please enter a number.";
     }
     void invalidInputKeepsTheDialogOpen() {
         QFETCH(QString, field);
@@ -164,16 +185,26 @@ private slots:
     void boundsAreAccepted_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("1 electron") << "electrons" << "1";
-        QTest::newRow("128 electrons") << "electrons" << "128";
-        QTest::newRow("cooling 1.0") << "cooling" << "1.0";
-        QTest::newRow("cooling 0") << "cooling" << "0";
-        QTest::newRow("tolerance 1.0") << "tolerance" << "1.0";
-        QTest::newRow("tolerance 1e-9") << "tolerance" << "1e-9";
-        QTest::newRow("wall 10000") << "top" << "10000";
-        QTest::newRow("wall 0 with spaces") << "bottom" << " 0 ";
-        QTest::newRow("no trials") << "trials" << "0";
-        QTest::newRow("ratio 1000") << "ratio" << "1000";
+        QTest::newRow("1 electron") << "electrons"
+                                    << "1";
+        QTest::newRow("128 electrons") << "electrons"
+                                       << "128";
+        QTest::newRow("cooling 1.0") << "cooling"
+                                     << "1.0";
+        QTest::newRow("cooling 0") << "cooling"
+                                   << "0";
+        QTest::newRow("tolerance 1.0") << "tolerance"
+                                       << "1.0";
+        QTest::newRow("tolerance 1e-9") << "tolerance"
+                                        << "1e-9";
+        QTest::newRow("wall 10000") << "top"
+                                    << "10000";
+        QTest::newRow("wall 0 with spaces") << "bottom"
+                                            << " 0 ";
+        QTest::newRow("no trials") << "trials"
+                                   << "0";
+        QTest::newRow("ratio 1000") << "ratio"
+                                    << "1000";
     }
     void boundsAreAccepted() {
         QFETCH(QString, field);
@@ -188,9 +219,8 @@ private slots:
     void okWritesEveryMember() {
         CSettingsDialog& d = *m_dialog;
         const std::pair<const char*, const char*> texts[] = {
-            {"top", "1"},          {"left", "2"},      {"right", "3"},   {"bottom", "4"},
-            {"electrons", "128"},  {"cooling", "0.5"}, {"trials", "7"},  {"ratio", "0"},
-            {"tolerance", "0.25"},
+            {"top", "1"},       {"left", "2"},   {"right", "3"}, {"bottom", "4"},       {"electrons", "128"},
+            {"cooling", "0.5"}, {"trials", "7"}, {"ratio", "0"}, {"tolerance", "0.25"},
         };
         for (const auto& [name, text] : texts) Edit(d, QLatin1String(name))->setText(QLatin1String(text));
         d.findChild<QCheckBox*>("animate")->setChecked(false);
@@ -262,9 +292,8 @@ private slots:
         Click(d, "defaults");
 
         const std::pair<const char*, const char*> expected[] = {
-            {"top", "10"},      {"left", "10"},       {"bottom", "10"}, {"right", "10"},
-            {"electrons", "9"}, {"cooling", "0.85"},  {"trials", "50"}, {"ratio", "10"},
-            {"tolerance", "0.0005"},
+            {"top", "10"},       {"left", "10"},   {"bottom", "10"}, {"right", "10"},         {"electrons", "9"},
+            {"cooling", "0.85"}, {"trials", "50"}, {"ratio", "10"},  {"tolerance", "0.0005"},
         };
         for (const auto& [name, text] : expected) QCOMPARE(Edit(d, QLatin1String(name))->text(), QLatin1String(text));
         QCOMPARE(List(d, "method")->currentText(), QStringLiteral("Direct+SOR"));
@@ -276,9 +305,9 @@ private slots:
     }
 
     void tabOrderFollowsTheTemplate() {
-        const QStringList expected{"top",       "left",    "bottom",   "right",  "animate", "autoCool",
-                                   "electrons", "cooling", "trials",   "ratio",  "tolerance", "defaults",
-                                   "cancel",    "ok",      "method",   "finishup"};
+        const QStringList expected{"top",       "left",    "bottom", "right",   "animate",   "autoCool",
+                                   "electrons", "cooling", "trials", "ratio",   "tolerance", "defaults",
+                                   "cancel",    "ok",      "method", "finishup"};
         QStringList order;
         QWidget* w = Edit(*m_dialog, "top");
         do {
