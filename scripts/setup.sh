@@ -6,7 +6,8 @@ set -euo pipefail
 IONOSCAPE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$IONOSCAPE_ROOT"
 
-IONOSCAPE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
+IONOSCAPE_PACKAGES=(cmake ninja-build g++ clang-format qt6-base-dev qt6-charts-dev qt6-svg-dev libx11-dev
+                    libeigen3-dev libnlopt-cxx-dev libgtest-dev libgmock-dev libbenchmark-dev
                     clang libclang-rt-14-dev)
 
 ionoscape_install_missing() {
@@ -25,11 +26,27 @@ ionoscape_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# ionoscape_build DIR [cmake options...]: configure DIR the first time, then build it.
+# ionoscape_build DIR [cmake options...]: configure DIR the first time (and
+# again when the options change), then build it.
 ionoscape_build() {
     local dir=$1; shift
-    if [ ! -f "$dir/build.ninja" ]; then
+    local stamp="$dir/.ionoscape-options"
+    if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$*" ]; then
         cmake -S . -B "$dir" -G Ninja "$@"
+        printf '%s' "$*" > "$stamp"
     fi
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# ionoscape_check_format: fails with the list of files clang-format would change.
+ionoscape_check_format() {
+    local unformatted=() file
+    while IFS= read -r file; do
+        clang-format --style=file "$file" | cmp -s - "$file" || unformatted+=("$file")
+    done < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find core render desktop cli tests bench -name '*.cpp' -o -name '*.h')
+    if [ ${#unformatted[@]} -gt 0 ]; then
+        echo "error: these files need clang-format -i:" >&2
+        printf '  %s\n' "${unformatted[@]}" >&2
+        return 1
+    fi
 }

@@ -77,7 +77,11 @@ int CreateTemporary(const fs::path& target, fs::path& tempPath) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::string name = "." + target.filename().string() + ".tmp";
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // about the temporaries of a chain of operator+.
+        std::string name(1, '.');
+        name += target.filename().string();
+        name += ".tmp";
         for (int i = 0; i < 8; ++i) name += kAlphabet[names() % (sizeof kAlphabet - 1)];
         tempPath = folder / name;
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
