@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes res/screenshot.png: the real program under Xvfb after annealing,
+# Makes docs/screenshot.png: the real program under Xvfb after annealing,
 # relaxation (in the Spectrum palette) and the field, driven through its menus.
 #   scripts/screenshot.sh [OUT.png]
 source "$(dirname "$0")/setup.sh"
@@ -7,7 +7,7 @@ IONOSCAPE_PACKAGES+=(xvfb xdotool imagemagick x11-utils)
 ionoscape_install_missing
 ionoscape_build build
 
-out=${1:-res/screenshot.png}
+out=${1:-docs/screenshot.png}
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

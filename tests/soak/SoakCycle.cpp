@@ -1,5 +1,6 @@
 #include "tests/soak/SoakCycle.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -10,14 +11,14 @@
 #include <cmath>
 #include <vector>
 
-#include "app/ChargeApp.h"
-#include "app/CommandIds.h"
-#include "app/Globals.h"
+#include "desktop/app/ChargeApp.h"
+#include "desktop/app/CommandIds.h"
+#include "desktop/app/Globals.h"
 #include "core/model/ChargeSystem.h"
 #include "tests/soak/SoakInvariants.h"
-#include "tests/support/ScriptedPrompts.h"
-#include "views/FieldView.h"
-#include "views/PotentialView.h"
+#include "tests/desktop/common/ScriptedPrompts.h"
+#include "desktop/views/FieldView.h"
+#include "desktop/views/PotentialView.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void CSoakCycle::Run() {
 }
 
 void CSoakCycle::Command(const char* step, int command) {
-    m_app.Dispatch(command);
+    m_app.Action(command)->trigger();
     LetTheEventLoopRun();
     Check(step);
 }

@@ -16,10 +16,10 @@
 #include <cstring>
 #include <memory>
 
-#include "app/ChargeApp.h"
+#include "desktop/app/ChargeApp.h"
 #include "tests/soak/ResidentMemory.h"
 #include "tests/soak/SoakCycle.h"
-#include "tests/support/ScriptedPrompts.h"
+#include "tests/desktop/common/ScriptedPrompts.h"
 
 namespace {
 

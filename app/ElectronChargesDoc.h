@@ -1,8 +1,0 @@
-#pragma once
-
-#include "app/Document.h"
-
-// The document of the window; it holds nothing, the view draws the simulation.
-class CElectronChargesDoc : public CDocument {
-    Q_OBJECT
-};

@@ -1,0 +1,183 @@
+#include "desktop/app/ChargeApp.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+
+#include "core/model/ChargeSystem.h"
+#include "desktop/app/CommandTable.h"
+#include "desktop/app/Globals.h"
+#include "desktop/app/MainFrame.h"
+#include "desktop/app/RecentFileList.h"
+#include "desktop/views/ElectronChargesView.h"
+#include "desktop/views/FieldView.h"
+#include "desktop/views/PotentialView.h"
+
+CChargeApp* CChargeApp::s_pInstance = nullptr;
+
+static std::int64_t MonotonicNs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.nsecsElapsed();
+}
+
+CChargeApp::CChargeApp(std::optional<std::uint32_t> seed)
+    : m_pSystem(seed ? std::make_unique<CChargeSystem>(*seed) : std::make_unique<CChargeSystem>()),
+      m_pRecentFiles(std::make_unique<CRecentFileList>(kRecentFileCount)),
+      m_pacingClock(MonotonicNs) {
+    s_pInstance = this;
+    g_pChargesView = nullptr;
+    g_pPotentialView = nullptr;
+    g_pFieldView = nullptr;
+    g_bPotentialValid = 0;
+
+    // One tick per displayed frame.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal rate = screen && screen->refreshRate() >= 20 ? screen->refreshRate() : 60.0;
+    m_idleTimer.setTimerType(Qt::PreciseTimer);
+    m_idleTimer.setInterval(qRound(1000.0 / rate));
+    connect(&m_idleTimer, &QTimer::timeout, this, &CChargeApp::OnIdle);
+}
+
+CChargeApp::~CChargeApp() {
+    m_idleTimer.stop();
+    // The windows go with the main frame, before the table that lists them.
+    m_pMainFrame.reset();
+    m_pWindows.reset();
+    if (s_pInstance == this) s_pInstance = nullptr;
+}
+
+bool CChargeApp::InitInstance(const QStringList& arguments) {
+    m_pMainFrame = std::make_unique<CMainFrame>();
+    m_pWindows = std::make_unique<CWindowTable>(m_pMainFrame->MdiArea(), *m_pSystem);
+    g_bPotentialValid = 0;
+
+    CreateActions();
+    connect(m_pWindows.get(), &CWindowTable::windowsChanged, this, &CChargeApp::UpdateMenu);
+
+    // The first argument that is not an option names a file to open.
+    QString file;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments.at(i).startsWith(QLatin1Char('-'))) {
+            file = arguments.at(i);
+            break;
+        }
+    }
+    const bool opened = !file.isEmpty() && OpenFileAtStartup(file);
+    if (!opened) OnFileNew();
+
+    m_pMainFrame->show();
+    m_bAnnealing = 0;
+    m_bRelaxing = 0;
+    // Without a file the first File New's charges are replaced by a second
+    // set; an opened file keeps its charges.
+    if (!opened) OnFileNew();
+    RefreshCommandState();
+    return true;
+}
+
+void CChargeApp::CreateActions() {
+    CMainFrame* frame = m_pMainFrame.get();
+    for (const CommandSpec& spec : CommandSpecs()) {
+        auto* action = new QAction(QString::fromUtf8(spec.text), frame);
+        const QString prompt = QString::fromUtf8(spec.prompt);
+        action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
+        if (*spec.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        if (spec.check == CommandSpec::Check::Toggle) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        // Keys work whichever menu is shown.
+        frame->addAction(action);
+        if (spec.handler) {
+            connect(action, &QAction::triggered, this, spec.handler);
+            connect(action, &QAction::triggered, this, &CChargeApp::RefreshCommandState);
+        } else {
+            action->setEnabled(false);  // an item nothing answers
+        }
+        m_actions.insert(spec.id, action);
+    }
+    frame->SetMenus(IDR_MAINFRAME, BuildMenu(IDR_MAINFRAME, frame, m_actions));
+    frame->SetMenus(IDR_CHILDMENU, BuildMenu(IDR_CHILDMENU, frame, m_actions));
+    frame->ShowMenu(IDR_MAINFRAME);
+    UpdateRecentFileActions();
+}
+
+// Stores the view found in its kind's global pointer.
+static void Remember(WindowKind kind, CMapView* view) {
+    switch (kind) {
+    case WindowKind::Charges: g_pChargesView = qobject_cast<CElectronChargesView*>(view); break;
+    case WindowKind::Potential: g_pPotentialView = qobject_cast<CPotentialView*>(view); break;
+    case WindowKind::Field: g_pFieldView = qobject_cast<CFieldView*>(view); break;
+    }
+}
+
+void CChargeApp::FindOrCreateView(WindowKind kind) {
+    CMapView* view = m_pWindows->FindOrCreate(kind);
+    if (auto* potential = qobject_cast<CPotentialView*>(view)) potential->SetPalette(m_nPalette);
+    Remember(kind, view);
+}
+
+CElectronChargesView* CChargeApp::LookUpChargesView() {
+    Remember(WindowKind::Charges, m_pWindows->FirstView(WindowKind::Charges));
+    return g_pChargesView;
+}
+
+CPotentialView* CChargeApp::LookUpPotentialView() {
+    Remember(WindowKind::Potential, m_pWindows->FirstView(WindowKind::Potential));
+    return g_pPotentialView;
+}
+
+void CChargeApp::UpdateMenu() {
+    if (!m_pMainFrame || !m_pWindows) return;
+    m_pMainFrame->ShowMenu(m_pWindows->AnyOpen() ? IDR_CHILDMENU : IDR_MAINFRAME);
+}
+
+void CChargeApp::RefreshCommandState() {
+    if (s_pInstance != this) return;
+    UpdateDriver();
+    UpdateCommandUI();
+    UpdateProgress();
+}
+
+void CChargeApp::UpdateCommandUI() {
+    if (QAction* field = Action(ID_SIMULATION_FIELD)) field->setEnabled(g_bPotentialValid != 0);
+    if (QAction* stop = Action(ID_SIMULATION_STOP))
+        stop->setEnabled(!(m_pSystem->m_bAnnealDone && m_pSystem->m_bRelaxDone));
+}
+
+void CChargeApp::AddRecentFile(const QString& path) {
+    m_pRecentFiles->Add(path);
+    UpdateRecentFileActions();
+}
+
+void CChargeApp::RemoveRecentFile(const QString& path) {
+    m_pRecentFiles->Remove(path);
+    UpdateRecentFileActions();
+}
+
+QStringList CChargeApp::RecentFiles() const { return m_pRecentFiles->Entries(); }
+
+void CChargeApp::UpdateRecentFileActions() {
+    const QStringList& entries = m_pRecentFiles->Entries();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = Action(ID_FILE_MRU_FILE1 + i);
+        if (!action) continue;
+        const bool listed = i < entries.size();
+        if (i == 0 && !listed) {
+            // The empty list shows as one grayed item.
+            action->setText(QStringLiteral("Recent File"));
+            action->setEnabled(false);
+            action->setVisible(true);
+            continue;
+        }
+        action->setVisible(listed);
+        action->setEnabled(listed);
+        if (listed) action->setText(m_pRecentFiles->MenuText(i));
+    }
+}

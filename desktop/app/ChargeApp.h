@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "desktop/app/CommandIds.h"
+#include "desktop/app/WindowTable.h"
+
+class CChargeSystem;
+class CElectronChargesView;
+class CMainFrame;
+class CPotentialView;
+class CRecentFileList;
+class QAction;
+
+// The application: start-up, the command handlers, the run flags, the
+// idle-time driver that advances annealing and relaxation, the window look-up
+// and the palette. The program has one; a test may build one per test.
+//
+// Every command is a QAction connected to its handler (desktop/app/CommandTable.cpp
+// lists them); after a handler the enabled items, the driver and the status
+// text are brought up to date.
+class CChargeApp : public QObject {
+    Q_OBJECT
+public:
+    // A seed makes the charges the same every run; without one the clock seeds.
+    explicit CChargeApp(std::optional<std::uint32_t> seed = std::nullopt);
+    ~CChargeApp() override;
+
+    static CChargeApp* instance() { return s_pInstance; }
+
+    // Main frame, actions, the command line (a file argument is opened in
+    // place of File New), then File New once more. False ends the program.
+    bool InitInstance(const QStringList& arguments);
+
+    CChargeSystem& System() { return *m_pSystem; }
+    CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
+    QAction* Action(int command) const { return m_actions.value(command); }
+    std::int16_t GetPalette() const { return m_nPalette; }
+
+    // Brings the first open window of the kind to the screen, or a new one at
+    // its place, and remembers its view in the kind's global pointer.
+    void FindOrCreateView(WindowKind kind);
+    // The first open window's view, as the driver and the commands address
+    // it; null when no window of that kind is open.
+    CElectronChargesView* LookUpChargesView();
+    CPotentialView* LookUpPotentialView();
+
+    // --- command handlers (desktop/app/Commands.cpp, FileCommands.cpp,
+    // SettingsCommand.cpp, NotebookCommand.cpp)
+    void OnFileNew();
+    void OnAppAbout();
+    void OnFileClose();
+    void OnAppExit();
+    void OnViewStatusBar();
+    void OnCalculatePotential();
+    void OnCalculateField();
+    void OnGenerateCharges();
+    void OnAnneal();
+    void OnRestoreMinimum();
+    void OnStop();
+    void OnPaletteGrayScale();
+    void OnPaletteGrayScaleInverse();
+    void OnPaletteRadioactive();
+    void OnPaletteSpectrum();
+    void OnPaletteEarth();
+    void SelectPalette(int palette);
+    void OnSettings();
+    void OnFileSaveCharges();
+    void OnFileOpenCharges();
+    void OnFileOpen();
+    void OnFileMruFile1() { OnOpenRecentFile(0); }
+    void OnFileMruFile2() { OnOpenRecentFile(1); }
+    void OnFileMruFile3() { OnOpenRecentFile(2); }
+    void OnFileMruFile4() { OnOpenRecentFile(3); }
+    void OnOpenRecentFile(int index);
+    void OnShowNotebook();
+    bool OpenFileAtStartup(const QString& path);
+
+    // --- the recent-file list: four entries, newest first, kept between runs
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+    QStringList RecentFiles() const;
+
+    // --- state after a command: driver, enabled items, status text
+    void RefreshCommandState();
+    void UpdateMenu();
+
+    // --- the idle-time driver (desktop/app/IdleDriver.cpp)
+    // One tick: at most one annealing step, then relaxation.
+    void OnIdle();
+    // Annealing or relaxation is requested and not done.
+    bool IsWorkPending() const;
+    bool IsDriverRunning() const { return m_idleTimer.isActive(); }
+    int FrameIntervalMs() const { return m_idleTimer.interval(); }
+    // Monotonic nanoseconds; replaced by tests to count steps per tick.
+    using PacingClock = std::function<std::int64_t()>;
+    void SetPacingClock(PacingClock clock) { m_pacingClock = std::move(clock); }
+    std::int64_t PacingNow() const { return m_pacingClock(); }
+
+    // --- the step drivers (desktop/app/StepDrivers.cpp): each steps the
+    // simulation, records what happened, then has the view repaint at once.
+    // New charges, drawn at once where the window is open.
+    void GenerateAndRedraw(CElectronChargesView* view);
+    // One annealing step unless annealing has stopped.
+    void AnnealAndRedraw(CElectronChargesView& view);
+    enum RedrawRule { DrawEverySecondStep, DrawEveryStep };
+    // One relaxation step unless relaxation has stopped; drawn after every
+    // second step of the program's run (or every step), and always after the
+    // step that converges, so the window ends on the computed potential.
+    void IdleRelaxStep(CPotentialView& view, RedrawRule rule);
+    // Relaxation steps until it converges or the budget (nanoseconds of the
+    // pacing clock) is spent, at least one; then one drawing.
+    void IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs);
+
+    // Relaxation steps run since the program started; every second one is drawn.
+    int m_nRelaxRedrawCount = 0;
+    // Relaxation steps since the last Calculate Potential, for the progress text.
+    int m_nRelaxStepsThisRun = 0;
+    std::int64_t m_nTicks = 0;
+
+    // --- run flags and the palette
+    int m_bAnnealing = 0;
+    int m_bRelaxing = 0;
+    std::int16_t m_nPalette = 0;
+
+private:
+    void CreateActions();
+    void UpdateCommandUI();
+    void UpdateDriver();
+    void UpdateProgress();
+    void UpdateRecentFileActions();
+    // One relaxation step and its bookkeeping; true when it converged.
+    bool RelaxOnce();
+
+    static CChargeApp* s_pInstance;
+
+    std::unique_ptr<CChargeSystem> m_pSystem;
+    std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<CWindowTable> m_pWindows;
+    QHash<int, QAction*> m_actions;
+    QTimer m_idleTimer;
+    PacingClock m_pacingClock;
+};

@@ -1,0 +1,23 @@
+#include "desktop/app/ChildFrame.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+CChildFrame::CChildFrame(const QRect& geometry) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setGeometry(geometry);
+}
+
+void CChildFrame::EnsureClientSide(int side) {
+    QWidget* view = widget();
+    if (!view) return;
+    if (layout()) layout()->activate();
+    const int growX = qMax(0, side - view->width());
+    const int growY = qMax(0, side - view->height());
+    if (growX || growY) resize(width() + growX, height() + growY);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted()) emit closed();
+}

@@ -1,0 +1,90 @@
+// The command handlers of the menus and keys that steer the simulation, the
+// windows and the palette.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+#include "core/model/ChargeSystem.h"
+#include "desktop/app/ChargeApp.h"
+#include "desktop/app/Globals.h"
+#include "desktop/app/MainFrame.h"
+#include "desktop/common/UserPrompts.h"
+#include "desktop/dialogs/AboutDialog.h"
+#include "desktop/views/ElectronChargesView.h"
+#include "desktop/views/FieldView.h"
+#include "desktop/views/PotentialView.h"
+
+void CChargeApp::OnFileNew() {
+    m_pSystem->m_pSettings->ApplyNewDefaults(FileNewValues::kElectrons);
+    m_pSystem->GenerateCharges();
+    FindOrCreateView(WindowKind::Charges);
+    if (g_pChargesView) g_pChargesView->update();
+}
+
+void CChargeApp::OnAppAbout() {
+    CAboutDialog about(m_pMainFrame.get());
+    UserPrompts::Current().RunModal(about);
+}
+
+void CChargeApp::OnFileClose() {
+    if (QMdiSubWindow* active = m_pMainFrame->MdiArea()->currentSubWindow()) active->close();
+}
+
+void CChargeApp::OnAppExit() { m_pMainFrame->close(); }
+
+void CChargeApp::OnViewStatusBar() { m_pMainFrame->statusBar()->setVisible(Action(ID_VIEW_STATUS_BAR)->isChecked()); }
+
+void CChargeApp::OnCalculatePotential() {
+    FindOrCreateView(WindowKind::Potential);
+    m_bRelaxing = 1;
+    m_pSystem->m_bRelaxDone = 0;
+    m_nRelaxStepsThisRun = 0;
+}
+
+void CChargeApp::OnCalculateField() {
+    FindOrCreateView(WindowKind::Field);
+    // A potential still being computed is no base for a field: then the
+    // command only brings up the window.
+    if (m_pSystem->GetState() == StateIdle) {
+        m_pSystem->CalculateField();
+        if (g_pFieldView) g_pFieldView->update();
+    }
+}
+
+void CChargeApp::OnGenerateCharges() {
+    GenerateAndRedraw(LookUpChargesView());
+    g_bPotentialValid = 0;
+}
+
+void CChargeApp::OnAnneal() {
+    m_bAnnealing = 1;
+    m_pSystem->m_bAnnealDone = 0;
+    g_bPotentialValid = 0;
+}
+
+void CChargeApp::OnRestoreMinimum() {
+    m_pSystem->RestoreMinimum();
+    if (CElectronChargesView* view = LookUpChargesView()) view->update();
+    g_bPotentialValid = 0;
+}
+
+void CChargeApp::OnStop() {
+    m_pSystem->m_bAnnealDone = 1;
+    m_pSystem->m_bRelaxDone = 1;
+}
+
+void CChargeApp::SelectPalette(int palette) {
+    m_nPalette = static_cast<std::int16_t>(palette);
+    // Only the potential map uses the palette; the field stays gray.
+    if (CPotentialView* view = LookUpPotentialView()) {
+        view->SetPalette(m_nPalette);
+        view->update();
+    }
+}
+
+void CChargeApp::OnPaletteGrayScale() { SelectPalette(0); }
+void CChargeApp::OnPaletteGrayScaleInverse() { SelectPalette(1); }
+void CChargeApp::OnPaletteRadioactive() { SelectPalette(2); }
+void CChargeApp::OnPaletteSpectrum() { SelectPalette(3); }
+void CChargeApp::OnPaletteEarth() { SelectPalette(4); }

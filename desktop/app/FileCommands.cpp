@@ -1,0 +1,121 @@
+#include "desktop/app/FileCommands.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+#include "desktop/app/ChargeApp.h"
+#include "desktop/app/Globals.h"
+#include "desktop/app/MainFrame.h"
+#include "desktop/common/UserPrompts.h"
+#include "core/io/IscFile.h"
+#include "core/model/ChargeSystem.h"
+#include "desktop/views/ElectronChargesView.h"
+
+namespace {
+
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+void ShowBox(QWidget* parent, const QString& captionAndText) {
+    UserPrompts::Current().ShowMessage(parent, captionAndText, captionAndText, UserPrompts::Icon::None);
+}
+
+}  // namespace
+
+namespace FileCommands {
+
+QString AskSaveName(QWidget* parent) {
+    return UserPrompts::Current().AskSaveFileName(parent,
+                                                  {QStringLiteral("Save As"), kSaveFilter, QStringLiteral("isc")});
+}
+
+QString AskOpenName(QWidget* parent) {
+    return UserPrompts::Current().AskOpenFileName(parent, {QStringLiteral("Open"), kOpenFilter, QString()});
+}
+
+bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* parent) {
+    const IscResult result = WriteIscFile(NativePath(path), system.m_x, system.m_y, system.GetElectronCount());
+    if (result.ok()) return true;
+    if (result.status == IscStatus::CannotCreate) {
+        ShowBox(parent, QStringLiteral("Could Not Create"));
+        return false;
+    }
+    UserPrompts::Current().ShowMessage(parent, QStringLiteral("Save"), QString::fromStdString(result.message),
+                                       UserPrompts::Icon::Warning);
+    return false;
+}
+
+bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
+    IscPositions positions;
+    const IscResult result = ReadIscFile(NativePath(path), positions);
+    if (result.status == IscStatus::CannotOpen) {
+        ShowBox(parent, QStringLiteral("File not found"));
+        return false;
+    }
+    if (!result.ok()) {
+        UserPrompts::Current().ShowMessage(parent, QStringLiteral("Open"), QString::fromStdString(result.message),
+                                           UserPrompts::Icon::Warning);
+        return false;
+    }
+    system.m_pSettings->ApplyNewDefaults(positions.count);
+    system.AdoptCharges(positions.x, positions.y);
+    return true;
+}
+
+}  // namespace FileCommands
+
+// --- the commands of the File menus
+
+namespace {
+
+// Brings up the electron-charges window (made again if it was closed) and
+// repaints it with the configuration just opened.
+void ShowOpenedCharges(CChargeApp& app) {
+    app.FindOrCreateView(WindowKind::Charges);
+    if (g_pChargesView) g_pChargesView->update();
+}
+
+}  // namespace
+
+// Ctrl+S. Save changes nothing in the program and lists nothing as recent.
+void CChargeApp::OnFileSaveCharges() {
+    const QString path = FileCommands::AskSaveName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    FileCommands::SaveCharges(*m_pSystem, path, m_pMainFrame.get());
+}
+
+// The File menu's Open while a child window is active: the file is put in
+// force but not listed as recent.
+void CChargeApp::OnFileOpenCharges() {
+    const QString path = FileCommands::AskOpenName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    if (FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) ShowOpenedCharges(*this);
+}
+
+// Ctrl+O in both menus and Open with no child window open: as the File
+// menu's Open, and the file goes to the top of the recent-file list.
+void CChargeApp::OnFileOpen() {
+    const QString path = FileCommands::AskOpenName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    OpenFileAtStartup(path);
+}
+
+// An entry whose file has gone is taken off the list after "File not found".
+void CChargeApp::OnOpenRecentFile(int index) {
+    const QStringList files = RecentFiles();
+    if (index < 0 || index >= files.size()) return;
+    const QString path = files.at(index);
+    if (!OpenFileAtStartup(path) && !QFileInfo(path).isFile()) RemoveRecentFile(path);
+}
+
+// Also the common path of Ctrl+O and the recent files; false after the
+// file's failure has been shown, with nothing changed.
+bool CChargeApp::OpenFileAtStartup(const QString& path) {
+    if (!FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) return false;
+    ShowOpenedCharges(*this);
+    AddRecentFile(QFileInfo(path).absoluteFilePath());
+    return true;
+}

@@ -1,0 +1,60 @@
+// The idle-time driver: the only place where annealing and relaxation make
+// progress. It runs on the user-interface thread from a timer that is active
+// only while work is requested and not done, one tick per displayed frame, so
+// every annealing step is seen and an idle program uses no processor time.
+#include "desktop/app/ChargeApp.h"
+#include "desktop/app/Globals.h"
+#include "desktop/app/MainFrame.h"
+#include "desktop/app/ProgressText.h"
+#include "core/model/ChargeSystem.h"
+#include "desktop/views/ElectronChargesView.h"
+#include "desktop/views/PotentialView.h"
+
+bool CChargeApp::IsWorkPending() const {
+    return (m_bAnnealing && !m_pSystem->m_bAnnealDone) || (m_bRelaxing && !m_pSystem->m_bRelaxDone);
+}
+
+void CChargeApp::UpdateDriver() {
+    if (IsWorkPending()) {
+        if (!m_idleTimer.isActive()) m_idleTimer.start();
+    } else {
+        m_idleTimer.stop();
+    }
+}
+
+void CChargeApp::OnIdle() {
+    ++m_nTicks;
+    CChargeSystem& system = *m_pSystem;
+
+    if (!system.m_bAnnealDone) {
+        CElectronChargesView* view = LookUpChargesView();
+        if (!view) m_bAnnealing = 0;
+        if (m_bAnnealing && !system.m_bAnnealDone) AnnealAndRedraw(*view);
+    }
+
+    if (!system.m_bRelaxDone) {
+        CPotentialView* view = LookUpPotentialView();
+        if (!view) m_bRelaxing = 0;
+        if (m_bRelaxing && !system.m_bRelaxDone) {
+            const bool annealing = m_bAnnealing && !system.m_bAnnealDone;
+            if (system.m_pSettings->m_bAnimateRelaxation)
+                IdleRelaxStep(*view, DrawEverySecondStep);
+            else if (annealing)
+                // The charges still move: one step behind each annealing step.
+                IdleRelaxStep(*view, DrawEveryStep);
+            else
+                // About half a frame of steps, drawn once.
+                IdleRelaxBurst(*view, std::int64_t(FrameIntervalMs()) * 500000);
+        }
+    }
+
+    RefreshCommandState();
+}
+
+void CChargeApp::UpdateProgress() {
+    if (!m_pMainFrame) return;
+    const CChargeSystem& system = *m_pSystem;
+    const bool annealing = m_bAnnealing && !system.m_bAnnealDone;
+    const bool relaxing = m_bRelaxing && !system.m_bRelaxDone;
+    m_pMainFrame->SetIdleMessage(ProgressText(system, annealing, relaxing, m_nRelaxStepsThisRun));
+}

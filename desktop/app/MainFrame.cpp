@@ -1,0 +1,77 @@
+#include "desktop/app/MainFrame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "desktop/common/AppIcon.h"
+#include "desktop/app/CommandIds.h"
+#include "desktop/app/LockState.h"
+
+CMainFrame::CMainFrame() : m_pArea(new QMdiArea(this)), m_pMessagePane(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("tarn"));
+    setWindowIcon(AppIcon());
+    setCentralWidget(m_pArea);
+    resize(800, 600);
+
+    m_pMessagePane->setText(QStringLiteral("Ready"));
+    statusBar()->addWidget(m_pMessagePane, 1);
+    for (const char* caption : {"CAP", "NUM", "SCRL"}) {
+        auto* pane = new QLabel(QString::fromLatin1(caption), this);
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setEnabled(false);
+        statusBar()->addPermanentWidget(pane);
+        m_indicators.append(pane);
+    }
+    // The lock keys are read again after every key, not polled.
+    qApp->installEventFilter(this);
+    RefreshLockIndicators();
+}
+
+void CMainFrame::SetMenus(int menuId, const QList<QMenu*>& popups) {
+    (menuId == IDR_MAINFRAME ? m_mainPopups : m_childPopups) = popups;
+}
+
+const QList<QMenu*>& CMainFrame::Popups(int menuId) const {
+    return menuId == IDR_MAINFRAME ? m_mainPopups : m_childPopups;
+}
+
+void CMainFrame::ShowMenu(int menuId) {
+    if (menuId == m_nShownMenu) return;
+    m_nShownMenu = menuId;
+    menuBar()->clear();
+    for (QMenu* popup : Popups(menuId)) menuBar()->addMenu(popup);
+}
+
+QString CMainFrame::MessageText() const {
+    const QString prompt = statusBar()->currentMessage();
+    return prompt.isEmpty() ? m_pMessagePane->text() : prompt;
+}
+
+void CMainFrame::SetIdleMessage(const QString& text) {
+    if (m_pMessagePane->text() != text) m_pMessagePane->setText(text);
+}
+
+bool CMainFrame::IsIndicatorLit(int index) const { return m_indicators.at(index)->isEnabled(); }
+
+void CMainFrame::RefreshLockIndicators() {
+    const LockState state = ReadLockState();
+    const bool lit[] = {state.caps, state.num, state.scroll};
+    for (int i = 0; i < m_indicators.size(); ++i) m_indicators[i]->setEnabled(lit[i]);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) RefreshLockIndicators();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshLockIndicators();
+    QMainWindow::changeEvent(event);
+}

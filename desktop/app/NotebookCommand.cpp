@@ -1,0 +1,6 @@
+#include "desktop/app/ChargeApp.h"
+#include "desktop/app/MainFrame.h"
+#include "desktop/dialogs/NotebookDialog.h"
+
+// Show Notebook: a notebook owned by the main frame, or the open one brought forward.
+void CChargeApp::OnShowNotebook() { CNotebookDialog::ShowNotebook(m_pMainFrame.get()); }

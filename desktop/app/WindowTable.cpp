@@ -1,0 +1,69 @@
+#include "desktop/app/WindowTable.h"
+
+#include <QMdiArea>
+
+#include "desktop/app/ChildFrame.h"
+#include "desktop/views/ElectronChargesView.h"
+#include "desktop/views/FieldView.h"
+#include "desktop/views/PotentialView.h"
+
+namespace {
+
+// The side of the square every view must show whole.
+constexpr int kViewSquare = 202;
+
+template <class View>
+CMapView* Make(const CChargeSystem& system) {
+    return new View(system);
+}
+
+const WindowSpec kWindows[] = {
+    {WindowKind::Charges, "Electron Charges", QRect(0, 0, 210, 230), Make<CElectronChargesView>},
+    {WindowKind::Potential, "Potential Energy", QRect(230, 0, 210, 230), Make<CPotentialView>},
+    {WindowKind::Field, "Energy Field", QRect(0, 230, 230, 230), Make<CFieldView>},
+};
+
+int Index(WindowKind kind) { return static_cast<int>(kind); }
+
+}  // namespace
+
+std::span<const WindowSpec> WindowSpecs() { return kWindows; }
+
+CWindowTable::CWindowTable(QMdiArea* area, const CChargeSystem& system) : m_pArea(area), m_system(system) {}
+
+CChildFrame* CWindowTable::FirstFrame(WindowKind kind) const {
+    for (const QPointer<CChildFrame>& frame : m_open[Index(kind)])
+        if (frame) return frame.data();
+    return nullptr;
+}
+
+CMapView* CWindowTable::FirstView(WindowKind kind) const {
+    CChildFrame* frame = FirstFrame(kind);
+    return frame ? qobject_cast<CMapView*>(frame->widget()) : nullptr;
+}
+
+CMapView* CWindowTable::FindOrCreate(WindowKind kind) {
+    if (CMapView* view = FirstView(kind)) return view;
+    const WindowSpec& spec = kWindows[Index(kind)];
+    auto* frame = new CChildFrame(spec.geometry);
+    CMapView* view = spec.makeView(m_system);
+    frame->setWidget(view);
+    frame->setWindowTitle(QString::fromUtf8(spec.caption));
+    m_pArea->addSubWindow(frame);
+    frame->setGeometry(spec.geometry);
+    m_open[Index(kind)].append(frame);
+    connect(frame, &CChildFrame::closed, this, [this, kind, frame] {
+        m_open[Index(kind)].removeAll(QPointer<CChildFrame>(frame));
+        emit windowsChanged();
+    });
+    frame->show();
+    frame->EnsureClientSide(kViewSquare);
+    emit windowsChanged();
+    return view;
+}
+
+bool CWindowTable::AnyOpen() const {
+    for (WindowKind kind : {WindowKind::Charges, WindowKind::Potential, WindowKind::Field})
+        if (FirstFrame(kind)) return true;
+    return false;
+}

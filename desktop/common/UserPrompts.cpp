@@ -1,0 +1,54 @@
+#include "desktop/common/UserPrompts.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+QtUserPrompts g_qtPrompts;
+UserPrompts* g_pCurrentPrompts = &g_qtPrompts;
+
+QString RunFileDialog(QWidget* parent, const UserPrompts::FileRequest& request, QFileDialog::AcceptMode mode) {
+    const std::unique_ptr<QFileDialog> dialog = QtUserPrompts::MakeFileDialog(parent, request, mode);
+    if (dialog->exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog->selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+}  // namespace
+
+UserPrompts& UserPrompts::Current() { return *g_pCurrentPrompts; }
+
+void UserPrompts::Install(UserPrompts* prompts) { g_pCurrentPrompts = prompts ? prompts : &g_qtPrompts; }
+
+QString QtUserPrompts::AskSaveFileName(QWidget* parent, const FileRequest& request) {
+    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+QString QtUserPrompts::AskOpenFileName(QWidget* parent, const FileRequest& request) {
+    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+void QtUserPrompts::ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) {
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+int QtUserPrompts::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+// The name field starts empty: Qt's own dialog would take a pattern such as
+// "*.isc" typed there as a file name, so the filter alone narrows the list.
+std::unique_ptr<QFileDialog> QtUserPrompts::MakeFileDialog(QWidget* parent, const FileRequest& request,
+                                                           QFileDialog::AcceptMode mode) {
+    auto dialog = std::make_unique<QFileDialog>(parent, request.caption);
+    dialog->setAcceptMode(mode);
+    // Any name may be chosen: the command itself reports a file it cannot open.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setNameFilter(request.filter);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    return dialog;
+}

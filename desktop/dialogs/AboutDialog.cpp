@@ -1,0 +1,37 @@
+#include "desktop/dialogs/AboutDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "desktop/common/AppIcon.h"
+
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
+    m_strNotice = QStringLiteral(
+        "Ionoscape shows where electrons settle in a conducting square whose walls "
+        "carry charge. Simulated annealing moves the electrons toward the lowest "
+        "energy; a relaxation solver then computes the potential and the field.\n\n"
+        "Free for teaching and learning.");
+
+    setWindowTitle(QStringLiteral("About Ionoscape Tool"));
+    auto* icon = new QLabel(this);
+    icon->setPixmap(AppIcon().pixmap(32, 32));
+    auto* title = new QLabel(QStringLiteral("Ionoscape Learning Tool"), this);
+    auto* version = new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(IONOSCAPE_VERSION)), this);
+    version->setObjectName(QStringLiteral("version"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* notice = new QPlainTextEdit(m_strNotice, this);
+    notice->setReadOnly(true);
+    notice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notice->setMinimumSize(240, 80);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(title, 0, 1);
+    layout->addWidget(version, 1, 1);
+    layout->addWidget(ok, 0, 2, Qt::AlignTop);
+    layout->addWidget(notice, 2, 1, 1, 2);
+}

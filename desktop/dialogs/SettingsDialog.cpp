@@ -1,0 +1,238 @@
+#include "desktop/dialogs/SettingsDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "desktop/common/DialogUnits.h"
+#include "desktop/common/UserPrompts.h"
+#include "core/settings/ChargeSettings.h"
+#include "desktop/dialogs/FieldExchange.h"
+#include "core/settings/SettingsRanges.h"
+
+namespace {
+
+// File New's electron count, which Defaults shows with the other File New values.
+
+QLineEdit* NewEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+// Selects the entry with exactly this text; no entry when the text is not in the list.
+void SelectText(QComboBox* list, const QString& text) { list->setCurrentIndex(list->findText(text, Qt::MatchExactly)); }
+
+}  // namespace
+
+const QStringList& CSettingsDialog::MethodNames() {
+    static const QStringList names{QStringLiteral("Direct+SOR"), QStringLiteral("Normal"),
+                                   QStringLiteral("Directional")};
+    return names;
+}
+
+const QStringList& CSettingsDialog::FinishupNames() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (int count : SettingsRanges::kFinishupChoices) list << QString::number(count);
+        return list;
+    }();
+    return names;
+}
+
+CSettingsDialog::CSettingsDialog(QWidget* pParent) : QDialog(pParent) {
+    setWindowTitle(QStringLiteral("Tools"));
+    CreateControls();
+}
+
+// Controls in template order, which is also the tab order; each sits inside
+// its group box so the group's mnemonic moves the focus to its first field.
+void CSettingsDialog::CreateControls() {
+    const DialogUnits du(font());
+    setFixedSize(du.Size(320, 273));
+
+    auto* settingsGroup = new QGroupBox(QStringLiteral("Settings"), this);
+    du.Place(settingsGroup, 7, 7, 306, 259);
+
+    auto* wallGroup = new QGroupBox(QStringLiteral("&Wall Charges"), settingsGroup);
+    du.Place(wallGroup, 22, 17, 97, 99);
+    // The four edits sit where their walls are: top, left, bottom, right.
+    m_pTopEdit = NewEdit(wallGroup, "top");
+    du.Place(m_pTopEdit, 60, 37, 22, 14);
+    m_pLeftEdit = NewEdit(wallGroup, "left");
+    du.Place(m_pLeftEdit, 33, 60, 22, 14);
+    m_pBottomEdit = NewEdit(wallGroup, "bottom");
+    du.Place(m_pBottomEdit, 61, 84, 22, 14);
+    m_pRightEdit = NewEdit(wallGroup, "right");
+    du.Place(m_pRightEdit, 86, 60, 22, 14);
+
+    auto* optionsGroup = new QGroupBox(QStringLiteral("&Options"), settingsGroup);
+    du.Place(optionsGroup, 23, 122, 97, 110);
+    m_pAnimateCheck = new QCheckBox(QStringLiteral("Animate Relaxation"), optionsGroup);
+    m_pAnimateCheck->setObjectName(QStringLiteral("animate"));
+    du.Place(m_pAnimateCheck, 27, 137, 77, 10);
+    m_pAutoCoolCheck = new QCheckBox(QStringLiteral("Automatic Cooling"), optionsGroup);
+    m_pAutoCoolCheck->setObjectName(QStringLiteral("autoCool"));
+    du.Place(m_pAutoCoolCheck, 27, 156, 73, 10);
+
+    auto* annealGroup = new QGroupBox(QStringLiteral("&Annealing variables"), settingsGroup);
+    du.Place(annealGroup, 144, 17, 154, 99);
+    const struct {
+        const char* label;
+        const char* name;
+        int y;
+        QLineEdit** edit;
+    } annealFields[] = {
+        {"Number of electrons", "electrons", 32, &m_pElectronsEdit},
+        {"Cooling factor", "cooling", 51, &m_pCoolingEdit},
+        {"Trials per temperature", "trials", 70, &m_pTrialsEdit},
+        {"Temp to step ratio", "ratio", 89, &m_pRatioEdit},
+    };
+    for (const auto& field : annealFields) {
+        auto* label = new QLabel(QLatin1String(field.label), annealGroup);
+        du.PlaceLabel(label, 153, field.y + 1);
+        *field.edit = NewEdit(annealGroup, field.name);
+        du.Place(*field.edit, 229, field.y, 40, 14);
+    }
+
+    auto* relaxGroup = new QGroupBox(QStringLiteral("&Relaxation Parameters"), settingsGroup);
+    du.Place(relaxGroup, 144, 122, 154, 110);
+    du.PlaceLabel(new QLabel(QStringLiteral("Method"), relaxGroup), 152, 143);
+    du.PlaceLabel(new QLabel(QStringLiteral("Finishup Iterations"), relaxGroup), 152, 162);
+    du.PlaceLabel(new QLabel(QStringLiteral("Tolerance"), relaxGroup), 152, 183);
+    m_pToleranceEdit = NewEdit(relaxGroup, "tolerance");
+    du.Place(m_pToleranceEdit, 223, 178, 69, 12);
+
+    auto* defaultsButton = new QPushButton(QStringLiteral("&Defaults"), settingsGroup);
+    defaultsButton->setObjectName(QStringLiteral("defaults"));
+    defaultsButton->setAutoDefault(false);
+    du.Place(defaultsButton, 123, 240, 50, 14);
+    auto* cancelButton = new QPushButton(QStringLiteral("&Cancel"), settingsGroup);
+    cancelButton->setObjectName(QStringLiteral("cancel"));
+    cancelButton->setAutoDefault(false);
+    du.Place(cancelButton, 186, 240, 50, 14);
+    auto* okButton = new QPushButton(QStringLiteral("&OK"), settingsGroup);
+    okButton->setObjectName(QStringLiteral("ok"));
+    okButton->setDefault(true);
+    du.Place(okButton, 249, 240, 50, 14);
+
+    // The template places the drop-down lists last; their height is the
+    // closed list's, the rest of their units is room for the open list.
+    m_pMethodList = new QComboBox(relaxGroup);
+    m_pMethodList->setObjectName(QStringLiteral("method"));
+    m_pMethodList->addItems(MethodNames());
+    du.Place(m_pMethodList, 223, 136, 69, 14);
+    m_pFinishupList = new QComboBox(relaxGroup);
+    m_pFinishupList->setObjectName(QStringLiteral("finishup"));
+    m_pFinishupList->addItems(FinishupNames());
+    du.Place(m_pFinishupList, 223, 157, 69, 14);
+
+    QWidget* const tabOrder[] = {m_pTopEdit,      m_pLeftEdit,      m_pBottomEdit,    m_pRightEdit,
+                                 m_pAnimateCheck, m_pAutoCoolCheck, m_pElectronsEdit, m_pCoolingEdit,
+                                 m_pTrialsEdit,   m_pRatioEdit,     m_pToleranceEdit, defaultsButton,
+                                 cancelButton,    okButton,         m_pMethodList,    m_pFinishupList};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(okButton, &QPushButton::clicked, this, &CSettingsDialog::OnOK);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(defaultsButton, &QPushButton::clicked, this, &CSettingsDialog::OnDefaults);
+}
+
+void CSettingsDialog::setVisible(bool visible) {
+    // The controls show the members each time the dialog opens.
+    if (visible && !isVisible()) DoDataExchange(false);
+    QDialog::setVisible(visible);
+}
+
+bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
+    using namespace SettingsRanges;
+    using FieldExchange::FormatFloat;
+    using FieldExchange::FormatInt;
+
+    if (!bSaveAndValidate) {
+        m_pTopEdit->setText(FormatFloat(m_fTop));
+        m_pLeftEdit->setText(FormatFloat(m_fLeft));
+        m_pRightEdit->setText(FormatFloat(m_fRight));
+        m_pBottomEdit->setText(FormatFloat(m_fBottom));
+        m_pElectronsEdit->setText(FormatInt(m_nElectrons));
+        m_pCoolingEdit->setText(FormatFloat(m_fCooling));
+        m_pTrialsEdit->setText(FormatInt(m_nTrialsPerTemp));
+        m_pRatioEdit->setText(FormatInt(m_nRatio));
+        m_pAnimateCheck->setChecked(m_bAnimate != 0);
+        m_pAutoCoolCheck->setChecked(m_bAutoCool != 0);
+        SelectText(m_pMethodList, m_strMethod);
+        SelectText(m_pFinishupList, m_strFinishup);
+        m_pToleranceEdit->setText(FormatFloat(m_fTolerance));
+        return true;
+    }
+
+    // Parsed into copies first: a failed OK leaves every member as it was.
+    float top = m_fTop, left = m_fLeft, right = m_fRight, bottom = m_fBottom;
+    float cooling = m_fCooling, tolerance = m_fTolerance;
+    int electrons = m_nElectrons, trials = m_nTrialsPerTemp, ratio = m_nRatio;
+
+    // A field that fails is reported and gets the focus with its text selected.
+    const auto passes = [this](QLineEdit* edit, const QString& problem) {
+        if (problem.isEmpty()) return true;
+        UserPrompts::Current().ShowMessage(this, QGuiApplication::applicationDisplayName(), problem,
+                                           UserPrompts::Icon::Warning);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return false;
+    };
+    const auto real = [&passes](QLineEdit* edit, float min, float max, float& value) {
+        return passes(edit, FieldExchange::ParseFloat(edit->text(), min, max, value));
+    };
+    const auto whole = [&passes](QLineEdit* edit, int min, int max, int& value) {
+        return passes(edit, FieldExchange::ParseInt(edit->text(), min, max, value));
+    };
+    // In this order; the first field that fails stops the check.
+    const bool valid =
+        real(m_pTopEdit, kWallMin, kWallMax, top) && real(m_pLeftEdit, kWallMin, kWallMax, left) &&
+        real(m_pRightEdit, kWallMin, kWallMax, right) && real(m_pBottomEdit, kWallMin, kWallMax, bottom) &&
+        whole(m_pElectronsEdit, kElectronsMin, kElectronsMax, electrons) &&
+        real(m_pCoolingEdit, kCoolingMin, kCoolingMax, cooling) &&
+        whole(m_pTrialsEdit, kTrialsMin, kTrialsMax, trials) && whole(m_pRatioEdit, kRatioMin, kRatioMax, ratio) &&
+        real(m_pToleranceEdit, kToleranceMin, kToleranceMax, tolerance);
+    if (!valid) return false;
+
+    m_fTop = top;
+    m_fLeft = left;
+    m_fRight = right;
+    m_fBottom = bottom;
+    m_nElectrons = electrons;
+    m_fCooling = cooling;
+    m_nTrialsPerTemp = trials;
+    m_nRatio = ratio;
+    m_bAnimate = m_pAnimateCheck->isChecked() ? 1 : 0;
+    m_bAutoCool = m_pAutoCoolCheck->isChecked() ? 1 : 0;
+    m_strMethod = m_pMethodList->currentText();
+    m_strFinishup = m_pFinishupList->currentText();
+    m_fTolerance = tolerance;
+    return true;
+}
+
+void CSettingsDialog::OnOK() {
+    if (DoDataExchange(true)) accept();
+}
+
+void CSettingsDialog::OnDefaults() {
+    CChargeSettings defaults;
+    defaults.ApplyNewDefaults(FileNewValues::kElectrons);
+    using FieldExchange::FormatFloat;
+    m_pTopEdit->setText(FormatFloat(defaults.m_fWallTop));
+    m_pLeftEdit->setText(FormatFloat(defaults.m_fWallLeft));
+    m_pRightEdit->setText(FormatFloat(defaults.m_fWallRight));
+    m_pBottomEdit->setText(FormatFloat(defaults.m_fWallBottom));
+    m_pElectronsEdit->setText(FieldExchange::FormatInt(defaults.m_nElectrons));
+    m_pCoolingEdit->setText(FormatFloat(defaults.m_fCoolingFactor));
+    m_pTrialsEdit->setText(FieldExchange::FormatInt(defaults.m_nTrialsPerTemp));
+    m_pRatioEdit->setText(FieldExchange::FormatInt(defaults.m_nTempStepRatio));
+    m_pMethodList->setCurrentIndex(defaults.m_nMethod);
+    SelectText(m_pFinishupList, FieldExchange::FormatInt(defaults.m_nFinishupIterations));
+    m_pToleranceEdit->setText(FormatFloat(defaults.m_fTolerance));
+}

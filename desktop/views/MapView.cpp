@@ -1,0 +1,24 @@
+#include "desktop/views/MapView.h"
+
+#include <QImage>
+#include <QPainter>
+
+CMapView::CMapView(const CChargeSystem& system, QWidget* parent) : QWidget(parent), m_system(system) {
+    // Every pixel is painted by OnDraw: no background erase before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CMapView::paintEvent(QPaintEvent*) {
+    ++m_nPaints;
+    QPainter painter(this);
+    OnDraw(painter);
+}
+
+void CMapView::ShowPicture(QPainter& painter, const QImage& square, QColor background) {
+    // The widget paints into Qt's backing store, which reaches the screen in
+    // one transfer, so no second off-screen frame is needed.
+    const QRect squareRect(QPoint(0, 0), square.size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(squareRect, square);
+    for (const QRect& beyond : QRegion(rect()).subtracted(squareRect)) painter.fillRect(beyond, background);
+}

@@ -1,0 +1,365 @@
+// Start-up, windows, menus, keys, status bar, About box and the recent files.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+#include "tests/desktop/AppFixture.h"
+#include "desktop/dialogs/AboutDialog.h"
+#include "tests/desktop/common/ScriptedPrompts.h"
+#include "desktop/app/CommandIds.h"
+#include "desktop/app/Globals.h"
+#include "desktop/app/RecentFileList.h"
+#include "desktop/views/ElectronChargesView.h"
+
+// A style whose child-window borders are far wider than Fusion's.
+class ThickBorderStyle : public QProxyStyle {
+public:
+    ThickBorderStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_MdiSubWindowFrameWidth) return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+class ShellTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<CChargeApp> app;
+
+    QAction* Act(int id) const { return app->Action(id); }
+
+    // The shown menu as text: popups as "&File:", items as their text,
+    // separators as "-", hidden items left out.
+    QStringList ShownMenu() const {
+        QStringList lines;
+        for (QAction* popup : app->MainFrame()->menuBar()->actions()) {
+            lines << popup->text() + QLatin1Char(':');
+            for (QAction* item : popup->menu()->actions())
+                if (item->isVisible()) lines << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        return lines;
+    }
+
+private slots:
+    void initTestCase() { AppFixture::InitTestCase(); }
+    void init() {
+        app = AppFixture::Start();
+        QVERIFY(app);
+    }
+    void cleanup() { app.reset(); }
+
+    void startsWithOneElectronChargesWindow() {
+        CMainFrame* frame = app->MainFrame();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("tarn"));
+        const QList<QMdiSubWindow*> windows = AppFixture::Windows(*app);
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Electron Charges"));
+        QCOMPARE(windows[0]->geometry(), QRect(0, 0, 210, 230));
+        QCOMPARE(windows[0]->widget()->size(), QSize(202, 202));
+        QCOMPARE(app->System().GetElectronCount(), 9);
+        QCOMPARE(frame->ShownMenu(), IDR_CHILDMENU);
+        QVERIFY(Act(ID_SIMULATION_STOP)->isEnabled());
+        QVERIFY(!Act(ID_SIMULATION_FIELD)->isEnabled());
+        QCOMPARE(frame->MessageText(), QStringLiteral("Ready"));
+        QCOMPARE(app->m_bAnnealing, 0);
+        QCOMPARE(app->m_bRelaxing, 0);
+        QCOMPARE(app->GetPalette(), std::int16_t(0));
+        QVERIFY(!app->IsDriverRunning());
+        QVERIFY(g_pChargesView);
+    }
+
+    void statusBarHasTheLockPanes() {
+        QStringList captions;
+        for (QLabel* label : app->MainFrame()->statusBar()->findChildren<QLabel*>()) captions << label->text();
+        QVERIFY(captions.contains(QStringLiteral("CAP")));
+        QVERIFY(captions.contains(QStringLiteral("NUM")));
+        QVERIFY(captions.contains(QStringLiteral("SCRL")));
+    }
+
+    void startupWithUnusableFileRunsFileNew() {
+        ScriptedPrompts prompts;  // the program may say why the file is refused
+        app.reset();
+        app = AppFixture::Start({QStringLiteral("ionoscape"), QStringLiteral("/nonexistent/charges.isc")});
+        QVERIFY(app);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.front().caption, QStringLiteral("File not found"));
+        QCOMPARE(AppFixture::Windows(*app).size(), 1);
+        QCOMPARE(app->System().GetElectronCount(), 9);
+    }
+
+    void childMenuItems() {
+        const QStringList expected = {"&File:",
+                                      "&New\tCtrl+N",
+                                      "&Open...\tCtrl+O",
+                                      "&Close",
+                                      "&Save...\tCtrl+S",
+                                      "-",
+                                      "Recent File",
+                                      "-",
+                                      "E&xit",
+                                      "&View:",
+                                      "&Status Bar",
+                                      "&Simulation:",
+                                      "&Settings",
+                                      "&Restore Minimum",
+                                      "&Generate New Charges",
+                                      "-",
+                                      "&Anneal",
+                                      "Calculate &Potential",
+                                      "Calculate &Field",
+                                      "-",
+                                      "S&top",
+                                      "&Notebook:",
+                                      "&Show Notebook",
+                                      "Clear Notebook",
+                                      "&Copy to Clipboard (ascii)",
+                                      "&Palette:",
+                                      "&Gray Scale",
+                                      "Gray Scale &Inverse",
+                                      "&Radioactive",
+                                      "&Spectrum",
+                                      "&Earth",
+                                      "&Help:",
+                                      "&About Ionoscape..."};
+        QCOMPARE(ShownMenu(), expected);
+    }
+
+    void closingEveryWindowShowsMainMenuAndFileNewBringsItBack() {
+        AppFixture::Windows(*app).at(0)->close();
+        AppFixture::FlushDeletes();
+        QCOMPARE(AppFixture::Windows(*app).size(), 0);
+        QCOMPARE(app->MainFrame()->ShownMenu(), IDR_MAINFRAME);
+        const QStringList expected = {"&File:", "&New\tCtrl+N", "&Open...\tCtrl+O", "-",      "Recent File",        "-",
+                                      "E&xit",  "&View:",       "&Status Bar",      "&Help:", "&About Ionoscape..."};
+        QCOMPARE(ShownMenu(), expected);
+
+        Act(ID_FILE_NEW)->trigger();
+        QMdiSubWindow* window = AppFixture::WindowTitled(*app, QStringLiteral("Electron Charges"));
+        QVERIFY(window);
+        QCOMPARE(window->geometry(), QRect(0, 0, 210, 230));
+        QCOMPARE(app->MainFrame()->ShownMenu(), IDR_CHILDMENU);
+    }
+
+    void fileCloseClosesTheActiveWindow() {
+        app->MainFrame()->MdiArea()->setActiveSubWindow(AppFixture::Windows(*app).at(0));
+        Act(ID_FILE_CLOSE)->trigger();
+        AppFixture::FlushDeletes();
+        QCOMPARE(AppFixture::Windows(*app).size(), 0);
+        QVERIFY(!g_pChargesView);
+    }
+
+    void commandsWithoutHandlerAreDisabled_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("New") << int(ID_FILE_NEW) << true;
+        QTest::newRow("Close") << int(ID_FILE_CLOSE) << true;
+        QTest::newRow("Restore Minimum") << int(ID_SIMULATION_RESTOREMINIMUM) << true;
+        QTest::newRow("Generate") << int(ID_SIMULATION_GENERATE) << true;
+        QTest::newRow("Anneal") << int(ID_SIMULATION_ANNEAL) << true;
+        QTest::newRow("Potential") << int(ID_SIMULATION_POTENTIAL) << true;
+        QTest::newRow("Earth") << int(ID_PALETTE_EARTH) << true;
+        QTest::newRow("About") << int(ID_APP_ABOUT) << true;
+        QTest::newRow("Clear Notebook") << int(ID_NOTEBOOK_CLEAR) << false;
+        QTest::newRow("Copy ascii") << int(ID_NOTEBOOK_COPYASCII) << false;
+        QTest::newRow("empty recent list") << int(ID_FILE_MRU_FILE1) << false;
+        for (int command :
+             {ID_SIMULATION_SETTINGS, ID_FILE_SAVECHARGES, ID_FILE_OPENCHARGES, ID_FILE_OPEN, ID_NOTEBOOK_SHOW})
+            QTest::addRow("pending %d", command) << command << true;
+    }
+    void commandsWithoutHandlerAreDisabled() {
+        QFETCH(int, command);
+        QFETCH(bool, enabled);
+        QCOMPARE(Act(command)->isEnabled(), enabled);
+    }
+
+    void highlightedItemShowsItsPrompt_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("New") << int(ID_FILE_NEW) << "Generate New Electron Charges";
+        QTest::newRow("Open") << int(ID_FILE_OPEN) << "Open previously saved electron charges and settings";
+        QTest::newRow("Close") << int(ID_FILE_CLOSE) << "Close windows";
+        QTest::newRow("Recent") << int(ID_FILE_MRU_FILE2) << "Open this document";
+        QTest::newRow("Exit") << int(ID_APP_EXIT) << "Quit the application; prompts to save documents";
+        QTest::newRow("Status Bar") << int(ID_VIEW_STATUS_BAR) << "Show or hide the status bar";
+        QTest::newRow("Potential") << int(ID_SIMULATION_POTENTIAL) << "Calculate potential energy of electron charges";
+        QTest::newRow("Field") << int(ID_SIMULATION_FIELD) << "Calculate and graph energy field";
+        QTest::newRow("Generate") << int(ID_SIMULATION_GENERATE) << "Generate new charges";
+        QTest::newRow("Anneal: none") << int(ID_SIMULATION_ANNEAL) << "";
+    }
+    void highlightedItemShowsItsPrompt() {
+        QFETCH(int, command);
+        QFETCH(QString, prompt);
+        CMainFrame* frame = app->MainFrame();
+        Act(command)->showStatusText(frame);
+        QCOMPARE(frame->MessageText(), prompt.isEmpty() ? QStringLiteral("Ready") : prompt);
+        // Leaving the item: back to the idle text.
+        QStatusTipEvent leave{QString()};
+        QCoreApplication::sendEvent(frame, &leave);
+        QCOMPARE(frame->MessageText(), QStringLiteral("Ready"));
+    }
+
+    void statusBarCommandHidesAndShowsIt() {
+        QStatusBar* bar = app->MainFrame()->statusBar();
+        QVERIFY(Act(ID_VIEW_STATUS_BAR)->isChecked());
+        Act(ID_VIEW_STATUS_BAR)->trigger();
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!Act(ID_VIEW_STATUS_BAR)->isChecked());
+        Act(ID_VIEW_STATUS_BAR)->trigger();
+        QVERIFY(bar->isVisible());
+    }
+
+    void ctrlNRunsFileNew() {
+        AppFixture::Windows(*app).at(0)->close();
+        AppFixture::FlushDeletes();
+        app->System().m_pSettings->SetElectronCount(3);
+        QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+        QTest::keyClick(app->MainFrame(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(AppFixture::Windows(*app).size(), 1);
+        QCOMPARE(app->System().GetElectronCount(), 9);
+    }
+
+    void keysWithoutCommandDoNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+        QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F6") << int(Qt::Key_F6) << int(Qt::ShiftModifier);
+    }
+    void keysWithoutCommandDoNothing() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+        CChargeSystem& system = app->System();
+        const float x0 = system.m_x[0];
+        QTest::keyClick(app->MainFrame(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        AppFixture::FlushDeletes();
+        QCOMPARE(AppFixture::Windows(*app).size(), 1);
+        QCOMPARE(system.m_x[0], x0);
+        QCOMPARE(app->m_bAnnealing, 0);
+        QCOMPARE(app->m_bRelaxing, 0);
+        QVERIFY(!app->IsDriverRunning());
+    }
+
+    void windowsOpenAtTheirPlaces_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("potential") << int(ID_SIMULATION_POTENTIAL) << "Potential Energy" << QRect(230, 0, 210, 230)
+                                   << QSize(202, 202);
+        QTest::newRow("field") << int(ID_SIMULATION_FIELD) << "Energy Field" << QRect(0, 230, 230, 230)
+                               << QSize(222, 202);
+    }
+    void windowsOpenAtTheirPlaces() {
+        QFETCH(int, command);
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        QFETCH(QSize, client);
+        g_bPotentialValid = 1;  // Calculate Field is offered
+        app->RefreshCommandState();
+        AppFixture::Trigger(*app, command);
+        AppFixture::Trigger(*app, command);  // the second time finds the window
+        QCOMPARE(AppFixture::Windows(*app).size(), 2);
+        QMdiSubWindow* window = AppFixture::WindowTitled(*app, caption);
+        QVERIFY(window);
+        QCOMPARE(window->geometry(), geometry);
+        QCOMPARE(window->widget()->size(), client);
+    }
+
+    // Styles whose borders take more room get frames just large enough to
+    // show the whole square, at the same places.
+    void framesShowTheWholeSquareInEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+        QTest::newRow("thick borders") << QString();
+    }
+    void framesShowTheWholeSquareInEveryStyle() {
+        QFETCH(QString, style);
+        app.reset();
+        QApplication::setStyle(style.isEmpty() ? new ThickBorderStyle : QStyleFactory::create(style));
+        app = AppFixture::Start();
+        QVERIFY(app);
+        g_bPotentialValid = 1;
+        app->RefreshCommandState();
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        const QPoint places[] = {QPoint(0, 0), QPoint(230, 0), QPoint(0, 230)};
+        const QList<QMdiSubWindow*> windows = AppFixture::Windows(*app);
+        QCOMPARE(windows.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(windows[i]->pos(), places[i]);
+            QVERIFY(windows[i]->widget()->width() >= 202);
+            QVERIFY(windows[i]->widget()->height() >= 202);
+            QVERIFY(windows[i]->width() >= (i == 2 ? 230 : 210));
+            QVERIFY(windows[i]->height() >= 230);
+        }
+        app.reset();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+
+    void aboutBoxShowsTitleVersionAndNotice() {
+        CAboutDialog about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Ionoscape Tool"));
+        QStringList labels;
+        for (QLabel* label : about.findChildren<QLabel*>()) labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("Ionoscape Learning Tool")));
+        QVERIFY(labels.contains(QStringLiteral("Version " IONOSCAPE_VERSION)));
+        auto* notice = about.findChild<QPlainTextEdit*>();
+        QVERIFY(notice && notice->isReadOnly());
+        QCOMPARE(notice->toPlainText(), about.m_strNotice);
+        QVERIFY(!about.m_strNotice.isEmpty());
+        auto* ok = about.findChild<QPushButton*>();
+        QVERIFY(ok && ok->text() == QStringLiteral("OK") && ok->isDefault());
+        about.show();
+        ok->click();
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+    void aboutCommandShowsTheBoxModally() {
+        ScriptedPrompts prompts;
+        QString shown;
+        prompts.onModal = [&](QDialog& dialog) {
+            shown = dialog.windowTitle();
+            dialog.accept();
+        };
+        AppFixture::Trigger(*app, ID_APP_ABOUT);
+        QCOMPARE(shown, QStringLiteral("About Ionoscape Tool"));
+    }
+
+    void recentFilesFillTheFileMenu() {
+        const QString dir = QStringLiteral("/tmp/ionoscape-tests");
+        for (const char* name : {"a.isc", "b.isc", "c.isc", "d.isc", "e.isc"})
+            app->AddRecentFile(dir + QLatin1Char('/') + QLatin1String(name));
+        app->AddRecentFile(dir + QStringLiteral("/./c.isc"));  // already listed: moves to the top
+        const QStringList expected = {dir + "/c.isc", dir + "/e.isc", dir + "/d.isc", dir + "/b.isc"};
+        QCOMPARE(app->RecentFiles(), expected);
+        QCOMPARE(Act(ID_FILE_MRU_FILE1)->text(), "&1 " + dir + "/c.isc");
+        QCOMPARE(Act(ID_FILE_MRU_FILE4)->text(), "&4 " + dir + "/b.isc");
+        QVERIFY(Act(ID_FILE_MRU_FILE4)->isVisible());
+        QCOMPARE(Act(ID_FILE_MRU_FILE1)->isEnabled(), true);
+        // Kept between runs.
+        QCOMPARE(CRecentFileList(kRecentFileCount).Entries(), expected);
+
+        for (const QString& path : expected) app->RemoveRecentFile(path);
+        QCOMPARE(Act(ID_FILE_MRU_FILE1)->text(), QStringLiteral("Recent File"));
+        QVERIFY(!Act(ID_FILE_MRU_FILE1)->isEnabled());
+        QVERIFY(!Act(ID_FILE_MRU_FILE2)->isVisible());
+    }
+
+    void ampersandInRecentPathIsNoMnemonic() {
+        app->AddRecentFile(QStringLiteral("/tmp/salt&pepper.isc"));
+        QCOMPARE(Act(ID_FILE_MRU_FILE1)->text(), QStringLiteral("&1 /tmp/salt&&pepper.isc"));
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "ShellTest.moc"

@@ -1,0 +1,157 @@
+// What the three windows show, read back through grab().
+#include <QAction>
+
+#include "tests/desktop/AppFixture.h"
+#include "desktop/app/CommandIds.h"
+#include "desktop/app/Globals.h"
+#include "desktop/views/ElectronChargesView.h"
+#include "desktop/views/FieldView.h"
+#include "core/display/Palette.h"
+#include "desktop/views/PotentialView.h"
+
+static const QRgb kBlue = qRgb(0, 0, 255);
+static const QRgb kWhite = qRgb(255, 255, 255);
+static const QRgb kBlack = qRgb(0, 0, 0);
+
+class ViewsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<CChargeApp> app;
+
+    CChargeSystem& System() { return app->System(); }
+    static QImage Picture(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The colour of logical pixel (x, y). On a high-density screen it covers a
+    // block of device pixels, which must all hold that colour: a smoothed
+    // scaling would blend neighbours into the block's edges.
+    static QRgb Pixel(const QImage& picture, int x, int y) {
+        const int ratio = qRound(picture.devicePixelRatio());
+        const QRgb colour = picture.pixel(x * ratio, y * ratio);
+        for (int dy = 0; dy < ratio; ++dy)
+            for (int dx = 0; dx < ratio; ++dx)
+                if (picture.pixel(x * ratio + dx, y * ratio + dy) != colour) return kBlended;
+        return colour;
+    }
+    static constexpr QRgb kBlended = 0x00123456;  // no opaque colour
+
+    // The potential window open with nothing computing, so the grid stays as set.
+    CPotentialView* OpenPotentialAtRest() {
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
+        return g_pPotentialView;
+    }
+
+private slots:
+    void initTestCase() { AppFixture::InitTestCase(); }
+    void init() {
+        app = AppFixture::Start();
+        QVERIFY(app);
+    }
+    void cleanup() { app.reset(); }
+
+    void electronsAreWhiteDotsAtTruncatedPositions() {
+        CChargeSystem& system = System();
+        system.m_pSettings->SetElectronCount(3);
+        const float xs[] = {57.9f, 20.2f, 150.0f, 100.0f};
+        const float ys[] = {100.0f, 30.7f, 180.99f, 100.0f};
+        for (int i = 0; i < 4; ++i) {
+            system.m_x[i] = xs[i];
+            system.m_y[i] = ys[i];
+        }
+        const QImage picture = Picture(g_pChargesView);
+        for (int i = 0; i < 3; ++i) {
+            const int x = int(xs[i]), y = int(ys[i]);
+            QCOMPARE(Pixel(picture, x, y), kWhite);
+            QCOMPARE(Pixel(picture, x - 3, y), kWhite);
+            QCOMPARE(Pixel(picture, x + 3, y), kWhite);
+            QCOMPARE(Pixel(picture, x + 6, y), kBlue);
+            QCOMPARE(Pixel(picture, x, y - 6), kBlue);
+        }
+        // Only the settings' count is drawn.
+        QCOMPARE(Pixel(picture, 100, 100), kBlue);
+        QCOMPARE(g_pChargesView->m_nCharges, 3);
+    }
+
+    void areaBeyondTheSquareHasOneFixedColour_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QRgb>("beyond");
+        QTest::newRow("electron charges: blue") << int(ID_FILE_NEW) << kBlue;
+        QTest::newRow("potential: black") << int(ID_SIMULATION_POTENTIAL) << kBlack;
+        QTest::newRow("field: black") << int(ID_SIMULATION_FIELD) << kBlack;
+    }
+    void areaBeyondTheSquareHasOneFixedColour() {
+        QFETCH(int, command);
+        QFETCH(QRgb, beyond);
+        g_bPotentialValid = 1;
+        app->RefreshCommandState();
+        AppFixture::Trigger(*app, command);
+        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
+        QMdiSubWindow* window = app->MainFrame()->MdiArea()->subWindowList().last();
+        window->resize(320, 320);
+        const QImage picture = Picture(window->widget());
+        const QSize size = picture.deviceIndependentSize().toSize();
+        QVERIFY(size.width() > 250 && size.height() > 250);
+        QCOMPARE(Pixel(picture, size.width() - 1, 10), beyond);
+        QCOMPARE(Pixel(picture, 10, size.height() - 1), beyond);
+        QCOMPARE(Pixel(picture, 250, 250), beyond);
+    }
+
+    void potentialIsDrawnInTheChosenPalette_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<QRgb>("zero");  // the colour of the rest of the grid
+        QTest::newRow("gray 0.5") << int(ID_PALETTE_GRAYSCALE) << 0.5f << qRgb(125, 125, 125) << kBlack;
+        QTest::newRow("gray electron cell") << int(ID_PALETTE_GRAYSCALE) << 1.0f << qRgb(250, 250, 250) << kBlack;
+        QTest::newRow("gray wall at 2.0 wraps") << int(ID_PALETTE_GRAYSCALE) << 2.0f << qRgb(244, 244, 244) << kBlack;
+        QTest::newRow("inverse electron cell") << int(ID_PALETTE_GRAYSCALEINVERSE) << 1.0f << qRgb(5, 5, 5) << kWhite;
+        QTest::newRow("radioactive 1.0") << int(ID_PALETTE_RADIOACTIVE) << 1.0f << qRgb(255, 80, 0) << qRgb(70, 160, 0);
+        QTest::newRow("radioactive 2.0") << int(ID_PALETTE_RADIOACTIVE) << 2.0f << qRgb(255, 74, 0) << qRgb(70, 160, 0);
+        QTest::newRow("spectrum 1.0") << int(ID_PALETTE_SPECTRUM) << 1.0f << qRgb(255, 255, 37) << kBlue;
+        QTest::newRow("spectrum 2.0") << int(ID_PALETTE_SPECTRUM) << 2.0f << kWhite << kBlue;
+        QTest::newRow("earth 1.0") << int(ID_PALETTE_EARTH) << 1.0f << qRgb(0, 250, 0) << qRgb(0, 0, 200);
+        QTest::newRow("earth 2.0: unpainted") << int(ID_PALETTE_EARTH) << 2.0f << kBlack << qRgb(0, 0, 200);
+    }
+    void potentialIsDrawnInTheChosenPalette() {
+        QFETCH(int, command);
+        QFETCH(float, value);
+        QFETCH(QRgb, colour);
+        QFETCH(QRgb, zero);
+        CPotentialView* view = OpenPotentialAtRest();
+        float* grid = System().m_fineGrid;
+        std::fill(grid, grid + kFineCells, 0.0f);
+        // Element i * 202 + j is pixel x = i, y = j.
+        grid[30 * kFineSide + 150] = value;
+        AppFixture::Trigger(*app, command);
+        const QImage picture = Picture(view);
+        QCOMPARE(Pixel(picture, 30, 150), colour);
+        QCOMPARE(Pixel(picture, 150, 30), zero);
+    }
+
+    void fieldIsGrayWithABlackFrame() {
+        AppFixture::Trigger(*app, ID_PALETTE_SPECTRUM);  // the field ignores the palette
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        for (int tick = 0; tick < 100000 && !System().m_bRelaxDone; ++tick) app->OnIdle();
+        QVERIFY(g_bPotentialValid);
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        QMdiSubWindow* window = AppFixture::WindowTitled(*app, QStringLiteral("Energy Field"));
+        QVERIFY(window);
+        QCOMPARE(window->geometry(), QRect(0, 230, 230, 230));
+        const QImage picture = Picture(g_pFieldView);
+        bool anyLight = false;
+        for (int k = 0; k < kFineSide; ++k) {
+            QCOMPARE(Pixel(picture, k, 0), kBlack);
+            QCOMPARE(Pixel(picture, k, kFineSide - 1), kBlack);
+            QCOMPARE(Pixel(picture, 0, k), kBlack);
+            QCOMPARE(Pixel(picture, kFineSide - 1, k), kBlack);
+            for (int j = 1; j < kFineSide - 1; ++j) {
+                const QRgb pixel = Pixel(picture, k, j);
+                QVERIFY(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
+                anyLight = anyLight || qRed(pixel) > 0;
+            }
+        }
+        QVERIFY(anyLight);
+    }
+};
+
+QTEST_MAIN(ViewsTest)
+#include "ViewsTest.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+#include "desktop/common/UserPrompts.h"
+
+// Prompts that answer from a script instead of waiting for a click: file
+// names are taken from the front of the answer lists (an empty list is a
+// Cancel), messages are recorded, and a modal dialog is handed to a function
+// that plays the user's part. Installed for the lifetime of the object.
+class ScriptedPrompts final : public UserPrompts {
+public:
+    struct Message {
+        QString caption;
+        QString text;
+        Icon icon;
+    };
+
+    ScriptedPrompts() { UserPrompts::Install(this); }
+    ~ScriptedPrompts() override { UserPrompts::Install(nullptr); }
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
+    QString AskSaveFileName(QWidget*, const FileRequest& request) override {
+        saveRequests << request;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+    QString AskOpenFileName(QWidget*, const FileRequest& request) override {
+        openRequests << request;
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    void ShowMessage(QWidget*, const QString& caption, const QString& text, Icon icon) override {
+        messages << Message{caption, text, icon};
+    }
+    // Shows the dialog without a modal loop, lets the script act on it and
+    // returns the result the dialog ended with (Rejected while still open).
+    int RunModal(QDialog& dialog) override {
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        if (onModal) onModal(dialog);
+        const int result = dialog.isVisible() ? int(QDialog::Rejected) : dialog.result();
+        dialog.hide();
+        return result;
+    }
+
+    QStringList saveAnswers;
+    QStringList openAnswers;
+    QList<FileRequest> saveRequests;
+    QList<FileRequest> openRequests;
+    QList<Message> messages;
+    std::function<void(QDialog&)> onModal;
+};
