@@ -1,3 +1,10 @@
+// Simulated annealing. One step is one temperature T: a number of trials, in
+// each of which every electron moves by a random amount of at most half the
+// step length in x and in y. A trial that lowers the energy is kept; one that
+// raises it by dE is kept with the Metropolis probability exp(-dE / T), so at a
+// high temperature the electrons can climb out of a poor arrangement and, as
+// T falls step by step (T' = cooling factor * T), they settle into one of low
+// energy. The best arrangement met on the way is recorded after every trial.
 #include <cmath>
 
 #include "core/model/ChargeSystem.h"

@@ -2,6 +2,18 @@
 
 #include "core/settings/Region.h"
 
+// Physics. Every electron is a unit point charge, and each wall a straight
+// segment of length 202 carrying its total charge W spread evenly, W / 202 per
+// unit length. The energy has two parts:
+//   - Coulomb repulsion of every pair: 1 / r_ij, r_ij the distance between
+//     electrons i and j (units in which the Coulomb constant is 1);
+//   - every electron in the potential of the four charged walls: a uniformly
+//     charged segment of line density lambda has, at a point at distance d
+//     from its line whose foot cuts it into lengths a and b, the potential
+//     lambda * integral of ds / sqrt(s^2 + d^2) = lambda * (asinh(a/d) + asinh(b/d)).
+// Lower energy means a more relaxed arrangement: annealing lowers it, and the
+// electrons of a conductor spread out towards the walls.
+//
 // The electrostatic energy of n unit charges at (x[i], y[i]) in the square
 // 0..202 whose walls carry the total charges top, bottom, left and right:
 //   E = 100 * ( sum_{i<j} 1/r_ij
