@@ -6,7 +6,7 @@ set -euo pipefail
 IONOSCAPE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$IONOSCAPE_ROOT"
 
-IONOSCAPE_PACKAGES=(cmake ninja-build g++ clang-format qt6-base-dev qt6-charts-dev qt6-svg-dev libx11-dev
+IONOSCAPE_PACKAGES=(cmake ninja-build g++ clang-format qt6-base-dev qt6-charts-dev qt6-svg-dev libx11-dev xvfb xauth
                     libeigen3-dev libnlopt-cxx-dev libgtest-dev libgmock-dev libbenchmark-dev
                     clang libclang-rt-14-dev)
 

@@ -9,11 +9,12 @@
 #include <QStatusBar>
 
 #include "desktop/common/AppIcon.h"
+#include "desktop/common/ProgramTitle.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/LockState.h"
 
 CMainFrame::CMainFrame() : m_pArea(new QMdiArea(this)), m_pMessagePane(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("tarn"));
+    setWindowTitle(ProgramTitle());
     setWindowIcon(AppIcon());
     setCentralWidget(m_pArea);
     resize(800, 600);

@@ -1,14 +1,11 @@
 #include <QApplication>
 
-#include "desktop/common/AppIcon.h"
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/ProgramIdentity.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Ionoscape"));
-    QCoreApplication::setApplicationName(QStringLiteral("ionoscape"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("tarn"));
-    QApplication::setWindowIcon(AppIcon());
+    SetProgramIdentity();
 
     CChargeApp app;
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "desktop/common/DialogUnits.h"
+#include "desktop/common/ProgramTitle.h"
 #include "desktop/common/UserPrompts.h"
 #include "core/settings/ChargeSettings.h"
 #include "desktop/dialogs/FieldExchange.h"
@@ -178,7 +179,7 @@ bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
     // A field that fails is reported and gets the focus with its text selected.
     const auto passes = [this](QLineEdit* edit, const QString& problem) {
         if (problem.isEmpty()) return true;
-        UserPrompts::Current().ShowMessage(this, QGuiApplication::applicationDisplayName(), problem,
+        UserPrompts::Current().ShowMessage(this, ProgramTitle(), problem,
                                            UserPrompts::Icon::Warning);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
