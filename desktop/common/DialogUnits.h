@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QString>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -44,6 +47,30 @@ public:
         if (hint.isValid()) rect.setSize(rect.size().expandedTo(hint));
         rect.translate(-OriginInDialog(control->parentWidget()));
         control->setGeometry(rect);
+    }
+
+    // An edit placed as Place does, widened about its centre where needed so
+    // that the widest text it takes shows whole.
+    void PlaceEdit(QLineEdit* edit, int x, int y, int width, int height, const QString& widest) const {
+        Place(edit, x, y, width, height);
+        const int room = WidthShowing(edit, widest);
+        if (edit->width() >= room) return;
+        const QRect placed = edit->geometry();
+        edit->setGeometry(placed.center().x() - room / 2, placed.y(), room, placed.height());
+    }
+
+    // The outer width an edit needs to show text whole: the text, the edit's
+    // own margins and the frame its style draws.
+    static int WidthShowing(const QLineEdit* edit, const QString& text) {
+        constexpr int kInnerMargins = 2 * 2 + 1;  // the edit's padding on each side and the cursor
+        const QMargins margins = edit->textMargins();
+        const QSize contents(
+            edit->fontMetrics().horizontalAdvance(text) + kInnerMargins + margins.left() + margins.right(),
+            edit->fontMetrics().height());
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
     }
 
     // A label: its position in units, its size from its text.

@@ -32,8 +32,12 @@ QString QtUserPrompts::AskOpenFileName(QWidget* parent, const FileRequest& reque
 }
 
 void QtUserPrompts::ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) {
+    // A window not yet on the screen (the main window while the command line
+    // is read) would place the box at its own unshown corner: the box then
+    // belongs to no window and is centred on the screen.
+    QWidget* owner = parent && parent->isVisible() ? parent : nullptr;
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
-                    parent);
+                    owner);
     box.exec();
 }
 

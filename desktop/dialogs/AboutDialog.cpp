@@ -7,7 +7,8 @@
 
 #include "desktop/common/AppIcon.h"
 
-CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
+CAboutDialog::CAboutDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     m_strNotice = QStringLiteral(
         "Ionoscape shows where electrons settle in a conducting square whose walls "
         "carry charge. Simulated annealing moves the electrons toward the lowest "

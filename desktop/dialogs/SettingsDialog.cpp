@@ -1,6 +1,7 @@
 #include "desktop/dialogs/SettingsDialog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,7 +46,8 @@ const QStringList& CSettingsDialog::FinishupNames() {
     return names;
 }
 
-CSettingsDialog::CSettingsDialog(QWidget* pParent) : QDialog(pParent) {
+CSettingsDialog::CSettingsDialog(QWidget* pParent)
+    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Tools"));
     CreateControls();
 }
@@ -62,14 +64,16 @@ void CSettingsDialog::CreateControls() {
     auto* wallGroup = new QGroupBox(QStringLiteral("&Wall Charges"), settingsGroup);
     du.Place(wallGroup, 22, 17, 97, 99);
     // The four edits sit where their walls are: top, left, bottom, right.
+    // Each is wide enough for the largest charge the range allows.
+    const QString widestWall = FieldExchange::FormatFloat(SettingsRanges::kWallMax);
     m_pTopEdit = NewEdit(wallGroup, "top");
-    du.Place(m_pTopEdit, 60, 37, 22, 14);
+    du.PlaceEdit(m_pTopEdit, 60, 37, 22, 14, widestWall);
     m_pLeftEdit = NewEdit(wallGroup, "left");
-    du.Place(m_pLeftEdit, 33, 60, 22, 14);
+    du.PlaceEdit(m_pLeftEdit, 33, 60, 22, 14, widestWall);
     m_pBottomEdit = NewEdit(wallGroup, "bottom");
-    du.Place(m_pBottomEdit, 61, 84, 22, 14);
+    du.PlaceEdit(m_pBottomEdit, 61, 84, 22, 14, widestWall);
     m_pRightEdit = NewEdit(wallGroup, "right");
-    du.Place(m_pRightEdit, 86, 60, 22, 14);
+    du.PlaceEdit(m_pRightEdit, 86, 60, 22, 14, widestWall);
 
     auto* optionsGroup = new QGroupBox(QStringLiteral("&Options"), settingsGroup);
     du.Place(optionsGroup, 23, 122, 97, 110);
@@ -93,11 +97,26 @@ void CSettingsDialog::CreateControls() {
         {"Trials per temperature", "trials", 70, &m_pTrialsEdit},
         {"Temp to step ratio", "ratio", 89, &m_pRatioEdit},
     };
+    // The edits start where the template puts them, or further right where
+    // the font makes a label longer than the room the template leaves it.
+    int labelsRight = 0;
     for (const auto& field : annealFields) {
         auto* label = new QLabel(QLatin1String(field.label), annealGroup);
         du.PlaceLabel(label, 153, field.y + 1);
+        labelsRight = std::max(labelsRight, label->geometry().right() + 1);
+    }
+    const int gap = du.X(4);
+    for (const auto& field : annealFields) {
         *field.edit = NewEdit(annealGroup, field.name);
         du.Place(*field.edit, 229, field.y, 40, 14);
+        QRect placed = (*field.edit)->geometry();
+        const int shift = labelsRight + gap - placed.left();
+        if (shift > 0) {
+            const int groupRoom = annealGroup->width() - gap - placed.left();
+            placed.translate(shift, 0);
+            placed.setWidth(std::min(placed.width(), groupRoom - shift));
+            (*field.edit)->setGeometry(placed);
+        }
     }
 
     auto* relaxGroup = new QGroupBox(QStringLiteral("&Relaxation Parameters"), settingsGroup);
@@ -144,9 +163,15 @@ void CSettingsDialog::CreateControls() {
 }
 
 void CSettingsDialog::setVisible(bool visible) {
-    // The controls show the members each time the dialog opens.
-    if (visible && !isVisible()) DoDataExchange(false);
+    // The controls show the members each time the dialog opens, and the first
+    // field's text is selected, so typing replaces it.
+    const bool opening = visible && !isVisible();
+    if (opening) DoDataExchange(false);
     QDialog::setVisible(visible);
+    if (opening) {
+        m_pTopEdit->setFocus(Qt::ActiveWindowFocusReason);
+        m_pTopEdit->selectAll();
+    }
 }
 
 bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
@@ -179,8 +204,7 @@ bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
     // A field that fails is reported and gets the focus with its text selected.
     const auto passes = [this](QLineEdit* edit, const QString& problem) {
         if (problem.isEmpty()) return true;
-        UserPrompts::Current().ShowMessage(this, ProgramTitle(), problem,
-                                           UserPrompts::Icon::Warning);
+        UserPrompts::Current().ShowMessage(this, ProgramTitle(), problem, UserPrompts::Icon::Warning);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         return false;

@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -328,6 +330,64 @@ private slots:
         QCOMPARE(centre("left").y(), centre("right").y());
         QVERIFY(centre("left").x() < centre("top").x());
         QVERIFY(centre("top").x() < centre("right").x());
+    }
+
+    // Every edit shows the widest value its range allows, whole.
+    void editsShowTheirWidestValue_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("widest");
+        for (const char* wall : {"top", "left", "bottom", "right"}) QTest::newRow(wall) << wall << "10000";
+        QTest::newRow("electrons") << "electrons"
+                                   << "128";
+        QTest::newRow("trials") << "trials"
+                                << "1000";
+        QTest::newRow("tolerance") << "tolerance"
+                                   << "0.0005";
+    }
+    void editsShowTheirWidestValue() {
+        QFETCH(QString, edit);
+        QFETCH(QString, widest);
+        QLineEdit* field = Edit(*m_dialog, edit);
+        field->setText(widest);
+        field->setCursorPosition(0);
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        const int textRoom = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() -
+                             field->textMargins().left() - field->textMargins().right();
+        QVERIFY2(field->fontMetrics().horizontalAdvance(widest) < textRoom, qPrintable(edit));
+    }
+
+    // No label runs into a control, and no control into another.
+    void controlsDoNotOverlap() {
+        QList<QWidget*> controls;
+        for (QWidget* w : m_dialog->findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                qobject_cast<QCheckBox*>(w) || qobject_cast<QPushButton*>(w))
+                controls << w;
+        const auto place = [this](QWidget* w) { return QRect(w->mapTo(m_dialog.get(), QPoint(0, 0)), w->size()); };
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!place(controls[i]).intersects(place(controls[j])),
+                         qPrintable(controls[i]->objectName() + QLatin1Char('/') + controls[j]->objectName() +
+                                    QLatin1Char(' ') + controls[i]->property("text").toString()));
+    }
+
+    // Opening puts the focus in the first field with its text selected, so
+    // typing replaces it.
+    void typingAtOnceReplacesTheFirstField() {
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        QLineEdit* top = Edit(*m_dialog, "top");
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(top));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25"));
+        QCOMPARE(top->text(), QStringLiteral("25"));
+    }
+
+    void dialogsOfferNoMinimiseOrMaximise() {
+        const Qt::WindowFlags flags = m_dialog->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
     }
 
 private:
