@@ -88,6 +88,11 @@ public:
     void RemoveRecentFile(const QString& path);
     QStringList RecentFiles() const;
 
+    // The charges changed (new, opened, set, generated, annealed, restored):
+    // the potential no longer belongs to them, so Calculate Field is
+    // withdrawn and the open potential and field maps say they are stale.
+    void ChargesChanged();
+
     // --- state after a command: driver, enabled items, status text
     void RefreshCommandState();
     void UpdateMenu();

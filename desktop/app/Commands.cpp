@@ -18,8 +18,15 @@
 void CChargeApp::OnFileNew() {
     m_pSystem->m_pSettings->ApplyNewDefaults(FileNewValues::kElectrons);
     m_pSystem->GenerateCharges();
+    ChargesChanged();
     FindOrCreateView(WindowKind::Charges);
     if (g_pChargesView) g_pChargesView->update();
+}
+
+void CChargeApp::ChargesChanged() {
+    g_bPotentialValid = 0;
+    for (WindowKind kind : {WindowKind::Potential, WindowKind::Field})
+        if (CMapView* view = m_pWindows->FirstView(kind)) view->SetStale(true);
 }
 
 void CChargeApp::OnAppAbout() {
@@ -48,25 +55,29 @@ void CChargeApp::OnCalculateField() {
     // command only brings up the window.
     if (m_pSystem->GetState() == StateIdle) {
         m_pSystem->CalculateField();
-        if (g_pFieldView) g_pFieldView->update();
+        if (g_pFieldView) {
+            // The field is of the potential on screen; stale only if that is.
+            g_pFieldView->SetStale(g_pPotentialView ? g_pPotentialView->IsStale() : false);
+            g_pFieldView->update();
+        }
     }
 }
 
 void CChargeApp::OnGenerateCharges() {
     GenerateAndRedraw(LookUpChargesView());
-    g_bPotentialValid = 0;
+    ChargesChanged();
 }
 
 void CChargeApp::OnAnneal() {
     m_bAnnealing = 1;
     m_pSystem->m_bAnnealDone = 0;
-    g_bPotentialValid = 0;
+    ChargesChanged();
 }
 
 void CChargeApp::OnRestoreMinimum() {
     m_pSystem->RestoreMinimum();
     if (CElectronChargesView* view = LookUpChargesView()) view->update();
-    g_bPotentialValid = 0;
+    ChargesChanged();
 }
 
 void CChargeApp::OnStop() {

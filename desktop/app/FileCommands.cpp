@@ -72,8 +72,10 @@ bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
 namespace {
 
 // Brings up the electron-charges window (made again if it was closed) and
-// repaints it with the configuration just opened.
+// repaints it with the configuration just opened, whose potential is still to
+// be computed.
 void ShowOpenedCharges(CChargeApp& app) {
+    app.ChargesChanged();
     app.FindOrCreateView(WindowKind::Charges);
     if (g_pChargesView) g_pChargesView->update();
 }

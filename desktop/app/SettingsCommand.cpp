@@ -69,9 +69,10 @@ bool RunSettingsDialog(CChargeSystem& system, QWidget* parent) {
 }
 
 // The Simulation menu's Settings command: the record, new charges, and a
-// repaint of the electron-charges window when it is open. The run flags and
-// the offer of Calculate Field stay as they are.
+// repaint of the electron-charges window when it is open. The run flags stay
+// as they are; the new charges have no potential yet.
 void CChargeApp::OnSettings() {
     if (!RunSettingsDialog(*m_pSystem, m_pMainFrame.get())) return;
+    ChargesChanged();
     if (CElectronChargesView* view = LookUpChargesView()) view->update();
 }

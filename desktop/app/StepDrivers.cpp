@@ -32,7 +32,10 @@ bool CChargeApp::RelaxOnce() {
 void CChargeApp::IdleRelaxStep(CPotentialView& view, RedrawRule rule) {
     if (m_pSystem->m_bRelaxDone) return;
     const bool converged = RelaxOnce();
-    if (converged || rule == DrawEveryStep || m_nRelaxRedrawCount % kRedrawInterval == 0) view.repaint();
+    if (converged || rule == DrawEveryStep || m_nRelaxRedrawCount % kRedrawInterval == 0) {
+        view.SetStale(false);
+        view.repaint();
+    }
 }
 
 void CChargeApp::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs) {
@@ -40,5 +43,6 @@ void CChargeApp::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs) {
     const std::int64_t start = PacingNow();
     while (!RelaxOnce() && PacingNow() - start < budgetNs) {
     }
+    view.SetStale(false);
     view.repaint();
 }

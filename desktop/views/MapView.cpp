@@ -8,10 +8,23 @@ CMapView::CMapView(const CChargeSystem& system, QWidget* parent) : QWidget(paren
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void CMapView::SetStale(bool stale) {
+    if (stale == m_bStale) return;
+    m_bStale = stale;
+    update();
+}
+
 void CMapView::paintEvent(QPaintEvent*) {
     ++m_nPaints;
     QPainter painter(this);
     OnDraw(painter);
+    if (m_bStale) {
+        // A dark band across the top of the map, the notice on it in white.
+        const QRect band(0, 0, width(), fontMetrics().height() * 2 + 8);
+        painter.fillRect(band, QColor(0, 0, 0, 170));
+        painter.setPen(Qt::white);
+        painter.drawText(band.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, StaleNotice());
+    }
 }
 
 void CMapView::ShowPicture(QPainter& painter, const QImage& square, QColor background) {

@@ -19,6 +19,12 @@ public:
     // or by the window system.
     int PaintCount() const { return m_nPaints; }
 
+    // The picture was computed for an earlier arrangement of the charges: a
+    // band over it says so until the map is computed again.
+    void SetStale(bool stale);
+    bool IsStale() const { return m_bStale; }
+    static QString StaleNotice() { return QStringLiteral("Computed for an earlier arrangement of the charges"); }
+
 protected:
     const CChargeSystem& System() const { return m_system; }
 
@@ -34,4 +40,5 @@ protected:
 private:
     const CChargeSystem& m_system;
     int m_nPaints = 0;
+    bool m_bStale = false;
 };

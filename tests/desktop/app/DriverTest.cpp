@@ -217,7 +217,7 @@ private slots:
         QTest::newRow("Generate New Charges") << int(ID_SIMULATION_GENERATE) << false;
         QTest::newRow("Anneal") << int(ID_SIMULATION_ANNEAL) << false;
         QTest::newRow("Restore Minimum") << int(ID_SIMULATION_RESTOREMINIMUM) << false;
-        QTest::newRow("File New") << int(ID_FILE_NEW) << true;
+        QTest::newRow("File New") << int(ID_FILE_NEW) << false;
         QTest::newRow("Calculate Potential") << int(ID_SIMULATION_POTENTIAL) << true;
         QTest::newRow("Stop") << int(ID_SIMULATION_STOP) << true;
         QTest::newRow("a palette") << int(ID_PALETTE_EARTH) << true;

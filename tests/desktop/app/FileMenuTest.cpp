@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(system.m_pSettings->m_bAutoCooling, 1);
         QCOMPARE(m_app->GetPalette(), std::int16_t(4));
         QCOMPARE(m_app->m_bRelaxing, 1);
-        QCOMPARE(g_bPotentialValid, 1);
+        QCOMPARE(g_bPotentialValid, 0);  // the potential was of the charges before
+        QVERIFY(!m_app->Action(ID_SIMULATION_FIELD)->isEnabled());
     }
 
     void ctrlOOpensAndListsTheFile() {

@@ -198,7 +198,8 @@ private slots:
         AppFixture::Trigger(*app, ID_SIMULATION_SETTINGS);
         QCOMPARE(app->System().GetElectronCount(), 5);
         QCOMPARE(app->m_bAnnealing, 1);
-        QCOMPARE(g_bPotentialValid, 1);
+        QCOMPARE(g_bPotentialValid, 0);  // new charges: the potential was of the old ones
+        QVERIFY(!app->Action(ID_SIMULATION_FIELD)->isEnabled());
         QCOMPARE(app->LookUpChargesView() != nullptr, windowOpen);
         if (windowOpen) {
             app->MainFrame()->repaint();

@@ -151,6 +151,44 @@ private slots:
         }
         QVERIFY(anyLight);
     }
+
+    // After the charges change, the maps of the old potential say so until
+    // they are computed again: the potential's with the next relaxation that
+    // draws, the field's with the next Calculate Field.
+    void mapsOfEarlierChargesSaySoUntilComputedAgain_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("File New") << int(ID_FILE_NEW);
+        QTest::newRow("Generate New Charges") << int(ID_SIMULATION_GENERATE);
+        QTest::newRow("Restore Minimum") << int(ID_SIMULATION_RESTOREMINIMUM);
+        QTest::newRow("Anneal") << int(ID_SIMULATION_ANNEAL);
+    }
+    void mapsOfEarlierChargesSaySoUntilComputedAgain() {
+        QFETCH(int, command);
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        for (int tick = 0; tick < 100000 && !System().m_bRelaxDone; ++tick) app->OnIdle();
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        CPotentialView* potential = g_pPotentialView;
+        CFieldView* field = g_pFieldView;
+        QVERIFY(potential && field && !potential->IsStale() && !field->IsStale());
+        const QImage fresh = Picture(potential);
+
+        AppFixture::Trigger(*app, command);
+        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
+        QVERIFY(potential->IsStale() && field->IsStale());
+        QVERIFY(!app->Action(ID_SIMULATION_FIELD)->isEnabled());
+        // The band darkens the top of the picture; the rest is unchanged.
+        const QImage stale = Picture(potential);
+        QVERIFY(qGray(Pixel(stale, 5, 2)) < qGray(Pixel(fresh, 5, 2)) || Pixel(fresh, 5, 2) == kBlack);
+        QVERIFY(Pixel(stale, 5, 2) != Pixel(fresh, 5, 2));
+        QCOMPARE(Pixel(stale, 101, 150), Pixel(fresh, 101, 150));
+
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        for (int tick = 0; tick < 100000 && !System().m_bRelaxDone; ++tick) app->OnIdle();
+        QVERIFY(!potential->IsStale());
+        QVERIFY(field->IsStale());
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        QVERIFY(!field->IsStale());
+    }
 };
 
 QTEST_MAIN(ViewsTest)
