@@ -11,6 +11,8 @@
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/RecentFileList.h"
+#include "desktop/common/ProgramTitle.h"
+#include "desktop/common/UserPrompts.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/FieldView.h"
 #include "desktop/views/PotentialView.h"
@@ -60,13 +62,21 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
     CreateActions();
     connect(m_pWindows.get(), &CWindowTable::windowsChanged, this, &CChargeApp::UpdateMenu);
 
-    // The first argument that is not an option names a file to open.
+    // The first argument that is not an option names a file to open. Qt has
+    // taken out the options it knows; any other option is reported, and the
+    // program then starts as it does without arguments.
     QString file;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (!arguments.at(i).startsWith(QLatin1Char('-'))) {
-            file = arguments.at(i);
+        const QString& argument = arguments.at(i);
+        if (argument.startsWith(QLatin1Char('-'))) {
+            UserPrompts::Current().ShowMessage(
+                m_pMainFrame.get(), ProgramTitle(),
+                QStringLiteral("Unknown option \"%1\": the program starts without its arguments.").arg(argument),
+                UserPrompts::Icon::Warning);
+            file.clear();
             break;
         }
+        if (file.isEmpty()) file = argument;
     }
     const bool opened = !file.isEmpty() && OpenFileAtStartup(file);
     if (!opened) OnFileNew();
@@ -178,6 +188,9 @@ void CChargeApp::UpdateRecentFileActions() {
         }
         action->setVisible(listed);
         action->setEnabled(listed);
-        if (listed) action->setText(m_pRecentFiles->MenuText(i));
+        if (listed) {
+            action->setText(m_pRecentFiles->MenuText(i));
+            action->setToolTip(m_pRecentFiles->FullPath(i));
+        }
     }
 }

@@ -57,6 +57,8 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
     QList<QMenu*> popups;
     auto popup = [&](const char* title, std::initializer_list<int> ids) {
         auto* menu = new QMenu(QString::fromUtf8(title), parent);
+        // Recent entries carry their full path as a tool tip.
+        menu->setToolTipsVisible(true);
         AddItems(menu, ids, actions);
         popups.append(menu);
     };

@@ -21,7 +21,13 @@ static QPixmap PaintIcon(int side) {
     return pixmap;
 }
 
+// The resource file is compiled into a static library; naming its
+// initialiser here keeps the linker from dropping it.
+static void LoadResources() { Q_INIT_RESOURCE(resources); }
+
 QIcon AppIcon() {
+    static const bool loaded = (LoadResources(), true);
+    Q_UNUSED(loaded);
     QIcon fromFile(QStringLiteral(":/icons/ionoscape.svg"));
     if (!fromFile.pixmap(32, 32).isNull()) return fromFile;
     QIcon painted;

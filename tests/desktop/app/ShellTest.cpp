@@ -355,6 +355,38 @@ private slots:
         QVERIFY(!Act(ID_FILE_MRU_FILE2)->isVisible());
     }
 
+    // A deep path keeps its start and its file name; the tool tip has it whole.
+    void longRecentEntriesAreShortenedInTheMiddle() {
+        const QString deep = QStringLiteral(
+            "/home/teacher/lessons/2026/autumn/electrostatics/week-07/"
+            "conductors-and-charges/square-with-nine-electrons.isc");
+        app->AddRecentFile(deep);
+        const QString text = Act(ID_FILE_MRU_FILE1)->text();
+        QVERIFY2(text.size() <= kRecentShownLength + 3, qPrintable(text));
+        QVERIFY(text.startsWith(QStringLiteral("&1 /home/teacher/")));
+        QVERIFY(text.endsWith(QStringLiteral("/square-with-nine-electrons.isc")));
+        QVERIFY(text.contains(QChar(0x2026)));
+        QCOMPARE(Act(ID_FILE_MRU_FILE1)->toolTip(), deep);
+        QCOMPARE(Act(ID_FILE_MRU_FILE1)->statusTip(), QStringLiteral("Open this document"));
+
+        const QString shortPath = QStringLiteral("/tmp/a.isc");
+        app->AddRecentFile(shortPath);
+        QCOMPARE(Act(ID_FILE_MRU_FILE1)->text(), "&1 " + shortPath);
+    }
+
+    void unknownOptionIsReportedAndTheProgramStartsWithoutArguments() {
+        ScriptedPrompts prompts;
+        app.reset();
+        app = AppFixture::Start(
+            {QStringLiteral("ionoscape"), QStringLiteral("--bogus"), QStringLiteral("/nonexistent/charges.isc")});
+        QVERIFY(app);
+        QCOMPARE(prompts.messages.size(), 1);  // the option; the file is not tried
+        QCOMPARE(prompts.messages.front().caption, QStringLiteral("tarn"));
+        QVERIFY(prompts.messages.front().text.contains(QStringLiteral("\"--bogus\"")));
+        QCOMPARE(AppFixture::Windows(*app).size(), 1);
+        QCOMPARE(app->System().GetElectronCount(), 9);
+    }
+
     void ampersandInRecentPathIsNoMnemonic() {
         app->AddRecentFile(QStringLiteral("/tmp/salt&pepper.isc"));
         QCOMPARE(Act(ID_FILE_MRU_FILE1)->text(), QStringLiteral("&1 /tmp/salt&&pepper.isc"));
