@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "desktop/app/CommandIds.h"
+#include "desktop/app/RelaxPacing.h"
 #include "desktop/app/WindowTable.h"
 
 class CChargeSystem;
@@ -115,16 +116,18 @@ public:
     void GenerateAndRedraw(CElectronChargesView* view);
     // One annealing step unless annealing has stopped.
     void AnnealAndRedraw(CElectronChargesView& view);
-    enum RedrawRule { DrawEverySecondStep, DrawEveryStep };
-    // One relaxation step unless relaxation has stopped; drawn after every
-    // second step of the program's run (or every step), and always after the
-    // step that converges, so the window ends on the computed potential.
-    void IdleRelaxStep(CPotentialView& view, RedrawRule rule);
-    // Relaxation steps until it converges or the budget (nanoseconds of the
-    // pacing clock) is spent, at least one; then one drawing.
+    // One relaxation step unless relaxation has stopped, drawn at once: the
+    // potential of charges that still move.
+    void IdleRelaxStep(CPotentialView& view);
+    // One frame of an animated relaxation: the steps the pacing gives this
+    // frame, fewer where the budget (nanoseconds of the pacing clock) is
+    // spent or the relaxation converges first, at least one; then a drawing.
+    void IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs);
+    // Relaxation without animation: steps until it converges or the budget
+    // is spent, at least one; the map is drawn only once it has converged.
     void IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs);
 
-    // Relaxation steps run since the program started; every second one is drawn.
+    // Relaxation steps run since the program started.
     int m_nRelaxRedrawCount = 0;
     // Relaxation steps since the last Calculate Potential, for the progress text.
     int m_nRelaxStepsThisRun = 0;
@@ -143,6 +146,9 @@ private:
     void UpdateRecentFileActions();
     // One relaxation step and its bookkeeping; true when it converged.
     bool RelaxOnce();
+    // Steps until one converges, count steps have run, or budgetNs is spent
+    // (at least one); true when it converged.
+    bool RelaxSteps(int count, std::int64_t budgetNs);
 
     static CChargeApp* s_pInstance;
 
@@ -153,4 +159,5 @@ private:
     QHash<int, QAction*> m_actions;
     QTimer m_idleTimer;
     PacingClock m_pacingClock;
+    CRelaxPacing m_relaxPacing;
 };

@@ -47,6 +47,7 @@ void CChargeApp::OnCalculatePotential() {
     m_bRelaxing = 1;
     m_pSystem->m_bRelaxDone = 0;
     m_nRelaxStepsThisRun = 0;
+    m_relaxPacing.Restart();
 }
 
 void CChargeApp::OnCalculateField() {

@@ -36,15 +36,16 @@ void CChargeApp::OnIdle() {
         CPotentialView* view = LookUpPotentialView();
         if (!view) m_bRelaxing = 0;
         if (m_bRelaxing && !system.m_bRelaxDone) {
+            // Steps fill at most half a frame, leaving the rest to the window.
+            const std::int64_t budgetNs = std::int64_t(FrameIntervalMs()) * 500000;
             const bool annealing = m_bAnnealing && !system.m_bAnnealDone;
-            if (system.m_pSettings->m_bAnimateRelaxation)
-                IdleRelaxStep(*view, DrawEverySecondStep);
-            else if (annealing)
+            if (annealing)
                 // The charges still move: one step behind each annealing step.
-                IdleRelaxStep(*view, DrawEveryStep);
+                IdleRelaxStep(*view);
+            else if (system.m_pSettings->m_bAnimateRelaxation)
+                IdleRelaxAnimated(*view, budgetNs);
             else
-                // About half a frame of steps, drawn once.
-                IdleRelaxBurst(*view, std::int64_t(FrameIntervalMs()) * 500000);
+                IdleRelaxBurst(*view, budgetNs);
         }
     }
 

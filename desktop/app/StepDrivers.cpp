@@ -1,14 +1,13 @@
 // The step drivers: each steps the simulation, records what happened (the
 // application keeps the counters and sets g_bPotentialValid), then asks the
 // view to repaint at once.
+#include <climits>
+
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/Globals.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/PotentialView.h"
-
-// Relaxation frames are drawn after every second step.
-static constexpr int kRedrawInterval = 2;
 
 void CChargeApp::GenerateAndRedraw(CElectronChargesView* view) {
     m_pSystem->GenerateCharges();
@@ -29,20 +28,31 @@ bool CChargeApp::RelaxOnce() {
     return m_pSystem->m_bRelaxDone != 0;
 }
 
-void CChargeApp::IdleRelaxStep(CPotentialView& view, RedrawRule rule) {
-    if (m_pSystem->m_bRelaxDone) return;
-    const bool converged = RelaxOnce();
-    if (converged || rule == DrawEveryStep || m_nRelaxRedrawCount % kRedrawInterval == 0) {
-        view.SetStale(false);
-        view.repaint();
+bool CChargeApp::RelaxSteps(int count, std::int64_t budgetNs) {
+    const std::int64_t start = PacingNow();
+    for (int done = 1;; ++done) {
+        if (RelaxOnce()) return true;
+        if (done >= count || PacingNow() - start >= budgetNs) return false;
     }
+}
+
+void CChargeApp::IdleRelaxStep(CPotentialView& view) {
+    if (m_pSystem->m_bRelaxDone) return;
+    RelaxOnce();
+    view.SetStale(false);
+    view.repaint();
+}
+
+void CChargeApp::IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs) {
+    if (m_pSystem->m_bRelaxDone) return;
+    RelaxSteps(m_relaxPacing.NextFrameSteps(), budgetNs);
+    view.SetStale(false);
+    view.repaint();
 }
 
 void CChargeApp::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs) {
     if (m_pSystem->m_bRelaxDone) return;
-    const std::int64_t start = PacingNow();
-    while (!RelaxOnce() && PacingNow() - start < budgetNs) {
-    }
+    if (!RelaxSteps(INT_MAX, budgetNs)) return;
     view.SetStale(false);
     view.repaint();
 }

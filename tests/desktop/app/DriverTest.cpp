@@ -125,21 +125,53 @@ private slots:
         QCOMPARE(Message(), QStringLiteral("Ready"));
     }
 
-    // Animated relaxation: one step per tick, a drawing after every second step
-    // of the program's run and after the step that converges.
-    void animatedRelaxationDrawsEverySecondStep() {
+    // Animated relaxation: the first frames show one step each, every frame
+    // is drawn; then the steps per frame grow.
+    void animatedRelaxationShowsTheFirstStepsOneByOne() {
         System().m_pSettings->m_bAnimateRelaxation = 1;
+        System().m_pSettings->m_fTolerance = 1e-9f;
+        UseSteppingClock(1);  // the budget never cuts a frame short
         AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
         CPotentialView* view = g_pPotentialView;
         QVERIFY(view);
         AppFixture::FlushPaints(*app);
-        for (int tick = 1; tick <= 4 && !System().m_bRelaxDone; ++tick) {
+        for (int tick = 1; tick <= CRelaxPacing::kOneByOneFrames; ++tick) {
             const int paints = view->PaintCount();
             app->OnIdle();
             QCOMPARE(app->m_nRelaxRedrawCount, tick);
-            const bool drawn = tick % 2 == 0 || System().m_bRelaxDone;
-            QCOMPARE(view->PaintCount(), paints + (drawn ? 1 : 0));
+            QCOMPARE(view->PaintCount(), paints + 1);
         }
+        int steps = app->m_nRelaxRedrawCount;
+        int previousFrame = 1;
+        for (int tick = 0; tick < 60; ++tick) {
+            app->OnIdle();
+            const int frame = app->m_nRelaxRedrawCount - steps;
+            steps = app->m_nRelaxRedrawCount;
+            QVERIFY(frame >= previousFrame);  // never fewer than the frame before
+            previousFrame = frame;
+        }
+        QVERIFY2(previousFrame > 10, qPrintable(QString::number(previousFrame)));
+    }
+
+    // Any relaxation, whatever its tolerance and method, ends its animation
+    // within a few seconds of frames.
+    void animationEndsWithinFiveSecondsOfFrames_data() {
+        QTest::addColumn<int>("method");
+        for (int method = 0; method < 3; ++method) QTest::addRow("method %d", method) << method;
+    }
+    void animationEndsWithinFiveSecondsOfFrames() {
+        QFETCH(int, method);
+        System().m_pSettings->m_bAnimateRelaxation = 1;
+        System().m_pSettings->SetRelaxation(method, 0, 1e-9f);
+        UseSteppingClock(1);  // the budget never cuts a frame short
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        int frames = 0;
+        while (!System().m_bRelaxDone && frames < 10000) {
+            app->OnIdle();
+            ++frames;
+        }
+        QVERIFY(System().m_bRelaxDone);
+        QVERIFY2(frames <= 5 * 60, qPrintable(QString::number(frames)));
     }
 
     // Whatever the parity of the step that converges, the window ends on the
@@ -158,7 +190,9 @@ private slots:
         QCOMPARE(view->PaintCount(), paints + 1);
     }
 
-    void relaxationWithoutAnimationFillsHalfAFrame() {
+    // Without animation the steps fill half a frame and the map waits for the
+    // converged potential.
+    void relaxationWithoutAnimationFillsHalfAFrameUndrawn() {
         System().m_pSettings->m_bAnimateRelaxation = 0;
         // Every reading of the clock moves an eighth of a frame on: four steps
         // fill half a frame.
@@ -168,7 +202,11 @@ private slots:
         AppFixture::FlushPaints(*app);
         const int paints = view->PaintCount();
         app->OnIdle();
-        if (!System().m_bRelaxDone) QCOMPARE(app->m_nRelaxRedrawCount, 4);
+        QVERIFY(!System().m_bRelaxDone);
+        QCOMPARE(app->m_nRelaxRedrawCount, 4);
+        QCOMPARE(view->PaintCount(), paints);
+        QVERIFY(Message().contains(QStringLiteral("Relaxing: step 4")));
+        while (!System().m_bRelaxDone) app->OnIdle();
         QCOMPARE(view->PaintCount(), paints + 1);
     }
 

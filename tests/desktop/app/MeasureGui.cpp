@@ -86,6 +86,27 @@ static void Measure(CChargeApp& app, const char* label, int electrons, int trial
     app.Action(ID_SIMULATION_STOP)->trigger();
 }
 
+// An animated relaxation of the annealed default charges, to convergence at
+// each method, timed by the driver's own pacing clock.
+static void MeasureAnimatedConvergence(CChargeApp& app, float tolerance) {
+    CChargeSystem& system = app.System();
+    for (int method = 0; method < 3; ++method) {
+        system.m_pSettings->m_bAnimateRelaxation = 1;
+        system.m_pSettings->SetRelaxation(method, 50, tolerance);
+        app.Action(ID_SIMULATION_POTENTIAL)->trigger();
+        const std::int64_t start = app.PacingNow();
+        const int steps0 = app.m_nRelaxRedrawCount;
+        const int paints0 = g_pPotentialView->PaintCount();
+        const Run run = RunLoop([&] { return system.m_bRelaxDone != 0; }, 60000);
+        std::printf(
+            "animated relaxation, method %d, tolerance %g: %d steps, %d frames, converged after %.2f s "
+            "(driver's clock), longest block %.1f ms%s\n",
+            method, double(tolerance), app.m_nRelaxRedrawCount - steps0, g_pPotentialView->PaintCount() - paints0,
+            double(app.PacingNow() - start) * 1e-9, run.longestBlockMs,
+            system.m_bRelaxDone ? "" : " (did not converge)");
+    }
+}
+
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
@@ -106,6 +127,13 @@ int main(int argc, char** argv) {
     idle.exec();
     std::printf("idle for 10 s: %lld driver ticks, %.3f s of processor time\n",
                 static_cast<long long>(app.m_nTicks - ticks0), CpuSeconds() - cpu0);
+
+    // Defaults: nine annealed electrons, then animated relaxations.
+    app.Action(ID_FILE_NEW)->trigger();
+    app.Action(ID_SIMULATION_ANNEAL)->trigger();
+    RunLoop([&] { return app.System().m_bAnnealDone != 0; }, 60000);
+    MeasureAnimatedConvergence(app, 0.0005f);
+    MeasureAnimatedConvergence(app, 1e-6f);
 
     Measure(app, "defaults (9 electrons, 50 trials)", 9, 50, true);
     Measure(app, "defaults (9 electrons, 50 trials)", 9, 50, false);
