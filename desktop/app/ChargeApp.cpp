@@ -105,6 +105,8 @@ void CChargeApp::CreateActions() {
         // Keys work whichever menu is shown.
         frame->addAction(action);
         if (spec.handler) {
+            // A result line stays on screen until the next command.
+            connect(action, &QAction::triggered, m_pMainFrame.get(), [frame] { frame->SetResultText(QString()); });
             connect(action, &QAction::triggered, this, spec.handler);
             connect(action, &QAction::triggered, this, &CChargeApp::RefreshCommandState);
         } else {

@@ -57,5 +57,6 @@ void CChargeApp::UpdateProgress() {
     const CChargeSystem& system = *m_pSystem;
     const bool annealing = m_bAnnealing && !system.m_bAnnealDone;
     const bool relaxing = m_bRelaxing && !system.m_bRelaxDone;
-    m_pMainFrame->SetIdleMessage(ProgressText(system, annealing, relaxing, m_nRelaxStepsThisRun));
+    m_pMainFrame->SetProgressText(
+        annealing || relaxing ? ProgressText(system, annealing, relaxing, m_nRelaxStepsThisRun) : QString());
 }

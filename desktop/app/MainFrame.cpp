@@ -13,13 +13,15 @@
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/LockState.h"
 
+static const QString kReady = QStringLiteral("Ready");
+
 CMainFrame::CMainFrame() : m_pArea(new QMdiArea(this)), m_pMessagePane(new QLabel(this)) {
     setWindowTitle(ProgramTitle());
     setWindowIcon(AppIcon());
     setCentralWidget(m_pArea);
     resize(800, 600);
 
-    m_pMessagePane->setText(QStringLiteral("Ready"));
+    m_pMessagePane->setText(kReady);
     statusBar()->addWidget(m_pMessagePane, 1);
     for (const char* caption : {"CAP", "NUM", "SCRL"}) {
         auto* pane = new QLabel(QString::fromLatin1(caption), this);
@@ -55,7 +57,27 @@ QString CMainFrame::MessageText() const {
     return prompt.isEmpty() ? m_pMessagePane->text() : prompt;
 }
 
-void CMainFrame::SetIdleMessage(const QString& text) {
+void CMainFrame::SetProbeText(const QString& text) {
+    m_strProbe = text;
+    ShowPaneText();
+}
+
+void CMainFrame::SetProgressText(const QString& text) {
+    m_strProgress = text;
+    ShowPaneText();
+}
+
+void CMainFrame::SetResultText(const QString& text) {
+    m_strResult = text;
+    ShowPaneText();
+}
+
+void CMainFrame::ShowPaneText() {
+    // A highlighted item's prompt is the status bar's own message, shown over this pane.
+    const QString& text = !m_strProbe.isEmpty()      ? m_strProbe
+                          : !m_strProgress.isEmpty() ? m_strProgress
+                          : !m_strResult.isEmpty()   ? m_strResult
+                                                     : kReady;
     if (m_pMessagePane->text() != text) m_pMessagePane->setText(text);
 }
 

@@ -22,10 +22,14 @@ public:
     int ShownMenu() const { return m_nShownMenu; }
     const QList<QMenu*>& Popups(int menuId) const;
 
-    // What the message pane shows: a highlighted item's prompt, else the idle
-    // text ("Ready" or the progress of the computation).
+    // What the message pane shows, in this order: a highlighted item's
+    // prompt, the probe while the pointer is over a map, the progress while
+    // work runs, the result line kept from the last run, else "Ready".
     QString MessageText() const;
-    void SetIdleMessage(const QString& text);
+    void SetProbeText(const QString& text);
+    void SetProgressText(const QString& text);
+    void SetResultText(const QString& text);
+    QString ResultText() const { return m_strResult; }
 
     // The lock indicators as last read from the keyboard.
     bool IsIndicatorLit(int index) const;
@@ -37,7 +41,12 @@ protected:
 
 private:
     QMdiArea* m_pArea;
+    void ShowPaneText();
+
     QLabel* m_pMessagePane;
+    QString m_strProbe;
+    QString m_strProgress;
+    QString m_strResult;
     QList<QLabel*> m_indicators;
     QList<QMenu*> m_mainPopups;
     QList<QMenu*> m_childPopups;

@@ -203,6 +203,29 @@ private slots:
         QCOMPARE(frame->MessageText(), QStringLiteral("Ready"));
     }
 
+    // The message pane's order: a highlighted prompt, the probe, progress, the
+    // kept result line, "Ready". Only a command clears the kept line.
+    void messagePaneKeepsOneOrder() {
+        CMainFrame* frame = app->MainFrame();
+        frame->SetResultText(QStringLiteral("result"));
+        QCOMPARE(frame->MessageText(), QStringLiteral("result"));
+        frame->SetProgressText(QStringLiteral("progress"));
+        QCOMPARE(frame->MessageText(), QStringLiteral("progress"));
+        frame->SetProbeText(QStringLiteral("probe"));
+        QCOMPARE(frame->MessageText(), QStringLiteral("probe"));
+        Act(ID_FILE_CLOSE)->showStatusText(frame);
+        QCOMPARE(frame->MessageText(), QStringLiteral("Close windows"));
+        QStatusTipEvent leave{QString()};
+        QCoreApplication::sendEvent(frame, &leave);
+        QCOMPARE(frame->MessageText(), QStringLiteral("probe"));
+        frame->SetProbeText(QString());  // the pointer leaves the map
+        QCOMPARE(frame->MessageText(), QStringLiteral("progress"));
+        frame->SetProgressText(QString());
+        QCOMPARE(frame->MessageText(), QStringLiteral("result"));
+        Act(ID_PALETTE_EARTH)->trigger();  // any command
+        QCOMPARE(frame->MessageText(), QStringLiteral("Ready"));
+    }
+
     void statusBarCommandHidesAndShowsIt() {
         QStatusBar* bar = app->MainFrame()->statusBar();
         QVERIFY(Act(ID_VIEW_STATUS_BAR)->isChecked());
