@@ -1,6 +1,7 @@
 #include "desktop/app/ChargeApp.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -93,14 +94,21 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
 
 void CChargeApp::CreateActions() {
     CMainFrame* frame = m_pMainFrame.get();
+    QHash<int, QActionGroup*> groups;
     for (const CommandSpec& spec : CommandSpecs()) {
         auto* action = new QAction(QString::fromUtf8(spec.text), frame);
         const QString prompt = QString::fromUtf8(spec.prompt);
         action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
-        if (*spec.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-        if (spec.check == CommandSpec::Check::Toggle) {
+        if (*spec.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(spec.shortcut)));
+        using Check = CommandSpec::Check;
+        if (spec.check != Check::None) {
             action->setCheckable(true);
-            action->setChecked(true);
+            action->setChecked(spec.check == Check::On || spec.check == Check::RadioOn);
+        }
+        if (spec.check == Check::Radio || spec.check == Check::RadioOn) {
+            QActionGroup*& group = groups[spec.group];
+            if (!group) group = new QActionGroup(frame);
+            group->addAction(action);
         }
         // Keys work whichever menu is shown.
         frame->addAction(action);
@@ -133,6 +141,7 @@ void CChargeApp::FindOrCreateView(WindowKind kind) {
     CMapView* view = m_pWindows->FindOrCreate(kind);
     if (auto* potential = qobject_cast<CPotentialView*>(view)) potential->SetPalette(m_nPalette);
     Remember(kind, view);
+    if (m_nZoom != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
 }
 
 CElectronChargesView* CChargeApp::LookUpChargesView() {

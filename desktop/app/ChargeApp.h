@@ -71,7 +71,25 @@ public:
     void OnPaletteRadioactive();
     void OnPaletteSpectrum();
     void OnPaletteEarth();
+    void OnPaletteViridis();
+    void OnPaletteCividis();
     void SelectPalette(int palette);
+    void OnViewZoom100() { SetZoom(1); }
+    void OnViewZoom200() { SetZoom(2); }
+    void OnViewZoom300() { SetZoom(3); }
+    void OnViewZoom400() { SetZoom(4); }
+    void OnViewZoomFit() { SetZoom(kZoomFit); }
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewLegend();
+    void OnViewEquipotentials();
+    void OnViewSpacing005() { SetContourSpacing(0.05f); }
+    void OnViewSpacing010() { SetContourSpacing(0.1f); }
+    void OnViewSpacing020() { SetContourSpacing(0.2f); }
+    void OnViewSpacing025() { SetContourSpacing(0.25f); }
+    void OnViewFieldArrows();
+    void OnFileExportPicture();
+    void OnFileExportData();
     void OnSettings();
     void OnFileSaveCharges();
     void OnFileOpenCharges();
@@ -83,6 +101,15 @@ public:
     void OnOpenRecentFile(int index);
     void OnShowNotebook();
     bool OpenFileAtStartup(const QString& path);
+
+    // --- what the maps show beside their picture (desktop/app/MapCommands.cpp)
+    // Whole-number zoom 1 to 4, or kZoomFit: the square fills its window.
+    static constexpr int kZoomFit = 0;
+    static constexpr int kZoomMax = 4;
+    void SetZoom(int zoom);
+    int Zoom() const { return m_nZoom; }
+    void SetContourSpacing(float spacing);
+    float ContourSpacing() const { return m_fContourSpacing; }
 
     // --- the recent-file list: four entries, newest first, kept between runs
     void AddRecentFile(const QString& path);
@@ -133,12 +160,18 @@ public:
     int m_nRelaxStepsThisRun = 0;
     std::int64_t m_nTicks = 0;
 
-    // --- run flags and the palette
+    // --- run flags, the palette and the maps' instruments
     int m_bAnnealing = 0;
     int m_bRelaxing = 0;
     std::int16_t m_nPalette = 0;
+    int m_nZoom = 1;
+    float m_fContourSpacing = 0.1f;
 
 private:
+    // Hands the zoom and the overlays that are on to every open map view.
+    void UpdateMapViews();
+    // The check item of the command, as it stands.
+    bool IsChecked(int command) const;
     void CreateActions();
     void UpdateCommandUI();
     void UpdateDriver();

@@ -17,6 +17,15 @@ void CChildFrame::EnsureClientSide(int side) {
     if (growX || growY) resize(width() + growX, height() + growY);
 }
 
+void CChildFrame::SetClientSize(const QSize& client) {
+    QWidget* view = widget();
+    if (!view) return;
+    if (layout()) layout()->activate();
+    const QSize borders = size() - view->size();
+    resize(client + borders);
+    if (layout()) layout()->activate();
+}
+
 void CChildFrame::closeEvent(QCloseEvent* event) {
     QMdiSubWindow::closeEvent(event);
     if (event->isAccepted()) emit closed();

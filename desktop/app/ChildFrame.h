@@ -12,6 +12,8 @@ public:
     // Enlarges the frame, keeping its place, until its view shows at least
     // side x side pixels: styles differ in the room their borders take.
     void EnsureClientSide(int side);
+    // Resizes the frame, keeping its place, so its view is exactly client.
+    void SetClientSize(const QSize& client);
 
 signals:
     void closed();

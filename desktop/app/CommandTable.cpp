@@ -8,6 +8,9 @@
 
 using A = CChargeApp;
 
+using A = CChargeApp;
+using C = CommandSpec::Check;
+
 static const CommandSpec kCommands[] = {
     {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew", &A::OnFileNew},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Ctrl+O", "Open previously saved electron charges and settings\nOpen",
@@ -15,41 +18,87 @@ static const CommandSpec kCommands[] = {
     {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", &A::OnFileOpenCharges},
     {ID_FILE_CLOSE, "&Close", "", "Close windows\nClose", &A::OnFileClose},
     {ID_FILE_SAVECHARGES, "&Save...\tCtrl+S", "Ctrl+S", "", &A::OnFileSaveCharges},
+    {ID_FILE_EXPORTPICTURE, "&Export Picture...", "", "Save the active map as a PNG or SVG picture\nExport Picture",
+     &A::OnFileExportPicture},
+    {ID_FILE_EXPORTDATA, "Export &Data...", "",
+     "Save the active window's grid or the electron positions as CSV\nExport Data", &A::OnFileExportData},
     {ID_FILE_MRU_FILE1, "Recent File", "", "Open this document", &A::OnFileMruFile1},
     {ID_FILE_MRU_FILE2, "", "", "Open this document", &A::OnFileMruFile2},
     {ID_FILE_MRU_FILE3, "", "", "Open this document", &A::OnFileMruFile3},
     {ID_FILE_MRU_FILE4, "", "", "Open this document", &A::OnFileMruFile4},
     {ID_APP_EXIT, "E&xit", "", "Quit the application; prompts to save documents\nExit", &A::OnAppExit},
     {ID_VIEW_STATUS_BAR, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar", &A::OnViewStatusBar,
-     CommandSpec::Check::Toggle},
+     C::On},
+    {ID_VIEW_ZOOM100, "&100%\tCtrl+1", "Ctrl+1", "Show the maps at their own size, a pixel a cell\n100%",
+     &A::OnViewZoom100, C::RadioOn, kZoomGroup},
+    {ID_VIEW_ZOOM200, "&200%\tCtrl+2", "Ctrl+2", "Show the maps twice their size\n200%", &A::OnViewZoom200, C::Radio,
+     kZoomGroup},
+    {ID_VIEW_ZOOM300, "&300%\tCtrl+3", "Ctrl+3", "Show the maps three times their size\n300%", &A::OnViewZoom300,
+     C::Radio, kZoomGroup},
+    {ID_VIEW_ZOOM400, "&400%\tCtrl+4", "Ctrl+4", "Show the maps four times their size\n400%", &A::OnViewZoom400,
+     C::Radio, kZoomGroup},
+    {ID_VIEW_ZOOMFIT, "&Fit to Window\tCtrl+0", "Ctrl+0", "Let each map fill its window\nFit to Window",
+     &A::OnViewZoomFit, C::Radio, kZoomGroup},
+    {ID_VIEW_ZOOMIN, "Zoom In", "Ctrl++; Ctrl+=", "Show the maps one size larger\nZoom In", &A::OnViewZoomIn},
+    {ID_VIEW_ZOOMOUT, "Zoom Out", "Ctrl+-", "Show the maps one size smaller\nZoom Out", &A::OnViewZoomOut},
+    {ID_VIEW_LEGEND, "&Legend", "", "Show a colour scale with values beside the potential and field maps\nLegend",
+     &A::OnViewLegend, C::Off},
+    {ID_VIEW_EQUIPOTENTIALS, "&Show", "", "Draw lines of equal potential over the potential map\nEquipotentials",
+     &A::OnViewEquipotentials, C::Off},
+    {ID_VIEW_SPACING005, "0.05", "", "Draw an equipotential every 0.05 of potential\nSpacing 0.05",
+     &A::OnViewSpacing005, C::Radio, kSpacingGroup},
+    {ID_VIEW_SPACING010, "0.1", "", "Draw an equipotential every 0.1 of potential\nSpacing 0.1", &A::OnViewSpacing010,
+     C::RadioOn, kSpacingGroup},
+    {ID_VIEW_SPACING020, "0.2", "", "Draw an equipotential every 0.2 of potential\nSpacing 0.2", &A::OnViewSpacing020,
+     C::Radio, kSpacingGroup},
+    {ID_VIEW_SPACING025, "0.25", "", "Draw an equipotential every 0.25 of potential\nSpacing 0.25",
+     &A::OnViewSpacing025, C::Radio, kSpacingGroup},
+    {ID_VIEW_FIELDARROWS, "Field &Arrows", "", "Draw arrows of the field over the field map\nField Arrows",
+     &A::OnViewFieldArrows, C::Off},
     {ID_SIMULATION_SETTINGS, "&Settings", "", "", &A::OnSettings},
     {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "", &A::OnRestoreMinimum},
     {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges", &A::OnGenerateCharges},
-    {ID_SIMULATION_ANNEAL, "&Anneal", "", "", &A::OnAnneal},
-    {ID_SIMULATION_POTENTIAL, "Calculate &Potential", "", "Calculate potential energy of electron charges",
+    {ID_SIMULATION_ANNEAL, "&Anneal", "F5", "", &A::OnAnneal},
+    {ID_SIMULATION_POTENTIAL, "Calculate &Potential", "F7", "Calculate potential energy of electron charges",
      &A::OnCalculatePotential},
-    {ID_SIMULATION_FIELD, "Calculate &Field", "", "Calculate and graph energy field", &A::OnCalculateField},
-    {ID_SIMULATION_STOP, "S&top", "", "", &A::OnStop},
+    {ID_SIMULATION_FIELD, "Calculate &Field", "F8", "Calculate and graph energy field", &A::OnCalculateField},
+    {ID_SIMULATION_STOP, "S&top", "F9", "", &A::OnStop},
     {ID_NOTEBOOK_SHOW, "&Show Notebook", "", "", &A::OnShowNotebook},
     {ID_NOTEBOOK_CLEAR, "Clear Notebook", "", "", nullptr},
     {ID_NOTEBOOK_COPYASCII, "&Copy to Clipboard (ascii)", "", "", nullptr},
-    {ID_PALETTE_GRAYSCALE, "&Gray Scale", "", "", &A::OnPaletteGrayScale},
-    {ID_PALETTE_GRAYSCALEINVERSE, "Gray Scale &Inverse", "", "", &A::OnPaletteGrayScaleInverse},
-    {ID_PALETTE_RADIOACTIVE, "&Radioactive", "", "", &A::OnPaletteRadioactive},
-    {ID_PALETTE_SPECTRUM, "&Spectrum", "", "", &A::OnPaletteSpectrum},
-    {ID_PALETTE_EARTH, "&Earth", "", "", &A::OnPaletteEarth},
+    {ID_PALETTE_GRAYSCALE, "&Gray Scale", "", "", &A::OnPaletteGrayScale, C::RadioOn, kPaletteGroup},
+    {ID_PALETTE_GRAYSCALEINVERSE, "Gray Scale &Inverse", "", "", &A::OnPaletteGrayScaleInverse, C::Radio,
+     kPaletteGroup},
+    {ID_PALETTE_RADIOACTIVE, "&Radioactive", "", "", &A::OnPaletteRadioactive, C::Radio, kPaletteGroup},
+    {ID_PALETTE_SPECTRUM, "&Spectrum", "", "", &A::OnPaletteSpectrum, C::Radio, kPaletteGroup},
+    {ID_PALETTE_EARTH, "&Earth", "", "", &A::OnPaletteEarth, C::Radio, kPaletteGroup},
+    {ID_PALETTE_VIRIDIS, "&Viridis", "", "A perceptually uniform palette, readable with colour-blindness\nViridis",
+     &A::OnPaletteViridis, C::Radio, kPaletteGroup},
+    {ID_PALETTE_CIVIDIS, "&Cividis", "", "A perceptually uniform palette made for colour-vision deficiencies\nCividis",
+     &A::OnPaletteCividis, C::Radio, kPaletteGroup},
     {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout", &A::OnAppAbout},
 };
 
 std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 
-// 0 stands for a separator.
+// Items of a popup: 0 is a separator, a submenu's marker opens that submenu.
+enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2 };
+
 static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<int, QAction*>& actions) {
     for (int id : ids) {
-        if (id == 0)
+        if (id == 0) {
             menu->addSeparator();
-        else
+        } else if (id == kZoomMenu) {
+            AddItems(menu->addMenu(QStringLiteral("&Zoom")),
+                     {ID_VIEW_ZOOM100, ID_VIEW_ZOOM200, ID_VIEW_ZOOM300, ID_VIEW_ZOOM400, ID_VIEW_ZOOMFIT}, actions);
+        } else if (id == kEquipotentialsMenu) {
+            AddItems(menu->addMenu(QStringLiteral("&Equipotentials")),
+                     {ID_VIEW_EQUIPOTENTIALS, 0, ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
+                      ID_VIEW_SPACING025},
+                     actions);
+        } else {
             menu->addAction(actions.value(id));
+        }
     }
 }
 
@@ -68,9 +117,10 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&View", {ID_VIEW_STATUS_BAR});
         popup("&Help", {ID_APP_ABOUT});
     } else {
-        popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, 0, ID_FILE_MRU_FILE1,
-                        ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
-        popup("&View", {ID_VIEW_STATUS_BAR});
+        popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_EXPORTPICTURE,
+                        ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
+                        ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
+        popup("&View", {ID_VIEW_STATUS_BAR, 0, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
         popup("&Simulation",
@@ -78,7 +128,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
                ID_SIMULATION_POTENTIAL, ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
-                           ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH});
+                           ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});
         popup("&Help", {ID_APP_ABOUT});
     }
     return popups;

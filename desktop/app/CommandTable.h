@@ -14,16 +14,22 @@ class QWidget;
 // handler its action is connected to. A row without a handler is an item the
 // menus show that nothing answers: its action stays disabled.
 struct CommandSpec {
-    enum class Check { None, Toggle };
+    // On and Off: a check item that starts checked or not. Radio: one of the
+    // items of its group, exactly one of which is checked; RadioOn starts so.
+    enum class Check { None, On, Off, Radio, RadioOn };
     using Handler = void (CChargeApp::*)();
 
     int id;
     const char* text;
-    const char* shortcut;  // empty for none
+    const char* shortcut;  // empty for none; several are separated by "; "
     const char* prompt;    // empty for none
     Handler handler;       // null for none
     Check check = Check::None;
+    int group = 0;  // the radio group
 };
+
+// The radio groups.
+enum CommandGroup : int { kNoGroup = 0, kPaletteGroup, kZoomGroup, kSpacingGroup };
 
 std::span<const CommandSpec> CommandSpecs();
 

@@ -100,3 +100,8 @@ void CChargeApp::OnPaletteGrayScaleInverse() { SelectPalette(1); }
 void CChargeApp::OnPaletteRadioactive() { SelectPalette(2); }
 void CChargeApp::OnPaletteSpectrum() { SelectPalette(3); }
 void CChargeApp::OnPaletteEarth() { SelectPalette(4); }
+void CChargeApp::OnPaletteViridis() { SelectPalette(5); }
+void CChargeApp::OnPaletteCividis() { SelectPalette(6); }
+
+void CChargeApp::OnFileExportPicture() {}
+void CChargeApp::OnFileExportData() {}

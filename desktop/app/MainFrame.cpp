@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "desktop/common/AppIcon.h"
@@ -19,6 +20,9 @@ CMainFrame::CMainFrame() : m_pArea(new QMdiArea(this)), m_pMessagePane(new QLabe
     setWindowTitle(ProgramTitle());
     setWindowIcon(AppIcon());
     setCentralWidget(m_pArea);
+    // Frames that a zoom makes larger than the window can be scrolled to.
+    m_pArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resize(800, 600);
 
     m_pMessagePane->setText(kReady);
@@ -79,6 +83,14 @@ void CMainFrame::ShowPaneText() {
                           : !m_strResult.isEmpty()   ? m_strResult
                                                      : kReady;
     if (m_pMessagePane->text() != text) m_pMessagePane->setText(text);
+}
+
+void CMainFrame::GrowToShow(const QRect& area) {
+    if (area.isEmpty()) return;
+    const QSize around = size() - m_pArea->viewport()->size();
+    QSize wanted = (QSize(area.right() + 1, area.bottom() + 1) + around).expandedTo(size());
+    if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size());
+    if (wanted != size() && !isMaximized()) resize(wanted);
 }
 
 bool CMainFrame::IsIndicatorLit(int index) const { return m_indicators.at(index)->isEnabled(); }

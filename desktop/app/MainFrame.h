@@ -31,6 +31,10 @@ public:
     void SetResultText(const QString& text);
     QString ResultText() const { return m_strResult; }
 
+    // Grows the window, as far as the screen allows, until the MDI area shows
+    // the given part of itself whole.
+    void GrowToShow(const QRect& area);
+
     // The lock indicators as last read from the keyboard.
     bool IsIndicatorLit(int index) const;
     void RefreshLockIndicators();

@@ -56,10 +56,48 @@ CMapView* CWindowTable::FindOrCreate(WindowKind kind) {
         m_open[Index(kind)].removeAll(QPointer<CChildFrame>(frame));
         emit windowsChanged();
     });
+    view->SetZoom(m_nZoom);
     frame->show();
     frame->EnsureClientSide(kViewSquare);
+    Place(kind, frame);
     emit windowsChanged();
     return view;
+}
+
+void CWindowTable::Place(WindowKind kind, CChildFrame* frame) const {
+    const WindowSpec& spec = kWindows[Index(kind)];
+    const bool hasStrip = kind != WindowKind::Charges && m_nStripWidth > 0;
+    if (m_nZoom == 0 || (m_nZoom == 1 && !hasStrip)) {
+        if (m_nZoom == 1) {
+            frame->setGeometry(spec.geometry);
+            frame->EnsureClientSide(kViewSquare);
+        }
+        return;
+    }
+    frame->move(spec.geometry.topLeft() * m_nZoom);
+    const int side = kViewSquare * m_nZoom;
+    frame->SetClientSize(QSize(side + (hasStrip ? m_nStripWidth * m_nZoom : 0), side));
+}
+
+void CWindowTable::SetLayout(int zoom, int stripWidth) {
+    m_nZoom = zoom;
+    m_nStripWidth = stripWidth;
+    for (WindowKind kind : {WindowKind::Charges, WindowKind::Potential, WindowKind::Field}) {
+        for (const QPointer<CChildFrame>& frame : m_open[Index(kind)]) {
+            if (!frame) continue;
+            if (auto* view = qobject_cast<CMapView*>(frame->widget())) view->SetZoom(zoom);
+            // A maximised window fills the area whatever the zoom.
+            if (!frame->isMaximized()) Place(kind, frame);
+        }
+    }
+}
+
+QRect CWindowTable::OpenFramesBounds() const {
+    QRect bounds;
+    for (const auto& frames : m_open)
+        for (const QPointer<CChildFrame>& frame : frames)
+            if (frame && !frame->isMaximized()) bounds = bounds.united(frame->geometry());
+    return bounds;
 }
 
 bool CWindowTable::AnyOpen() const {

@@ -40,13 +40,26 @@ public:
     CMapView* FindOrCreate(WindowKind kind);
     bool AnyOpen() const;
 
+    // The zoom of every map (1 to 4, or 0: fit) and the width at 100% of the
+    // strip beside the potential and field maps (0: none). Open windows are
+    // laid out anew, later ones open so: at a zoom K each frame sits at K
+    // times its place and its view is exactly the zoomed square and strip. At
+    // 100% without strip the frames have their own places and sizes; at fit
+    // they keep theirs.
+    void SetLayout(int zoom, int stripWidth);
+    // The area the open frames cover in the MDI area.
+    QRect OpenFramesBounds() const;
+
 signals:
     void windowsChanged();
 
 private:
     CChildFrame* FirstFrame(WindowKind kind) const;
+    void Place(WindowKind kind, CChildFrame* frame) const;
 
     QMdiArea* m_pArea;
     const CChargeSystem& m_system;
     QList<QPointer<CChildFrame>> m_open[kWindowKindCount];
+    int m_nZoom = 1;
+    int m_nStripWidth = 0;
 };

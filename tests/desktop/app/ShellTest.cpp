@@ -98,12 +98,19 @@ private slots:
                                       "&Open...\tCtrl+O",
                                       "&Close",
                                       "&Save...\tCtrl+S",
+                                      "&Export Picture...",
+                                      "Export &Data...",
                                       "-",
                                       "Recent File",
                                       "-",
                                       "E&xit",
                                       "&View:",
                                       "&Status Bar",
+                                      "-",
+                                      "&Zoom",
+                                      "&Legend",
+                                      "&Equipotentials",
+                                      "Field &Arrows",
                                       "&Simulation:",
                                       "&Settings",
                                       "&Restore Minimum",
@@ -124,9 +131,55 @@ private slots:
                                       "&Radioactive",
                                       "&Spectrum",
                                       "&Earth",
+                                      "&Viridis",
+                                      "&Cividis",
                                       "&Help:",
                                       "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
+    }
+
+    void submenusOfTheViewMenu() {
+        QMenu* view = nullptr;
+        for (QAction* popup : app->MainFrame()->menuBar()->actions())
+            if (popup->text() == QLatin1String("&View")) view = popup->menu();
+        QVERIFY(view);
+        QStringList zoom, equipotentials;
+        for (QAction* item : view->actions()) {
+            if (!item->menu()) continue;
+            QStringList& lines = item->text() == QLatin1String("&Zoom") ? zoom : equipotentials;
+            for (QAction* sub : item->menu()->actions())
+                lines << (sub->isSeparator() ? QStringLiteral("-") : sub->text());
+        }
+        QCOMPARE(zoom, QStringList({"&100%\tCtrl+1", "&200%\tCtrl+2", "&300%\tCtrl+3", "&400%\tCtrl+4",
+                                    "&Fit to Window\tCtrl+0"}));
+        QCOMPARE(equipotentials, QStringList({"&Show", "-", "0.05", "0.1", "0.2", "0.25"}));
+    }
+
+    // The palette in use, the zoom and the spacing carry a check mark: one
+    // item of each group at a time.
+    void radioGroupsCheckOneItem_data() {
+        QTest::addColumn<QList<int>>("group");
+        QTest::addColumn<int>("atStart");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("palette") << QList<int>{ID_PALETTE_GRAYSCALE,   ID_PALETTE_GRAYSCALEINVERSE,
+                                               ID_PALETTE_RADIOACTIVE, ID_PALETTE_SPECTRUM,
+                                               ID_PALETTE_EARTH,       ID_PALETTE_VIRIDIS,
+                                               ID_PALETTE_CIVIDIS}
+                                 << int(ID_PALETTE_GRAYSCALE) << int(ID_PALETTE_VIRIDIS);
+        QTest::newRow("zoom") << QList<int>{ID_VIEW_ZOOM100, ID_VIEW_ZOOM200, ID_VIEW_ZOOM300, ID_VIEW_ZOOM400,
+                                            ID_VIEW_ZOOMFIT}
+                              << int(ID_VIEW_ZOOM100) << int(ID_VIEW_ZOOM300);
+        QTest::newRow("spacing") << QList<int>{ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
+                                               ID_VIEW_SPACING025}
+                                 << int(ID_VIEW_SPACING010) << int(ID_VIEW_SPACING025);
+    }
+    void radioGroupsCheckOneItem() {
+        QFETCH(QList<int>, group);
+        QFETCH(int, atStart);
+        QFETCH(int, chosen);
+        for (int id : group) QCOMPARE(Act(id)->isChecked(), id == atStart);
+        Act(chosen)->trigger();
+        for (int id : group) QCOMPARE(Act(id)->isChecked(), id == chosen);
     }
 
     void closingEveryWindowShowsMainMenuAndFileNewBringsItBack() {
@@ -244,6 +297,20 @@ private slots:
         QTest::keyClick(app->MainFrame(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(AppFixture::Windows(*app).size(), 1);
         QCOMPARE(app->System().GetElectronCount(), 9);
+    }
+
+    void functionKeysRunTheCommandsALessonRepeats() {
+        QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+        QTest::keyClick(app->MainFrame(), Qt::Key_F5);
+        QCOMPARE(app->m_bAnnealing, 1);
+        QTest::keyClick(app->MainFrame(), Qt::Key_F9);
+        QCOMPARE(app->System().m_bAnnealDone, 1);
+        QTest::keyClick(app->MainFrame(), Qt::Key_F7);
+        QCOMPARE(app->m_bRelaxing, 1);
+        QVERIFY(AppFixture::WindowTitled(*app, QStringLiteral("Potential Energy")));
+        while (!app->System().m_bRelaxDone) app->OnIdle();
+        QTest::keyClick(app->MainFrame(), Qt::Key_F8);
+        QVERIFY(AppFixture::WindowTitled(*app, QStringLiteral("Energy Field")));
     }
 
     void keysWithoutCommandDoNothing_data() {

@@ -1,5 +1,7 @@
 // What the three windows show, read back through grab().
 #include <QAction>
+#include <QScreen>
+#include <cmath>
 
 #include "tests/desktop/AppFixture.h"
 #include "desktop/app/CommandIds.h"
@@ -150,6 +152,78 @@ private slots:
             }
         }
         QVERIFY(anyLight);
+    }
+
+    // At 200% every cell is a crisp 2 x 2 block: the picture is the 100% one
+    // with every pixel doubled, and each frame shows exactly the zoomed square
+    // at twice its place.
+    void zoomDoublesEveryPixelAndEveryPlace() {
+        CPotentialView* potential = OpenPotentialAtRest();
+        g_bPotentialValid = 1;
+        app->RefreshCommandState();
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        AppFixture::Trigger(*app, ID_PALETTE_SPECTRUM);
+        const QImage charges100 = Picture(g_pChargesView);
+        const QImage potential100 = Picture(potential);
+        AppFixture::Trigger(*app, ID_VIEW_ZOOM200);
+        QCOMPARE(app->Zoom(), 2);
+        const QPoint places[] = {QPoint(0, 0), QPoint(460, 0), QPoint(0, 460)};
+        const QList<QMdiSubWindow*> windows = AppFixture::Windows(*app);
+        QCOMPARE(windows.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(windows[i]->pos(), places[i]);
+            QCOMPARE(windows[i]->widget()->size(), QSize(404, 404));
+        }
+        for (const auto& [before, view] : {std::pair{charges100, static_cast<QWidget*>(g_pChargesView)},
+                                           std::pair{potential100, static_cast<QWidget*>(potential)}}) {
+            const QImage zoomed = Picture(view);
+            for (int y = 0; y < 202; y += 7)
+                for (int x = 0; x < 202; x += 3) {
+                    const QRgb colour = Pixel(before, x, y);
+                    QCOMPARE(Pixel(zoomed, 2 * x, 2 * y), colour);
+                    QCOMPARE(Pixel(zoomed, 2 * x + 1, 2 * y + 1), colour);
+                }
+        }
+        // The main window grew to hold the frames.
+        const QRect area = app->MainFrame()->MdiArea()->viewport()->rect();
+        QVERIFY(area.width() >= 460 + 404 ||
+                app->MainFrame()->width() >= app->MainFrame()->screen()->availableGeometry().width());
+
+        AppFixture::Trigger(*app, ID_VIEW_ZOOM100);  // back to the places and sizes of the start
+        QCOMPARE(windows[1]->geometry(), QRect(230, 0, 210, 230));
+        QCOMPARE(windows[2]->geometry(), QRect(0, 230, 230, 230));
+    }
+
+    void zoomKeysStepThroughTheSizes() {
+        QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+        QTest::keyClick(app->MainFrame(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(app->Zoom(), 2);
+        QVERIFY(app->Action(ID_VIEW_ZOOM200)->isChecked());
+        for (int i = 0; i < 4; ++i) QTest::keyClick(app->MainFrame(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(app->Zoom(), 4);
+        QTest::keyClick(app->MainFrame(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(app->Zoom(), 3);
+        QTest::keyClick(app->MainFrame(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(app->Zoom(), int(CChargeApp::kZoomFit));
+        QTest::keyClick(app->MainFrame(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(app->Zoom(), 1);
+        QCOMPARE(g_pChargesView->size(), QSize(202, 202));
+    }
+
+    // At Fit the square fills the window's client area, keeping its aspect.
+    void fitFillsTheMaximisedWindow() {
+        AppFixture::Trigger(*app, ID_VIEW_ZOOMFIT);
+        QMdiSubWindow* window = AppFixture::Windows(*app).at(0);
+        window->showMaximized();
+        QCoreApplication::processEvents();
+        const QSize client = g_pChargesView->size();
+        const int side = std::min(client.width(), client.height());
+        QVERIFY(side > 202);
+        QCOMPARE(g_pChargesView->SquareRect().size(), QSize(side, side));
+        // A corner of the region maps to the corner of the square.
+        const QPointF far =
+            g_pChargesView->RegionAt(QPointF(g_pChargesView->SquareRect().bottomRight()) + QPointF(1, 1));
+        QVERIFY(std::abs(far.x() - 202.0) < 1e-6 && std::abs(far.y() - 202.0) < 1e-6);
     }
 
     // After the charges change, the maps of the old potential say so until
