@@ -12,6 +12,7 @@
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/RelaxPacing.h"
 #include "desktop/app/WindowTable.h"
+#include "desktop/dialogs/RunLog.h"
 
 class CChargeSystem;
 class CElectronChargesView;
@@ -100,6 +101,8 @@ public:
     void OnFileMruFile4() { OnOpenRecentFile(3); }
     void OnOpenRecentFile(int index);
     void OnShowNotebook();
+    void OnNotebookClear();
+    void OnNotebookCopyAscii();
     bool OpenFileAtStartup(const QString& path);
 
     // --- what the maps show beside their picture (desktop/app/MapCommands.cpp)
@@ -110,6 +113,9 @@ public:
     int Zoom() const { return m_nZoom; }
     void SetContourSpacing(float spacing);
     float ContourSpacing() const { return m_fContourSpacing; }
+
+    // --- the runs that ended, as the Notebook lists them (desktop/app/RunRecords.cpp)
+    const CRunLog& RunLog() const { return m_runLog; }
 
     // --- the recent-file list: four entries, newest first, kept between runs
     void AddRecentFile(const QString& path);
@@ -179,6 +185,12 @@ private:
     void UpdateRecentFileActions();
     // One relaxation step and its bookkeeping; true when it converged.
     bool RelaxOnce();
+    // A run ended ("settled", "converged", "stopped"): a Notebook row, and for
+    // a run that finished, the result line of the status bar.
+    void EndAnnealing(const QString& how);
+    void EndRelaxation(const QString& how);
+    bool IsAnnealingPending() const;
+    bool IsRelaxationPending() const;
     // Steps until one converges, count steps have run, or budgetNs is spent
     // (at least one); true when it converged.
     bool RelaxSteps(int count, std::int64_t budgetNs);
@@ -193,4 +205,6 @@ private:
     QTimer m_idleTimer;
     PacingClock m_pacingClock;
     CRelaxPacing m_relaxPacing;
+    CRunLog m_runLog;
+    int m_nAnnealStepsAtStart = 0;
 };

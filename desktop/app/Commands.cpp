@@ -70,6 +70,7 @@ void CChargeApp::OnGenerateCharges() {
 }
 
 void CChargeApp::OnAnneal() {
+    if (!IsAnnealingPending()) m_nAnnealStepsAtStart = m_pSystem->m_nAnnealSteps;
     m_bAnnealing = 1;
     m_pSystem->m_bAnnealDone = 0;
     ChargesChanged();
@@ -82,6 +83,8 @@ void CChargeApp::OnRestoreMinimum() {
 }
 
 void CChargeApp::OnStop() {
+    if (IsAnnealingPending()) EndAnnealing(QStringLiteral("stopped"));
+    if (IsRelaxationPending()) EndRelaxation(QStringLiteral("stopped"));
     m_pSystem->m_bAnnealDone = 1;
     m_pSystem->m_bRelaxDone = 1;
 }

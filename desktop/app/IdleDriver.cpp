@@ -28,12 +28,17 @@ void CChargeApp::OnIdle() {
 
     if (!system.m_bAnnealDone) {
         CElectronChargesView* view = LookUpChargesView();
+        if (!view && IsAnnealingPending()) EndAnnealing(QStringLiteral("stopped"));
         if (!view) m_bAnnealing = 0;
-        if (m_bAnnealing && !system.m_bAnnealDone) AnnealAndRedraw(*view);
+        if (m_bAnnealing && !system.m_bAnnealDone) {
+            AnnealAndRedraw(*view);
+            if (system.m_bAnnealDone) EndAnnealing(QStringLiteral("settled"));
+        }
     }
 
     if (!system.m_bRelaxDone) {
         CPotentialView* view = LookUpPotentialView();
+        if (!view && IsRelaxationPending()) EndRelaxation(QStringLiteral("stopped"));
         if (!view) m_bRelaxing = 0;
         if (m_bRelaxing && !system.m_bRelaxDone) {
             // Steps fill at most half a frame, leaving the rest to the window.

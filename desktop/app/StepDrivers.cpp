@@ -24,8 +24,10 @@ bool CChargeApp::RelaxOnce() {
     m_pSystem->RelaxStep();
     ++m_nRelaxRedrawCount;
     ++m_nRelaxStepsThisRun;
-    if (m_pSystem->m_bRelaxDone) g_bPotentialValid = 1;
-    return m_pSystem->m_bRelaxDone != 0;
+    if (!m_pSystem->m_bRelaxDone) return false;
+    g_bPotentialValid = 1;
+    EndRelaxation(QStringLiteral("converged"));
+    return true;
 }
 
 bool CChargeApp::RelaxSteps(int count, std::int64_t budgetNs) {

@@ -4,13 +4,14 @@
 #include <QPushButton>
 
 #include "desktop/common/DialogUnits.h"
+#include "desktop/dialogs/RunLog.h"
 
 CNotebookDialog* g_pNotebook = nullptr;
 
 // A caption with a title and no close box: the notebook closes through its
 // own button, Enter or Escape.
-CNotebookDialog::CNotebookDialog(QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pParent(pParent) {
+CNotebookDialog::CNotebookDialog(QWidget* pParent, const CRunLog* log)
+    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pParent(pParent), m_pLog(log) {
     setWindowTitle(QStringLiteral("Notebook"));
     setModal(false);
 
@@ -31,6 +32,15 @@ CNotebookDialog::CNotebookDialog(QWidget* pParent)
     setTabOrder(m_pCloseButton, m_list);
 
     connect(m_pCloseButton, &QPushButton::clicked, this, &CNotebookDialog::OnCloseButton);
+    if (m_pLog) {
+        connect(m_pLog, &CRunLog::changed, this, &CNotebookDialog::ShowRecords);
+        ShowRecords();
+    }
+}
+
+void CNotebookDialog::ShowRecords() {
+    m_list->clear();
+    for (const RunRecord& record : m_pLog->Records()) m_list->addItem(record.ToText());
 }
 
 CNotebookDialog::~CNotebookDialog() {
@@ -45,9 +55,9 @@ bool CNotebookDialog::Create() {
     return isVisible();
 }
 
-CNotebookDialog* CNotebookDialog::ShowNotebook(QWidget* owner) {
+CNotebookDialog* CNotebookDialog::ShowNotebook(QWidget* owner, const CRunLog* log) {
     if (!g_pNotebook) {
-        g_pNotebook = new CNotebookDialog(owner);
+        g_pNotebook = new CNotebookDialog(owner, log);
         g_pNotebook->Create();
     } else {
         g_pNotebook->raise();

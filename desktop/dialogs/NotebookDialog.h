@@ -2,11 +2,13 @@
 
 #include <QDialog>
 
+class CRunLog;
 class QListWidget;
 class QPushButton;
 
 // The notebook: a modeless window titled "Notebook" with a list (sorted,
-// several lines selectable, nothing writes into it yet) and a "&Close" button.
+// several lines selectable) of the runs recorded in a run log, a line a run,
+// and a "&Close" button.
 // It belongs to the window given as parent, so it stays above it and goes
 // when that window goes. At most one exists; g_pNotebook points to it.
 class CNotebookDialog : public QDialog {
@@ -15,7 +17,9 @@ class CNotebookDialog : public QDialog {
 public:
     static constexpr int kTemplateId = 134;
 
-    explicit CNotebookDialog(QWidget* pParent);
+    // log: the runs to show, kept up to date while the notebook is open; none
+    // shows an empty list.
+    explicit CNotebookDialog(QWidget* pParent, const CRunLog* log = nullptr);
     ~CNotebookDialog() override;
 
     // Shows the window; true when it is on the screen.
@@ -23,7 +27,7 @@ public:
 
     // The Show Notebook command: opens a new notebook owned by owner when none
     // exists, otherwise brings the open one forward. Returns the notebook.
-    static CNotebookDialog* ShowNotebook(QWidget* owner);
+    static CNotebookDialog* ShowNotebook(QWidget* owner, const CRunLog* log = nullptr);
 
     QListWidget* m_list = nullptr;
     int m_nID = kTemplateId;
@@ -38,7 +42,10 @@ protected:
     void reject() override;  // Escape or a close request closes, it does not merely hide
 
 private:
+    void ShowRecords();
+
     QPushButton* m_pCloseButton = nullptr;
+    const CRunLog* m_pLog = nullptr;
 };
 
 // The open notebook, or null while there is none.

@@ -58,6 +58,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(System().m_bAnnealDone, 30000);
         QVERIFY(System().m_nAnnealSteps > 1);
         QVERIFY(!app->IsDriverRunning());
+        // The result stays on screen until the next command.
+        QVERIFY2(Message().startsWith(
+                     QStringLiteral("Annealing settled after %1 steps: energy ").arg(System().m_nAnnealSteps)),
+                 qPrintable(Message()));
+        AppFixture::Trigger(*app, ID_PALETTE_EARTH);
         QCOMPARE(Message(), QStringLiteral("Ready"));
         QVERIFY(!app->Action(ID_SIMULATION_FIELD)->isEnabled());
     }
@@ -122,7 +127,10 @@ private slots:
         QVERIFY(app->Action(ID_SIMULATION_FIELD)->isEnabled());
         QVERIFY(!app->Action(ID_SIMULATION_STOP)->isEnabled() || !System().m_bAnnealDone);
         QVERIFY(!app->IsDriverRunning());
-        QCOMPARE(Message(), QStringLiteral("Ready"));
+        QVERIFY2(Message().startsWith(
+                     QStringLiteral("Converged after %1 steps: mean change ").arg(app->m_nRelaxStepsThisRun)),
+                 qPrintable(Message()));
+        QVERIFY(Message().contains(QStringLiteral("\u2264 5e-4")));
     }
 
     // Animated relaxation: the first frames show one step each, every frame

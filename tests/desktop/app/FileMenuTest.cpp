@@ -62,8 +62,8 @@ private slots:
         QTest::newRow("Open (File menu)") << int(ID_FILE_OPENCHARGES) << true;
         QTest::newRow("Open (Ctrl+O)") << int(ID_FILE_OPEN) << true;
         QTest::newRow("Show Notebook") << int(ID_NOTEBOOK_SHOW) << true;
-        QTest::newRow("Clear Notebook") << int(ID_NOTEBOOK_CLEAR) << false;
-        QTest::newRow("Copy to Clipboard") << int(ID_NOTEBOOK_COPYASCII) << false;
+        QTest::newRow("Clear Notebook") << int(ID_NOTEBOOK_CLEAR) << true;
+        QTest::newRow("Copy to Clipboard") << int(ID_NOTEBOOK_COPYASCII) << true;
     }
     void commandsWithHandlersAreEnabled() {
         QFETCH(int, command);

@@ -1,9 +1,11 @@
+#include <QClipboard>
 #include <QListWidget>
 #include <QPointer>
 #include <QtTest>
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
+#include "core/model/ChargeSystem.h"
 #include "desktop/dialogs/NotebookDialog.h"
 #include "tests/desktop/AppFixture.h"
 
@@ -63,6 +65,47 @@ private slots:
         });
         QCoreApplication::exec();
         QVERIFY(!stillRunning);
+    }
+
+    // Runs are recorded whether or not the notebook is open; reopening shows
+    // them, Copy puts them on the clipboard as tab-separated text under a
+    // header, and only Clear Notebook empties the list.
+    void runsAreRecordedAndCopied() {
+        CChargeSystem& system = m_app->System();
+        AppFixture::Trigger(*m_app, ID_SIMULATION_ANNEAL);
+        while (!system.m_bAnnealDone) m_app->OnIdle();
+        AppFixture::Trigger(*m_app, ID_SIMULATION_POTENTIAL);
+        for (int i = 0; i < 3; ++i) m_app->OnIdle();
+        AppFixture::Trigger(*m_app, ID_SIMULATION_STOP);  // a relaxation stopped
+        AppFixture::Trigger(*m_app, ID_SIMULATION_POTENTIAL);
+        while (!system.m_bRelaxDone) m_app->OnIdle();
+
+        const QList<RunRecord>& records = m_app->RunLog().Records();
+        QCOMPARE(records.size(), 3);
+        QCOMPARE(records[0].ended, QStringLiteral("settled"));
+        QVERIFY(records[0].run.startsWith(QStringLiteral("anneal, cooling 0.85")));
+        QCOMPARE(records[0].steps, system.m_nAnnealSteps);
+        QCOMPARE(records[0].bestEnergy, system.m_fBestEnergy);
+        QCOMPARE(records[1].ended, QStringLiteral("stopped"));
+        QCOMPARE(records[1].steps, 3);
+        QCOMPARE(records[2].ended, QStringLiteral("converged"));
+        QVERIFY(records[2].run.startsWith(QStringLiteral("relax, Direct+SOR, tolerance 0.0005")));
+        QVERIFY(records[2].meanChange && *records[2].meanChange <= 0.0005f);
+        QCOMPARE(records[2].electrons, 9);
+
+        AppFixture::Trigger(*m_app, ID_NOTEBOOK_SHOW);
+        QCOMPARE(g_pNotebook->m_list->count(), 3);
+        AppFixture::Trigger(*m_app, ID_NOTEBOOK_COPYASCII);
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], RunRecord::Header());
+        QCOMPARE(lines[0].count(QLatin1Char('\t')), 9);
+        for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].count(QLatin1Char('\t')), 9);
+        QVERIFY(lines[1].contains(QStringLiteral("\tsettled\t")));
+
+        AppFixture::Trigger(*m_app, ID_NOTEBOOK_CLEAR);
+        QCOMPARE(m_app->RunLog().Records().size(), 0);
+        QCOMPARE(g_pNotebook->m_list->count(), 0);
     }
 
 private:

@@ -217,8 +217,8 @@ private slots:
         QTest::newRow("Potential") << int(ID_SIMULATION_POTENTIAL) << true;
         QTest::newRow("Earth") << int(ID_PALETTE_EARTH) << true;
         QTest::newRow("About") << int(ID_APP_ABOUT) << true;
-        QTest::newRow("Clear Notebook") << int(ID_NOTEBOOK_CLEAR) << false;
-        QTest::newRow("Copy ascii") << int(ID_NOTEBOOK_COPYASCII) << false;
+        QTest::newRow("Clear Notebook") << int(ID_NOTEBOOK_CLEAR) << true;
+        QTest::newRow("Copy ascii") << int(ID_NOTEBOOK_COPYASCII) << true;
         QTest::newRow("empty recent list") << int(ID_FILE_MRU_FILE1) << false;
         for (int command :
              {ID_SIMULATION_SETTINGS, ID_FILE_SAVECHARGES, ID_FILE_OPENCHARGES, ID_FILE_OPEN, ID_NOTEBOOK_SHOW})

@@ -1,0 +1,40 @@
+#include "desktop/app/ResultText.h"
+
+#include <cmath>
+
+QString ShortNumber(double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0.0 || !std::isfinite(value) || (magnitude >= 1e-3 && magnitude < 1e4))
+        return QString::number(value, 'g', 2);
+    // "4.9e-04" becomes "4.9e-4"; a round value such as 0.0005 "5e-4", while
+    // 0.000496 stays "5.0e-4", which says that it was rounded.
+    const QString written = QString::number(value, 'e', 1);
+    const qsizetype e = written.indexOf(QLatin1Char('e'));
+    QString mantissa = written.left(e);
+    const bool exact = std::fabs(written.toDouble() - value) <= 1e-6 * magnitude;
+    if (exact && mantissa.endsWith(QLatin1String(".0"))) mantissa.chop(2);
+    return mantissa + QLatin1Char('e') + QString::number(written.mid(e + 1).toInt());
+}
+
+QString RelaxationResult(int steps, double meanChange, double tolerance, std::optional<double> largestError) {
+    QString text = QStringLiteral("Converged after %1 steps: mean change %2 \u2264 %3")
+                       .arg(steps)
+                       .arg(ShortNumber(meanChange), ShortNumber(tolerance));
+    if (largestError)
+        text += QStringLiteral("; largest error %1 against the exact solution").arg(*largestError, 0, 'f', 2);
+    return text;
+}
+
+QString AnnealingResult(int steps, double energy, double bestEnergy) {
+    return QStringLiteral("Annealing settled after %1 steps: energy %2, best %3")
+        .arg(steps)
+        .arg(energy, 0, 'f', 3)
+        .arg(bestEnergy, 0, 'f', 3);
+}
+
+QString PolishResultText(double before, double after, int iterations) {
+    return QStringLiteral("Polished in %1 iterations: energy %2 \u2192 %3")
+        .arg(iterations)
+        .arg(before, 0, 'f', 3)
+        .arg(after, 0, 'f', 3);
+}

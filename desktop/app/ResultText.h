@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The lines the status bar keeps after a run until the next command, and the
+// short number forms they use.
+
+// 0.00049 as "4.9e-4", 0.5 as "0.5": two significant digits, the exponent
+// without padding.
+QString ShortNumber(double value);
+
+QString RelaxationResult(int steps, double meanChange, double tolerance, std::optional<double> largestError);
+QString AnnealingResult(int steps, double energy, double bestEnergy);
+QString PolishResultText(double before, double after, int iterations);

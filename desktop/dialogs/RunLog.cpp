@@ -1,0 +1,43 @@
+#include "desktop/dialogs/RunLog.h"
+
+#include <QStringList>
+
+namespace {
+
+QString Number(double value, int digits = 6) { return QString::number(value, 'g', digits); }
+
+}  // namespace
+
+QString RunRecord::Header() {
+    return QStringLiteral(
+        "time\telectrons\twalls (top bottom left right)\trun\tended\tsteps\tfinal energy\tbest energy\tmean "
+        "change\tlargest error");
+}
+
+QString RunRecord::ToText() const {
+    QStringList fields;
+    fields << time.toString(QStringLiteral("HH:mm:ss")) << QString::number(electrons)
+           << QStringLiteral("%1 %2 %3 %4")
+                  .arg(Number(walls.top), Number(walls.bottom), Number(walls.left), Number(walls.right))
+           << run << ended << QString::number(steps) << Number(finalEnergy, 9) << Number(bestEnergy, 9)
+           << (meanChange ? Number(*meanChange, 3) : QString())
+           << (largestError ? Number(*largestError, 3) : QString());
+    return fields.join(QLatin1Char('\t'));
+}
+
+void CRunLog::Add(const RunRecord& record) {
+    m_records.append(record);
+    emit changed();
+}
+
+void CRunLog::Clear() {
+    if (m_records.isEmpty()) return;
+    m_records.clear();
+    emit changed();
+}
+
+QString CRunLog::AsText() const {
+    QString text = RunRecord::Header() + QLatin1Char('\n');
+    for (const RunRecord& record : m_records) text += record.ToText() + QLatin1Char('\n');
+    return text;
+}
