@@ -13,6 +13,7 @@
 
 #include "core/io/AtomicFile.h"
 #include "core/io/IscFile.h"
+#include "core/io/QuotedText.h"
 #include "core/model/ChargeSystem.h"
 #include "render/MapImage.h"
 
@@ -74,9 +75,10 @@ private:
             const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
             std::error_code ec;
             if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-                return Fail(*path + ": cannot save: the folder " + folder.string() + " does not exist");
+                return Fail(QuotedPath(*path) + ": cannot save: the folder " + QuotedPath(folder.string()) +
+                            " does not exist");
             if (std::filesystem::is_directory(*path, ec))
-                return Fail(*path + ": cannot save: the name is taken by a folder");
+                return Fail(QuotedPath(*path) + ": cannot save: the name is taken by a folder");
         }
         return true;
     }
@@ -112,7 +114,8 @@ private:
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) return Fail(path + ": cannot save: the picture could not be encoded as PNG");
+        if (!image.save(&buffer, "PNG"))
+            return Fail(QuotedPath(path) + ": cannot save: the picture could not be encoded as PNG");
         m_outputs.push_back({path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))});
         return true;
     }
@@ -124,7 +127,7 @@ private:
         }
         std::string reason;
         return WriteFileAtomically(p.path, p.bytes, reason) == AtomicWrite::Written ||
-               Fail(p.path + ": cannot save: " + reason);
+               Fail(QuotedPath(p.path) + ": cannot save: " + reason);
     }
 
     void Report(std::string_view key, const std::string& value) { m_report += std::string(key) + ' ' + value + '\n'; }

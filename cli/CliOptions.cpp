@@ -274,13 +274,15 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::string_view first = args[0];
     if (first == "--help" || first == "-h") return Success(o);
     if (first == "--version") {
+        if (args.size() > 1) return Failure("--version: unexpected argument " + Quote(args[1]));
         o.command = CliCommand::Version;
         return Success(o);
     }
     if (first == "help") {
         if (args.size() == 1) return Success(o);
         const auto topic = FindCommand(args[1]);
-        if (!topic || args.size() > 2) return Failure("help: unknown command " + Quote(args[1]));
+        if (!topic) return Failure("help: unknown command " + Quote(args[1]));
+        if (args.size() > 2) return Failure("help: unexpected argument " + Quote(args[2]));
         o.helpTopic = *topic;
         return Success(o);
     }

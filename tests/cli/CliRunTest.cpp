@@ -223,21 +223,24 @@ TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
     const Case cases[] = {
         {{"anneal", path("bad.isc"), "-o", path("out.isc")},
          kExitFileError,
-         "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
+         "ionoscape-cli: \"" + path("bad.isc") + "\": line 3: missing: the file ends after 1 of its 2 electrons\n"},
         {{"relax", path("missing.isc"), "--potential-csv", path("out.csv")},
          kExitFileError,
-         "ionoscape-cli: " + path("missing.isc") + ": cannot open: No such file or directory\n"},
+         "ionoscape-cli: \"" + path("missing.isc") + "\": cannot open: No such file or directory\n"},
         {{"energy", path("bad.isc")},
          kExitFileError,
-         "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
+         "ionoscape-cli: \"" + path("bad.isc") + "\": line 3: missing: the file ends after 1 of its 2 electrons\n"},
         {{"generate", "--electrons", "3", "-o", path("nowhere/out.isc")},
          kExitFileError,
-         "ionoscape-cli: " + path("nowhere/out.isc") + ": cannot save: the folder " + path("nowhere") +
-             " does not exist\n"},
+         "ionoscape-cli: \"" + path("nowhere/out.isc") + "\": cannot save: the folder \"" + path("nowhere") +
+             "\" does not exist\n"},
         {{"relax", path("pair.isc"), "--max-steps", "1", "--potential-csv", path("out.csv"), "--field-png",
           path("taken.png")},
          kExitFileError,
-         "ionoscape-cli: " + path("taken.png") + ": cannot save: the name is taken by a folder\n"},
+         "ionoscape-cli: \"" + path("taken.png") + "\": cannot save: the name is taken by a folder\n"},
+        {{"energy", path("a\x1b[31m\t.isc")},
+         kExitFileError,
+         "ionoscape-cli: \"" + path("a\\x1b[31m\\x09.isc") + "\": cannot open: No such file or directory\n"},
         {{"anneal", path("pair.isc"), "--trials", "5000", "-o", path("out.isc")},
          kExitUsage,
          "ionoscape-cli: anneal: --trials: 5000 is outside 0 to 1000\n"},
@@ -276,7 +279,7 @@ TEST(CliProgram, ReportsThroughItsExitStatusAndStreams) {
 
     const Outcome missing = RunProgram("energy /nonexistent/a.isc");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "ionoscape-cli: /nonexistent/a.isc: cannot open: No such file or directory\n");
+    EXPECT_EQ(missing.err, "ionoscape-cli: \"/nonexistent/a.isc\": cannot open: No such file or directory\n");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(IscFileRead, AnEndlessDeviceIsReadOnlyUpToTheBound) {
     IscPositions out;
     const IscResult r = ReadIscFile("/dev/zero", out);
     EXPECT_EQ(r.status, IscStatus::Malformed);
-    EXPECT_TRUE(Contains(r.message, "/dev/zero: line 1: not a text file")) << r.message;
+    EXPECT_TRUE(Contains(r.message, "\"/dev/zero\": line 1: not a text file")) << r.message;
 }
 
 TEST(IscFileRead, APipeNobodyWritesToDoesNotHang) {
@@ -119,7 +119,7 @@ TEST(IscFileWrite, RefusesAnImpossibleTargetNamingItAndTheReason) {
     for (const auto& c : cases) {
         const IscResult r = WriteIscFile(c.path, kX, kY, 3);
         EXPECT_EQ(r.status, IscStatus::CannotCreate);
-        EXPECT_TRUE(Contains(r.message, c.path.string() + ": cannot save: ")) << r.message;
+        EXPECT_TRUE(Contains(r.message, "\"" + c.path.string() + "\": cannot save: ")) << r.message;
         EXPECT_TRUE(Contains(r.message, c.reason)) << r.message;
     }
     EXPECT_EQ(ReadText(dir / "plain"), "x");
