@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
 #include <memory>
@@ -83,8 +85,14 @@ private:
         return true;
     }
 
+    // "-" reads standard input; any other name must be a regular file.
     bool Load(IscPositions& positions) {
+        if (m_o.inputFile == "-") {
+            const IscResult r = ReadIscStream(STDIN_FILENO, "standard input", positions);
+            return r.ok() || Fail(r.message);
+        }
         const IscResult r = ReadIscFile(m_o.inputFile, positions);
+        if (r.status == IscStatus::NotRegularFile) return Fail(r.message + "; - reads standard input");
         return r.ok() || Fail(r.message);
     }
 

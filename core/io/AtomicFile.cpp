@@ -113,44 +113,6 @@ void SyncFolder(const fs::path& target) {
 
 }  // namespace
 
-bool ReadFilePrefix(const fs::path& path, std::size_t maxBytes, std::string& text, bool& truncated,
-                    std::string& reason) {
-    // Non-blocking open, so a pipe nobody writes to cannot hang the caller.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) {
-        reason = Reason(errno);
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd.get(), &st) != 0) {
-        reason = Reason(errno);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        reason = Reason(EISDIR);
-        return false;
-    }
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-
-    std::string buffer(maxBytes + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const ssize_t n = ::read(fd.get(), buffer.data() + filled, buffer.size() - filled);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            reason = Reason(errno);
-            return false;
-        }
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
-    }
-    truncated = filled > maxBytes;
-    buffer.resize(truncated ? maxBytes : filled);
-    text = std::move(buffer);
-    return true;
-}
-
 AtomicWrite WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& reason) {
     fs::path target = path;
     if (!ResolveLinks(target, reason)) return AtomicWrite::CannotCreate;

@@ -5,12 +5,6 @@
 #include <string>
 #include <string_view>
 
-// Reads at most maxBytes of a file into text; truncated tells whether the file
-// holds more. False with the system's reason when it cannot be opened or read.
-// A folder is refused; a pipe or device is read like a file, within the bound.
-bool ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes, std::string& text, bool& truncated,
-                    std::string& reason);
-
 // Replaces the file at path with bytes so that a failure leaves the old file
 // as it was: the bytes go to a temporary beside the target, are flushed to
 // disk and renamed over it. A symbolic link is followed and its target

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/io/AtomicFile.h"
+#include "core/io/FileRead.h"
 #include "core/io/QuotedText.h"
 
 namespace {
@@ -95,8 +96,9 @@ private:
 
 class Parser {
 public:
-    Parser(std::string_view text, bool truncated, const std::string& fileName)
-        : m_lines(text, truncated), m_fileName(fileName), m_empty(text.empty()) {}
+    // shownName: how messages name the file, already quoted where it is a path.
+    Parser(std::string_view text, bool truncated, std::string shownName)
+        : m_lines(text, truncated), m_shownName(std::move(shownName)), m_empty(text.empty()) {}
 
     IscResult Run(IscPositions& out) {
         std::string_view line;
@@ -121,8 +123,8 @@ private:
     bool Fail(int line, const std::string& what) {
         m_result.status = IscStatus::Malformed;
         m_result.line = line;
-        m_result.message = (m_fileName.empty() ? std::string() : QuotedPath(m_fileName) + ": ") + "line " +
-                           std::to_string(line) + ": " + what;
+        m_result.message =
+            (m_shownName.empty() ? std::string() : m_shownName + ": ") + "line " + std::to_string(line) + ": " + what;
         return false;
     }
 
@@ -198,7 +200,7 @@ private:
     }
 
     LineReader m_lines;
-    const std::string& m_fileName;
+    std::string m_shownName;
     bool m_empty;
     IscResult m_result;
 };
@@ -226,20 +228,34 @@ std::string FormatIsc(const float* x, const float* y, int n) {
 }
 
 IscResult ParseIsc(std::string_view text, IscPositions& out, const std::string& fileName) {
-    return Parser(text, false, fileName).Run(out);
+    return Parser(text, false, fileName.empty() ? std::string() : QuotedPath(fileName)).Run(out);
 }
 
 IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out) {
     std::string text;
     bool truncated = false;
     std::string reason;
-    if (!ReadFilePrefix(path, kIscMaxFileBytes, text, truncated, reason)) {
+    const ReadOutcome read = ReadRegularFilePrefix(path, kIscMaxFileBytes, text, truncated, reason);
+    if (read != ReadOutcome::Read) {
         IscResult result;
-        result.status = IscStatus::CannotOpen;
+        result.status = read == ReadOutcome::NotRegularFile ? IscStatus::NotRegularFile : IscStatus::CannotOpen;
         result.message = QuotedPath(path.string()) + ": cannot open: " + reason;
         return result;
     }
-    return Parser(text, truncated, path.string()).Run(out);
+    return Parser(text, truncated, QuotedPath(path.string())).Run(out);
+}
+
+IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out) {
+    std::string text;
+    bool truncated = false;
+    std::string reason;
+    if (!ReadStreamPrefix(fd, kIscMaxFileBytes, text, truncated, reason)) {
+        IscResult result;
+        result.status = IscStatus::CannotOpen;
+        result.message = shownName + ": cannot read: " + reason;
+        return result;
+    }
+    return Parser(text, truncated, shownName).Run(out);
 }
 
 IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n) {

@@ -2,7 +2,10 @@
 
 #include <QImage>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -255,10 +258,11 @@ TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
 }
 
 // The built program: exit status, and where its text goes.
-Outcome RunProgram(const std::string& arguments) {
+// With named false, command is the whole command line, program included.
+Outcome RunProgram(const std::string& arguments, bool named = true) {
     TempFolder dir;
-    const std::string command = std::string(IONOSCAPE_CLI_PROGRAM) + " " + arguments + " >" + (dir / "out").string() +
-                                " 2>" + (dir / "err").string();
+    const std::string command = (named ? std::string(IONOSCAPE_CLI_PROGRAM) + " " : std::string()) + arguments + " >" +
+                                (dir / "out").string() + " 2>" + (dir / "err").string();
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir / "out"), ReadText(dir / "err")};
 }
@@ -280,6 +284,39 @@ TEST(CliProgram, ReportsThroughItsExitStatusAndStreams) {
     const Outcome missing = RunProgram("energy /nonexistent/a.isc");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "ionoscape-cli: \"/nonexistent/a.isc\": cannot open: No such file or directory\n");
+}
+
+TEST(CliProgram, ReadsStandardInputForADash) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const std::string pair = (dir / "pair.isc").string();
+    const Outcome fromFile = RunProgram("energy " + pair);
+    const Outcome fromInput = RunProgram("energy - <" + pair);
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    const Outcome annealed = RunProgram("anneal - --max-steps 1 -o " + (dir / "out.isc").string() + " <" + pair);
+    EXPECT_EQ(annealed.status, 0) << annealed.err;
+    EXPECT_EQ(Value(annealed.out, "steps"), "1");
+
+    const Outcome broken = RunProgram("energy - </dev/null");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.err, "ionoscape-cli: standard input: line 1: the file is empty\n");
+}
+
+TEST(CliProgram, AnInputThatIsNotARegularFileIsRefusedAtOnce) {
+    TempFolder dir;
+    const std::string pipe = (dir / "pipe.isc").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // A writer that keeps the pipe open and never writes.
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    // timeout ends a program that waits for the pipe: status 124.
+    const Outcome r = RunProgram("timeout 10 " + std::string(IONOSCAPE_CLI_PROGRAM) + " energy " + pipe, false);
+    ::close(writer);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "ionoscape-cli: \"" + pipe +
+                         "\": cannot open: not a regular file (a named pipe); - reads standard input\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,20 +57,74 @@ TEST(IscFileRead, AFileThatCannotBeOpenedIsReportedAsSuch) {
     }
 }
 
-TEST(IscFileRead, AnEndlessDeviceIsReadOnlyUpToTheBound) {
-    IscPositions out;
-    const IscResult r = ReadIscFile("/dev/zero", out);
-    EXPECT_EQ(r.status, IscStatus::Malformed);
-    EXPECT_TRUE(Contains(r.message, "\"/dev/zero\": line 1: not a text file")) << r.message;
+// Runs check in a child process that an alarm ends after a few seconds, so
+// a read that would wait forever fails the test instead of hanging it.
+int WithinSeconds(const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST(IscFileRead, APipeNobodyWritesToDoesNotHang) {
+TEST(IscFileRead, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce) {
     TempFolder dir;
-    ASSERT_EQ(::mkfifo((dir / "pipe.isc").c_str(), 0600), 0);
-    IscPositions out;
-    const IscResult r = ReadIscFile(dir / "pipe.isc", out);
-    EXPECT_EQ(r.status, IscStatus::Malformed);
-    EXPECT_TRUE(Contains(r.message, "line 1: the file is empty")) << r.message;
+    ASSERT_EQ(::mkfifo((dir / "idle.isc").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "held.isc").c_str(), 0600), 0);
+    // A writer that holds the pipe open and never writes: a reader that
+    // waited for its data would wait for ever.
+    const int writer = ::open((dir / "held.isc").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const struct {
+        fs::path path;
+        const char* message;
+    } cases[] = {
+        {dir / "idle.isc", "idle.isc\": cannot open: not a regular file (a named pipe)"},
+        {dir / "held.isc", "held.isc\": cannot open: not a regular file (a named pipe)"},
+        {"/dev/zero", "\"/dev/zero\": cannot open: not a regular file (a device)"},
+        {"/dev/null", "\"/dev/null\": cannot open: not a regular file (a device)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithinSeconds([&] {
+                      IscPositions out;
+                      out.count = 5;
+                      const IscResult r = ReadIscFile(c.path, out);
+                      return r.status == IscStatus::NotRegularFile && Contains(r.message, c.message) && out.count == 5;
+                  }),
+                  0)
+            << c.path;
+    }
+    ::close(writer);
+}
+
+TEST(IscFileRead, AStreamIsReadUpToItsEndOrTheBound) {
+    TempFolder dir;
+    WriteText(dir / "a.isc", kText);
+    const struct {
+        fs::path source;
+        IscStatus status;
+        const char* message;
+    } cases[] = {
+        {dir / "a.isc", IscStatus::Ok, ""},
+        {"/dev/null", IscStatus::Malformed, "standard input: line 1: the file is empty"},
+        // An endless device is read only up to the bound.
+        {"/dev/zero", IscStatus::Malformed, "standard input: line 1: not a text file"},
+    };
+    for (const auto& c : cases) {
+        const int fd = ::open(c.source.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        IscPositions out;
+        const IscResult r = ReadIscStream(fd, "standard input", out);
+        ::close(fd);
+        EXPECT_EQ(r.status, c.status) << c.source;
+        EXPECT_TRUE(Contains(r.message, c.message)) << r.message;
+        if (r.ok()) {
+            EXPECT_EQ(out.x[2], 200.0f);
+        }
+    }
 }
 
 TEST(IscFileRead, ALargeTailAfterTheLastElectronIsIgnored) {
