@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/io/IscFile.h"
+#include "tests/core/io/OrdinaryUser.h"
 #include "tests/core/io/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -164,11 +165,11 @@ TEST(IscFileWrite, RefusesAnImpossibleTargetNamingItAndTheReason) {
     fs::create_directory(dir / "folder.isc");
     const struct {
         fs::path path;
-        const char* reason;
+        std::string reason;
     } cases[] = {
-        {dir / "plain" / "a.isc", "Not a directory"},
-        {dir / "no-such-folder" / "a.isc", "No such file or directory"},
-        {dir / "folder.isc", "Is a directory"},
+        {dir / "plain" / "a.isc", "\"" + (dir / "plain").string() + "\" is not a folder"},
+        {dir / "no-such-folder" / "a.isc", "the folder \"" + (dir / "no-such-folder").string() + "\" does not exist"},
+        {dir / "folder.isc", "the name is taken by a folder"},
         {"/dev/null", "not a regular file"},
     };
     for (const auto& c : cases) {
@@ -262,20 +263,6 @@ TEST(IscFileWrite, KeepsThePermissionBitsOfTheFileItReplaces) {
         EXPECT_EQ(fs::status(dir / "a.isc").permissions(), mode);
         EXPECT_EQ(ReadText(dir / "a.isc"), kText);
     }
-}
-
-// Runs check as an ordinary user: in a child process that gives up root when
-// the tests run as root, since root may write where a user may not.
-int AsOrdinaryUser(const std::function<bool()>& check) {
-    if (::geteuid() != 0) return check() ? 0 : 1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        ::_exit(!dropped ? 3 : check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
 }
 
 class IscFileWriteAsUser : public testing::Test {
