@@ -258,22 +258,26 @@ IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out)
     return Parser(text, truncated, shownName).Run(out);
 }
 
+std::string IscSaveProblem(const float* x, const float* y, int n) {
+    if (n < 1 || n > MAX_ELECTRONS)
+        return "cannot save " + std::to_string(n) + " electrons (1 to " + std::to_string(MAX_ELECTRONS) +
+               " can be saved)";
+    for (int k = 0; k < n; ++k) {
+        if (!(std::isfinite(x[k]) && x[k] >= 0.0f && x[k] < kRegionSize && std::isfinite(y[k]) && y[k] >= 0.0f &&
+              y[k] < kRegionSize))
+            return "cannot save: electron " + std::to_string(k + 1) + " lies outside the region (" +
+                   FormatNumber(x[k]) + ", " + FormatNumber(y[k]) + ")";
+    }
+    return {};
+}
+
 IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n) {
     IscResult result;
     result.status = IscStatus::WriteFailed;
-    if (n < 1 || n > MAX_ELECTRONS) {
-        result.message = QuotedPath(path.string()) + ": cannot save " + std::to_string(n) + " electrons (1 to " +
-                         std::to_string(MAX_ELECTRONS) + " can be saved)";
-        return result;
-    }
     // A file that could not be opened again is not written at all.
-    for (int k = 0; k < n; ++k) {
-        if (!(std::isfinite(x[k]) && x[k] >= 0.0f && x[k] < kRegionSize && std::isfinite(y[k]) && y[k] >= 0.0f &&
-              y[k] < kRegionSize)) {
-            result.message = QuotedPath(path.string()) + ": cannot save: electron " + std::to_string(k + 1) +
-                             " lies outside the region (" + FormatNumber(x[k]) + ", " + FormatNumber(y[k]) + ")";
-            return result;
-        }
+    if (const std::string problem = IscSaveProblem(x, y, n); !problem.empty()) {
+        result.message = QuotedPath(path.string()) + ": " + problem;
+        return result;
     }
     std::string reason;
     const AtomicWrite written = WriteFileAtomically(path, FormatIsc(x, y, n), reason);

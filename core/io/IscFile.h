@@ -50,6 +50,12 @@ IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out);
 // messages as it stands ("standard input").
 IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out);
 
+// Why n positions cannot be saved ("cannot save 0 electrons (1 to 128 can be
+// saved)", "cannot save: electron 2 lies outside the region (202, 3)"), or
+// empty when they can: positions outside the region are refused, so every
+// file written opens again.
+std::string IscSaveProblem(const float* x, const float* y, int n);
+
 // Writes atomically: a temporary file beside the target, flushed, renamed over
 // it, so a failed write never destroys the file it would have replaced. A
 // symbolic link is followed; an existing target keeps its permission bits.

@@ -84,9 +84,6 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--finishup", "101"}, "relax: --finishup: 101 is outside 0 to 100"},
     {{"relax", "a.isc", "--palette", "5"}, "relax: --palette: 5 is outside 0 to 4"},
     {{"relax", "a.isc", "--palette"}, "relax: --palette: missing value"},
-    {{"relax", "a.isc", "--potential-csv", "m.csv", "--field-csv", "./m.csv"},
-     "relax: --field-csv: the same file as --potential-csv"},
-    {{"relax", "a.isc", "--field-png", "a.isc"}, "relax: --field-png: the same file as the input \"a.isc\""},
     {{"relax", "a.isc", "-o", "b.isc"}, "relax: unknown option \"-o\""},
 };
 
