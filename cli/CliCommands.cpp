@@ -4,15 +4,18 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <unistd.h>
+
 #include <charconv>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string_view>
 #include <utility>
 
-#include "core/io/AtomicFile.h"
+#include "cli/CliOutputs.h"
 #include "core/io/IscFile.h"
+#include "core/io/OutputSet.h"
+#include "core/io/QuotedText.h"
 #include "core/model/ChargeSystem.h"
 #include "render/MapImage.h"
 
@@ -27,22 +30,23 @@ std::string Number(double v) {
     return std::string(buf, r.ptr);
 }
 
-// A file to write once the run has succeeded.
-struct PendingOutput {
-    std::string path;
-    std::string bytes;  // for every kind but .isc
-    bool isIsc = false;
-    const float* x = nullptr;  // for .isc
-    const float* y = nullptr;
-    int n = 0;
-};
-
 class Run {
 public:
     Run(const CliOptions& options, std::ostream& out, std::ostream& err) : m_o(options), m_out(out), m_err(err) {}
 
     int Execute() {
-        if (!CheckOutputFolders()) return kExitFileError;
+        // Every output is checked before any work, so a name that cannot be
+        // used is refused at once rather than after a long run.
+        for (const RequestedOutput& output : RequestedOutputs(m_o))
+            m_outputs.Add(output.option, output.path, output.mayReplaceInput);
+        if (!m_o.inputFile.empty()) m_outputs.SetInput(m_o.inputFile);
+        std::string problem;
+        switch (m_outputs.CheckTargets(problem)) {
+        case OutputSet::Check::Ok: break;
+        case OutputSet::Check::Clash: Fail(std::string(CommandName(m_o.command)) + ": " + problem); return kExitUsage;
+        case OutputSet::Check::Unusable: Fail(problem); return kExitFileError;
+        }
+
         m_system = m_o.seed ? std::make_unique<CChargeSystem>(*m_o.seed) : std::make_unique<CChargeSystem>();
         bool ok = false;
         switch (m_o.command) {
@@ -53,8 +57,11 @@ public:
         default: break;
         }
         if (!ok) return kExitFileError;
-        for (const PendingOutput& p : m_outputs)
-            if (!Write(p)) return kExitFileError;
+        // The results are printed only once every output is in place.
+        if (!m_outputs.WriteAll(m_out, m_err, problem)) {
+            Fail(problem);
+            return kExitFileError;
+        }
         m_out << m_report;
         return kExitOk;
     }
@@ -65,24 +72,14 @@ private:
         return false;
     }
 
-    // Refuses at once what could only fail after a long run: an output whose
-    // folder does not exist, or whose name a folder already has.
-    bool CheckOutputFolders() {
-        for (const std::string* path :
-             {&m_o.output, &m_o.potentialCsv, &m_o.fieldCsv, &m_o.potentialPng, &m_o.fieldPng}) {
-            if (path->empty()) continue;
-            const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
-            std::error_code ec;
-            if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-                return Fail(*path + ": cannot save: the folder " + folder.string() + " does not exist");
-            if (std::filesystem::is_directory(*path, ec))
-                return Fail(*path + ": cannot save: the name is taken by a folder");
-        }
-        return true;
-    }
-
+    // "-" reads standard input; any other name must be a regular file.
     bool Load(IscPositions& positions) {
+        if (m_o.inputFile == "-") {
+            const IscResult r = ReadIscStream(STDIN_FILENO, "standard input", positions);
+            return r.ok() || Fail(r.message);
+        }
         const IscResult r = ReadIscFile(m_o.inputFile, positions);
+        if (r.status == IscStatus::NotRegularFile) return Fail(r.message + "; - reads standard input");
         return r.ok() || Fail(r.message);
     }
 
@@ -98,33 +95,23 @@ private:
         s.m_bAutoCooling = m_o.autoCooling ? 1 : 0;
     }
 
-    void SaveIsc(const float* x, const float* y) {
-        PendingOutput p;
-        p.path = m_o.output;
-        p.isIsc = true;
-        p.x = x;
-        p.y = y;
-        p.n = m_system->GetElectronCount();
-        m_outputs.push_back(std::move(p));
-    }
-
-    bool SaveImage(const std::string& path, const QImage& image) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) return Fail(path + ": cannot save: the picture could not be encoded as PNG");
-        m_outputs.push_back({path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))});
+    // Positions no file could hold are refused, so every file written opens again.
+    bool SaveIsc(const float* x, const float* y) {
+        const int n = m_system->GetElectronCount();
+        if (const std::string problem = IscSaveProblem(x, y, n); !problem.empty())
+            return Fail(QuotedPath(m_o.output) + ": " + problem);
+        m_outputs.SetBytes("-o", FormatIsc(x, y, n));
         return true;
     }
 
-    bool Write(const PendingOutput& p) {
-        if (p.isIsc) {
-            const IscResult r = WriteIscFile(p.path, p.x, p.y, p.n);
-            return r.ok() || Fail(r.message);
-        }
-        std::string reason;
-        return WriteFileAtomically(p.path, p.bytes, reason) == AtomicWrite::Written ||
-               Fail(p.path + ": cannot save: " + reason);
+    bool SaveImage(const char* option, const std::string& path, const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return Fail(QuotedPath(path) + ": cannot save: the picture could not be encoded as PNG");
+        m_outputs.SetBytes(option, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return true;
     }
 
     void Report(std::string_view key, const std::string& value) { m_report += std::string(key) + ' ' + value + '\n'; }
@@ -132,8 +119,7 @@ private:
     bool Generate() {
         ApplySettings(*m_o.electrons);
         m_system->GenerateCharges();
-        SaveIsc(m_system->m_x, m_system->m_y);
-        return true;
+        return SaveIsc(m_system->m_x, m_system->m_y);
     }
 
     bool Energy() {
@@ -170,13 +156,8 @@ private:
         Report("energy", Number(energy));
         Report("best", Number(s.m_fBestEnergy));
         Report("settled", settled ? "yes" : "no");
-        if (!m_o.output.empty()) {
-            if (m_o.best)
-                SaveIsc(s.m_bestX, s.m_bestY);
-            else
-                SaveIsc(s.m_x, s.m_y);
-        }
-        return true;
+        if (m_o.output.empty()) return true;
+        return m_o.best ? SaveIsc(s.m_bestX, s.m_bestY) : SaveIsc(s.m_x, s.m_y);
     }
 
     bool Relax() {
@@ -199,12 +180,13 @@ private:
         Report("mean", Number(s.m_fMeanChange));
         Report("converged", converged ? "yes" : "no");
 
-        if (!m_o.potentialCsv.empty()) m_outputs.push_back({m_o.potentialCsv, FormatGridCsv(s.m_fineGrid)});
-        if (!m_o.fieldCsv.empty()) m_outputs.push_back({m_o.fieldCsv, FormatGridCsv(s.m_fieldGrid)});
+        if (!m_o.potentialCsv.empty()) m_outputs.SetBytes("--potential-csv", FormatGridCsv(s.m_fineGrid));
+        if (!m_o.fieldCsv.empty()) m_outputs.SetBytes("--field-csv", FormatGridCsv(s.m_fieldGrid));
         if (!m_o.potentialPng.empty() &&
-            !SaveImage(m_o.potentialPng, MapImage::PotentialImage(s.m_fineGrid, m_o.palette)))
+            !SaveImage("--potential-png", m_o.potentialPng, MapImage::PotentialImage(s.m_fineGrid, m_o.palette)))
             return false;
-        if (!m_o.fieldPng.empty() && !SaveImage(m_o.fieldPng, MapImage::FieldImage(s.m_fieldGrid))) return false;
+        if (!m_o.fieldPng.empty() && !SaveImage("--field-png", m_o.fieldPng, MapImage::FieldImage(s.m_fieldGrid)))
+            return false;
         return true;
     }
 
@@ -212,7 +194,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     std::unique_ptr<CChargeSystem> m_system;
-    std::vector<PendingOutput> m_outputs;
+    OutputSet m_outputs;
     std::string m_report;
 };
 

@@ -12,8 +12,9 @@ inline constexpr int kExitFileError = 1;
 inline constexpr int kExitUsage = 2;
 
 // Runs a parsed command: results go to out as "key value" lines, a failure to
-// err as one line. Output files are written only once the run has succeeded,
-// each to a temporary beside its target that is then renamed over it.
+// err as one line. Every output is checked before the run; once it has
+// succeeded, the outputs are written together (core/io/OutputSet.h): an
+// output on standard output goes to out, before the results.
 int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 
 // Parses the arguments after the program name and runs them: the whole

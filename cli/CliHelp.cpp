@@ -16,8 +16,12 @@ Commands:
   ionoscape-cli COMMAND --help   the options of a command, with their defaults
   ionoscape-cli --version        the version
 
+A FILE of - is read from standard input; an output named - goes to standard
+output, before the results. Output files replace their targets only once all
+of them have been written; if one fails, none changes.
+
 Exit status: 0 on success, 1 when a file cannot be read or written, 2 for a
-mistake on the command line.
+mistake on the command line (two outputs naming one file among them).
 )";
 
 constexpr const char* kGenerate = R"(Usage: ionoscape-cli generate --electrons N [--seed S] -o OUT.isc

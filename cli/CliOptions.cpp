@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <set>
 #include <string_view>
@@ -29,16 +28,6 @@ unsigned Bit(CliCommand c) {
     case CliCommand::Anneal: return kAnneal;
     case CliCommand::Relax: return kRelax;
     default: return 0;
-    }
-}
-
-const char* CommandName(CliCommand c) {
-    switch (c) {
-    case CliCommand::Generate: return "generate";
-    case CliCommand::Energy: return "energy";
-    case CliCommand::Anneal: return "anneal";
-    case CliCommand::Relax: return "relax";
-    default: return "";
     }
 }
 
@@ -221,30 +210,6 @@ CliParseResult Success(const CliOptions& o) {
     return r;
 }
 
-// Two outputs of one run naming the same file would overwrite each other.
-Error CheckOutputsDiffer(const CliOptions& o) {
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"-o", &o.output},
-        {"--potential-csv", &o.potentialCsv},
-        {"--field-csv", &o.fieldCsv},
-        {"--potential-png", &o.potentialPng},
-        {"--field-png", &o.fieldPng},
-    };
-    const auto same = [](const std::string& a, const std::string& b) {
-        return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
-    };
-    for (std::size_t i = 0; i < std::size(outputs); ++i) {
-        if (outputs[i].second->empty()) continue;
-        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
-            if (!outputs[j].second->empty() && same(*outputs[i].second, *outputs[j].second))
-                return std::string(outputs[j].first) + ": the same file as " + outputs[i].first;
-        // The relaxation's maps never replace the configuration they came from.
-        if (o.command == CliCommand::Relax && !o.inputFile.empty() && same(*outputs[i].second, o.inputFile))
-            return std::string(outputs[i].first) + ": the same file as the input " + Quote(o.inputFile);
-    }
-    return std::nullopt;
-}
-
 Error CheckRequired(const CliOptions& o) {
     const std::string name = CommandName(o.command);
     switch (o.command) {
@@ -267,6 +232,16 @@ Error CheckRequired(const CliOptions& o) {
 
 }  // namespace
 
+const char* CommandName(CliCommand c) {
+    switch (c) {
+    case CliCommand::Generate: return "generate";
+    case CliCommand::Energy: return "energy";
+    case CliCommand::Anneal: return "anneal";
+    case CliCommand::Relax: return "relax";
+    default: return "";
+    }
+}
+
 CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
     CliOptions o;
     if (args.empty()) return Failure("no command given (see --help)");
@@ -274,13 +249,15 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::string_view first = args[0];
     if (first == "--help" || first == "-h") return Success(o);
     if (first == "--version") {
+        if (args.size() > 1) return Failure("--version: unexpected argument " + Quote(args[1]));
         o.command = CliCommand::Version;
         return Success(o);
     }
     if (first == "help") {
         if (args.size() == 1) return Success(o);
         const auto topic = FindCommand(args[1]);
-        if (!topic || args.size() > 2) return Failure("help: unknown command " + Quote(args[1]));
+        if (!topic) return Failure("help: unknown command " + Quote(args[1]));
+        if (args.size() > 2) return Failure("help: unexpected argument " + Quote(args[2]));
         o.helpTopic = *topic;
         return Success(o);
     }
@@ -339,6 +316,5 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (auto e = rule->apply(o, value)) return Failure(prefix + *e);
     }
     if (auto e = CheckRequired(o)) return Failure(*e);
-    if (auto e = CheckOutputsDiffer(o)) return Failure(prefix + *e);
     return Success(o);
 }

@@ -46,6 +46,10 @@ struct CliParseResult {
     std::string error;  // one line naming the option or argument and the problem
 };
 
+// The name a command is given by on the command line ("relax"); empty for
+// Help and Version.
+const char* CommandName(CliCommand command);
+
 // Parses the arguments after the program name. Pure: no I/O, no exit, no
 // global state, so it can be driven in memory with any input.
 CliParseResult ParseCommandLine(const std::vector<std::string>& args);

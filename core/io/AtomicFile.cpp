@@ -1,202 +1,121 @@
 #include "core/io/AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <linux/falloc.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <random>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The largest file rewritten in place: its old bytes are held in memory to be
+// put back. Every file this program writes is far smaller.
+constexpr off_t kMaxInPlaceBytes = 64 << 20;
+
 std::string Reason(int err) { return std::strerror(err); }
 
-// Closes the descriptor when the scope ends, whatever path it takes.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-    // Closes now and reports the result: a close can report a failed write.
-    int Close() {
-        const int rc = ::close(m_fd);
-        m_fd = -1;
-        return rc;
-    }
+fs::path FolderOf(const fs::path& p) { return p.has_parent_path() ? p.parent_path() : fs::path("."); }
 
-private:
-    int m_fd;
-};
-
-bool WriteAll(int fd, std::string_view bytes, std::string& reason) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            reason = Reason(errno);
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Follows a chain of symbolic links to the file they name, which need not exist yet.
-bool ResolveLinks(fs::path& p, std::string& reason) {
-    constexpr int kMaxHops = 40;
-    for (int hops = 0;; ++hops) {
-        struct stat st;
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-        if (hops == kMaxHops) {
-            reason = Reason(ELOOP);
-            return false;
-        }
-        std::error_code ec;
-        const fs::path target = fs::read_symlink(p, ec);
-        if (ec) {
-            reason = ec.message();
-            return false;
-        }
-        p = target.is_absolute() ? target : p.parent_path() / target;
-    }
-}
-
-// A fresh file beside target, created exclusively so nothing else is touched;
-// the process's file-creation mask applies.
-int CreateTemporary(const fs::path& target, fs::path& tempPath) {
-    static std::mt19937 names{std::random_device{}()};
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    constexpr int kAttempts = 100;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
-        // about the temporaries of a chain of operator+.
-        std::string name(1, '.');
-        name += target.filename().string();
-        name += ".tmp";
-        for (int i = 0; i < 8; ++i) name += kAlphabet[names() % (sizeof kAlphabet - 1)];
-        tempPath = folder / name;
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-AtomicWrite WriteInPlace(const fs::path& target, std::string_view bytes, std::string& reason) {
-    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        reason = Reason(errno);
-        return AtomicWrite::CannotCreate;
-    }
-    if (!WriteAll(fd.get(), bytes, reason)) return AtomicWrite::Failed;
-    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.get()) != 0 || fd.Close() != 0) {
-        reason = Reason(errno);
-        return AtomicWrite::Failed;
-    }
-    return AtomicWrite::Written;
+// In a folder with the sticky bit (as /tmp) only the owner of a file, the
+// owner of the folder or a privileged user may rename over the file.
+bool StickyFolderRefusesRename(const fs::path& target, const struct stat& file) {
+    struct stat folder;
+    if (::stat(FolderOf(target).c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) return false;
+    const uid_t me = ::geteuid();
+    return me != 0 && file.st_uid != me && folder.st_uid != me;
 }
 
 void SyncFolder(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueDescriptor fd(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());  // durability only: the rename has already taken effect
 }
 
-}  // namespace
-
-bool ReadFilePrefix(const fs::path& path, std::size_t maxBytes, std::string& text, bool& truncated,
-                    std::string& reason) {
-    // Non-blocking open, so a pipe nobody writes to cannot hang the caller.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) {
-        reason = Reason(errno);
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd.get(), &st) != 0) {
-        reason = Reason(errno);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        reason = Reason(EISDIR);
-        return false;
-    }
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-
-    std::string buffer(maxBytes + 1, '\0');
+bool ReadAllAt(int fd, std::string& bytes, off_t size, std::string& reason) {
+    bytes.assign(static_cast<std::size_t>(size), '\0');
     std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const ssize_t n = ::read(fd.get(), buffer.data() + filled, buffer.size() - filled);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            reason = Reason(errno);
+    while (filled < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            reason = n < 0 ? Reason(errno) : "the file grew shorter while it was read";
             return false;
         }
-        if (n == 0) break;
         filled += static_cast<std::size_t>(n);
     }
-    truncated = filled > maxBytes;
-    buffer.resize(truncated ? maxBytes : filled);
-    text = std::move(buffer);
     return true;
 }
 
-AtomicWrite WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& reason) {
-    fs::path target = path;
-    if (!ResolveLinks(target, reason)) return AtomicWrite::CannotCreate;
+// Writes bytes over the whole file and makes it that long, on disk.
+bool Overwrite(int fd, std::string_view bytes, std::string& reason) {
+    if (!WriteAllTo(fd, bytes, reason, 0)) return false;
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        reason = Reason(errno);
+        return false;
+    }
+    return true;
+}
 
-    struct stat st;
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) {
+constexpr const char* kInPlaceWhy = "its folder takes no new file, so it is rewritten in place";
+
+}  // namespace
+
+StagedReplacement::~StagedReplacement() {
+    // m_temporary removes whatever its name holds now: the new bytes of a
+    // replacement never committed or undone, or the old file after a commit.
+    if (m_step == Step::Committed && m_mode == Mode::Temporary) {
+        m_temporary.Remove();
+        SyncFolder(m_target);
+    }
+}
+
+AtomicWrite StagedReplacement::Prepare(const fs::path& path, std::string_view bytes, std::string& reason) {
+    OutputTarget target;
+    if (!ResolveOutputTarget(path.string(), target, reason)) return AtomicWrite::CannotCreate;
+    return Prepare(target, bytes, reason);
+}
+
+AtomicWrite StagedReplacement::Prepare(const OutputTarget& target, std::string_view bytes, std::string& reason) {
+    if (target.kind != OutputTarget::Kind::File) {
+        reason = target.kind == OutputTarget::Kind::Descriptor ? "not a regular file (one of the program's own streams)"
+                                                               : "not a regular file";
+        return AtomicWrite::CannotCreate;
+    }
+    m_target = target.path;
+    m_bytes = std::string(bytes);
+    m_existed = target.exists;
+    if (m_existed && ::stat(m_target.c_str(), &m_targetStat) != 0) {
         reason = Reason(errno);
         return AtomicWrite::CannotCreate;
     }
-    if (exists) {
-        if (S_ISDIR(st.st_mode)) {
-            reason = Reason(EISDIR);
-            return AtomicWrite::CannotCreate;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            reason = "not a regular file";
-            return AtomicWrite::CannotCreate;
-        }
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-            reason = Reason(errno);
-            return AtomicWrite::CannotCreate;
-        }
-    }
+    if (m_existed && StickyFolderRefusesRename(m_target, m_targetStat)) return PrepareInPlace(reason);
+    return PrepareTemporary(reason);
+}
 
-    fs::path tempPath;
-    FileDescriptor fd(CreateTemporary(target, tempPath));
+AtomicWrite StagedReplacement::PrepareTemporary(std::string& reason) {
+    UniqueDescriptor fd(m_temporary.Create(FolderOf(m_target), reason));
     if (fd.get() < 0) {
         const int err = errno;
-        if (exists && (err == EACCES || err == EPERM)) return WriteInPlace(target, bytes, reason);
-        reason = Reason(err);
+        if (m_existed && (err == EACCES || err == EPERM)) return PrepareInPlace(reason);
         return AtomicWrite::CannotCreate;
     }
-
+    m_mode = Mode::Temporary;
     bool ok = true;
-    if (exists) {
+    if (m_existed) {
         // Keep the file's owner where we may; its permission bits always.
-        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
+        if ((m_targetStat.st_uid != ::geteuid() || m_targetStat.st_gid != ::getegid()) &&
+            ::fchown(fd.get(), m_targetStat.st_uid, m_targetStat.st_gid) != 0) {
             // Not permitted: the new file belongs to whoever saves it, as a fresh one would.
         }
-        if (::fchmod(fd.get(), st.st_mode & 07777) != 0) {
+        if (::fchmod(fd.get(), m_targetStat.st_mode & 07777) != 0) {
             reason = Reason(errno);
             ok = false;
         }
     }
-    ok = ok && WriteAll(fd.get(), bytes, reason);
+    ok = ok && WriteAllTo(fd.get(), m_bytes, reason);
     if (ok && ::fsync(fd.get()) != 0) {
         reason = Reason(errno);
         ok = false;
@@ -205,14 +124,133 @@ AtomicWrite WriteFileAtomically(const fs::path& path, std::string_view bytes, st
         reason = Reason(errno);
         ok = false;
     }
-    if (ok && ::rename(tempPath.c_str(), target.c_str()) != 0) {
-        reason = Reason(errno);
-        ok = false;
-    }
     if (!ok) {
-        ::unlink(tempPath.c_str());
+        m_temporary.Remove();
         return AtomicWrite::Failed;
     }
-    SyncFolder(target);
+    m_step = Step::Staged;
     return AtomicWrite::Written;
+}
+
+AtomicWrite StagedReplacement::PrepareInPlace(std::string& reason) {
+    m_temporary.Remove();
+    m_mode = Mode::InPlace;
+    m_inPlace = UniqueDescriptor(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    if (m_inPlace.get() < 0) {
+        const int err = errno;
+        reason = Reason(err);
+        if (err == EACCES) {
+            reason +=
+                " (" + std::string(kInPlaceWhy) + ", and its old contents must be read to be put back if that fails)";
+        }
+        return AtomicWrite::CannotCreate;
+    }
+    struct stat st;
+    if (::fstat(m_inPlace.get(), &st) != 0) {
+        reason = Reason(errno);
+        return AtomicWrite::CannotCreate;
+    }
+    if (st.st_size > kMaxInPlaceBytes) {
+        reason = std::string("the file is too large to be rewritten in place safely (") + kInPlaceWhy + ")";
+        return AtomicWrite::CannotCreate;
+    }
+    if (!ReadAllAt(m_inPlace.get(), m_oldBytes, st.st_size, reason)) return AtomicWrite::Failed;
+    // Room for the new length, taken now without changing the file's size:
+    // a full disk refuses here, before a byte of the file has changed. A file
+    // system that cannot reserve still gets the old bytes back on a failure.
+    if (!m_bytes.empty() &&
+        ::fallocate(m_inPlace.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_bytes.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        reason =
+            Reason(errno) + " (" + kInPlaceWhy + ", and there is no room for the new contents); it was left as it was";
+        return AtomicWrite::Failed;
+    }
+    m_step = Step::Staged;
+    return AtomicWrite::Written;
+}
+
+bool StagedReplacement::Commit(std::string& reason) {
+    if (m_step != Step::Staged) {
+        reason = "nothing is staged";
+        return false;
+    }
+    const bool committed = m_mode == Mode::InPlace ? CommitInPlace(reason) : CommitTemporary(reason);
+    if (committed) m_step = Step::Committed;
+    return committed;
+}
+
+bool StagedReplacement::CommitTemporary(std::string& reason) {
+    const fs::path& temporary = m_temporary.path();
+    if (!m_existed) {
+        if (::rename(temporary.c_str(), m_target.c_str()) != 0) {
+            reason = Reason(errno);
+            return false;
+        }
+        m_temporary.Release();
+        return true;
+    }
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) == 0) {
+        m_exchanged = true;
+        return true;
+    }
+    const int err = errno;
+    if (err == EPERM || err == EACCES) {
+        // The folder lets files be made but not this one be renamed over (a
+        // sticky folder): the file itself is rewritten instead.
+        if (PrepareInPlace(reason) != AtomicWrite::Written) return false;
+        return CommitInPlace(reason);
+    }
+    // A file system that cannot exchange names: a plain rename, which cannot
+    // be undone.
+    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP) {
+        reason = Reason(err);
+        return false;
+    }
+    if (::rename(temporary.c_str(), m_target.c_str()) != 0) {
+        reason = Reason(errno);
+        return false;
+    }
+    m_temporary.Release();
+    return true;
+}
+
+bool StagedReplacement::CommitInPlace(std::string& reason) {
+    if (Overwrite(m_inPlace.get(), m_bytes, reason)) return true;
+    std::string restoreReason;
+    if (PutOldBytesBack(restoreReason)) {
+        reason += std::string(" (") + kInPlaceWhy + "); its old contents were put back";
+    } else {
+        reason += std::string(" (") + kInPlaceWhy + "); its old contents could not be put back: " + restoreReason;
+    }
+    return false;
+}
+
+bool StagedReplacement::PutOldBytesBack(std::string& reason) { return Overwrite(m_inPlace.get(), m_oldBytes, reason); }
+
+bool StagedReplacement::Undo(std::string& reason) {
+    if (m_step != Step::Committed) {
+        reason = "nothing was replaced";
+        return false;
+    }
+    bool undone = false;
+    if (m_mode == Mode::InPlace) {
+        undone = PutOldBytesBack(reason);
+    } else if (!m_existed) {
+        undone = ::unlink(m_target.c_str()) == 0;
+        if (!undone) reason = Reason(errno);
+    } else if (m_exchanged) {
+        undone = ::renameat2(AT_FDCWD, m_temporary.path().c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) == 0;
+        if (!undone) reason = Reason(errno);
+    } else {
+        reason = "the file system replaced the old file for good";
+    }
+    if (undone) m_step = Step::Undone;
+    return undone;
+}
+
+AtomicWrite WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& reason) {
+    StagedReplacement replacement;
+    const AtomicWrite staged = replacement.Prepare(path, bytes, reason);
+    if (staged != AtomicWrite::Written) return staged;
+    return replacement.Commit(reason) ? AtomicWrite::Written : AtomicWrite::Failed;
 }

@@ -1,25 +1,82 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-// Reads at most maxBytes of a file into text; truncated tells whether the file
-// holds more. False with the system's reason when it cannot be opened or read.
-// A folder is refused; a pipe or device is read like a file, within the bound.
-bool ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes, std::string& text, bool& truncated,
-                    std::string& reason);
+#include "core/io/Descriptor.h"
+#include "core/io/OutputTarget.h"
+#include "core/io/TemporaryFiles.h"
 
-// Replaces the file at path with bytes so that a failure leaves the old file
-// as it was: the bytes go to a temporary beside the target, are flushed to
-// disk and renamed over it. A symbolic link is followed and its target
-// replaced; an existing target keeps its permission bits; an existing target
-// the user may not write, a folder or a device is refused. Where the folder
-// is not writable but the file is, the file is rewritten in place. False with
-// the system's reason on any failure, and no temporary is left behind.
 // CannotCreate: nothing could be opened for writing at path (the target is
 // refused, or neither a temporary nor the file itself could be opened);
-// Failed: writing, flushing or renaming failed after that.
+// Failed: writing, flushing or replacing failed after that.
 enum class AtomicWrite { Written, CannotCreate, Failed };
+
+// One regular file replaced all at once, in steps, so that several files can
+// be replaced together and all of them put back if one fails.
+//
+// Prepare writes the new bytes in full to a temporary beside the target and
+// flushes them to disk; the target is untouched. Commit puts them in place by
+// exchanging the two names, so the old file is still there under the
+// temporary's name, and Undo exchanges them back. When the replacement ends,
+// whatever the temporary's name then holds is removed.
+//
+// Where the folder takes no new file but the file may be written (a folder
+// without write permission, or a sticky folder such as /tmp where only the
+// file's owner may rename over it), the file is rewritten in place: Prepare
+// keeps its old bytes and reserves room for the new length, so a full disk
+// refuses before anything changes; Commit writes the new bytes, and a failure
+// there, or an Undo, writes the old ones back.
+//
+// A symbolic link is followed and its target replaced; an existing target
+// keeps its permission bits (and its owner where the system lets the writer
+// keep it). A target that is not a regular file, or that the user may not
+// write, is refused.
+class StagedReplacement {
+public:
+    StagedReplacement() = default;
+    ~StagedReplacement();
+    StagedReplacement(const StagedReplacement&) = delete;
+    StagedReplacement& operator=(const StagedReplacement&) = delete;
+
+    // Written: the new bytes are staged. False outcomes leave the target as it
+    // was, with the reason for the user.
+    AtomicWrite Prepare(const std::filesystem::path& path, std::string_view bytes, std::string& reason);
+    AtomicWrite Prepare(const OutputTarget& target, std::string_view bytes, std::string& reason);
+    // After Prepare. False: the target is as it was before (or, when even that
+    // failed, the reason says so).
+    bool Commit(std::string& reason);
+    // After Commit: puts the old file back. False when the system cannot.
+    bool Undo(std::string& reason);
+
+    const std::filesystem::path& target() const { return m_target; }
+
+private:
+    enum class Mode { None, Temporary, InPlace };
+    enum class Step { Idle, Staged, Committed, Undone };
+
+    AtomicWrite PrepareTemporary(std::string& reason);
+    AtomicWrite PrepareInPlace(std::string& reason);
+    bool CommitTemporary(std::string& reason);
+    bool CommitInPlace(std::string& reason);
+    bool PutOldBytesBack(std::string& reason);
+
+    Mode m_mode = Mode::None;
+    Step m_step = Step::Idle;
+    std::filesystem::path m_target;
+    bool m_existed = false;
+    struct stat m_targetStat {};
+    std::string m_bytes;
+    ListedTemporary m_temporary;
+    bool m_exchanged = false;    // the temporary's name holds the old file
+    UniqueDescriptor m_inPlace;  // InPlace: the target, open for reading and writing
+    std::string m_oldBytes;      // InPlace: what the target held
+};
+
+// Prepare and Commit in one: a failure leaves the file at path as it was, and
+// no temporary is left behind.
 AtomicWrite WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& reason);

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "core/io/AtomicFile.h"
+#include "core/io/FileRead.h"
+#include "core/io/QuotedText.h"
 
 namespace {
 
@@ -41,6 +43,13 @@ std::string Quote(std::string_view token) {
     if (token.size() > kShown) out += "...";
     out += '"';
     return out;
+}
+
+// A number as the file writes it: the user finds it again in the file, and a
+// value that rounds onto a wall as a float is not shown as the wall.
+std::string AsWritten(std::string_view token) {
+    constexpr std::size_t kShown = 40;
+    return token.size() > kShown ? std::string(token.substr(0, kShown)) + "..." : std::string(token);
 }
 
 std::string FormatNumber(double v) {
@@ -87,8 +96,9 @@ private:
 
 class Parser {
 public:
-    Parser(std::string_view text, bool truncated, const std::string& fileName)
-        : m_lines(text, truncated), m_fileName(fileName), m_empty(text.empty()) {}
+    // shownName: how messages name the file, already quoted where it is a path.
+    Parser(std::string_view text, bool truncated, std::string shownName)
+        : m_lines(text, truncated), m_shownName(std::move(shownName)), m_empty(text.empty()) {}
 
     IscResult Run(IscPositions& out) {
         std::string_view line;
@@ -114,7 +124,7 @@ private:
         m_result.status = IscStatus::Malformed;
         m_result.line = line;
         m_result.message =
-            (m_fileName.empty() ? std::string() : m_fileName + ": ") + "line " + std::to_string(line) + ": " + what;
+            (m_shownName.empty() ? std::string() : m_shownName + ": ") + "line " + std::to_string(line) + ": " + what;
         return false;
     }
 
@@ -127,6 +137,12 @@ private:
         }
         for (const char c : line) {
             const auto u = static_cast<unsigned char>(c);
+            // The line reader splits at LF and takes a CR before it away, so a
+            // CR left here ends a line the way old Macintosh files do.
+            if (c == '\r')
+                return Fail(lineNo,
+                            "the lines end in a carriage return alone (CR line ends); only LF and CR LF line ends "
+                            "can be read");
             if (u == 0 || (u < 0x20 && c != '\t') || u == 0x7f)
                 return Fail(lineNo, "not a text file (control character " + Quote(std::string_view(&c, 1)) + ")");
         }
@@ -155,15 +171,15 @@ private:
         const char* const end = digits.data() + digits.size();
         double value = 0.0;
         const auto r = std::from_chars(digits.data(), end, value, std::chars_format::general);
-        if (r.ec == std::errc::result_out_of_range)
-            return Fail(lineNo, std::string(name) + " " + Quote(token) + " is outside the region (0 to 202)");
-        if (r.ec != std::errc() || r.ptr != end)
+        const bool tooLarge = r.ec == std::errc::result_out_of_range;
+        if ((r.ec != std::errc() && !tooLarge) || r.ptr != end)
             return Fail(lineNo, std::string(name) + " is not a number: " + Quote(token));
-        if (!std::isfinite(value)) return Fail(lineNo, std::string(name) + " is not a finite number: " + Quote(token));
+        if (!tooLarge && !std::isfinite(value))
+            return Fail(lineNo, std::string(name) + " is not a finite number: " + Quote(token));
         const auto narrowed = static_cast<float>(value);
-        if (!InsideRegion(narrowed))
-            return Fail(lineNo, std::string(name) + " = " + FormatNumber(value) +
-                                    " is outside the region (it must lie between 0 and 202)");
+        if (tooLarge || !InsideRegion(narrowed))
+            return Fail(lineNo, std::string(name) + " = " + AsWritten(token) +
+                                    " is outside the region (it must lie strictly between 0 and 202)");
         v = narrowed;
         return true;
     }
@@ -184,7 +200,7 @@ private:
     }
 
     LineReader m_lines;
-    const std::string& m_fileName;
+    std::string m_shownName;
     bool m_empty;
     IscResult m_result;
 };
@@ -212,43 +228,61 @@ std::string FormatIsc(const float* x, const float* y, int n) {
 }
 
 IscResult ParseIsc(std::string_view text, IscPositions& out, const std::string& fileName) {
-    return Parser(text, false, fileName).Run(out);
+    return Parser(text, false, fileName.empty() ? std::string() : QuotedPath(fileName)).Run(out);
 }
 
 IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out) {
     std::string text;
     bool truncated = false;
     std::string reason;
-    if (!ReadFilePrefix(path, kIscMaxFileBytes, text, truncated, reason)) {
+    const ReadOutcome read = ReadRegularFilePrefix(path, kIscMaxFileBytes, text, truncated, reason);
+    if (read != ReadOutcome::Read) {
         IscResult result;
-        result.status = IscStatus::CannotOpen;
-        result.message = path.string() + ": cannot open: " + reason;
+        result.status = read == ReadOutcome::NotRegularFile ? IscStatus::NotRegularFile : IscStatus::CannotOpen;
+        result.message = QuotedPath(path.string()) + ": cannot open: " + reason;
         return result;
     }
-    return Parser(text, truncated, path.string()).Run(out);
+    return Parser(text, truncated, QuotedPath(path.string())).Run(out);
+}
+
+IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out) {
+    std::string text;
+    bool truncated = false;
+    std::string reason;
+    if (!ReadStreamPrefix(fd, kIscMaxFileBytes, text, truncated, reason)) {
+        IscResult result;
+        result.status = IscStatus::CannotOpen;
+        result.message = shownName + ": cannot read: " + reason;
+        return result;
+    }
+    return Parser(text, truncated, shownName).Run(out);
+}
+
+std::string IscSaveProblem(const float* x, const float* y, int n) {
+    if (n < 1 || n > MAX_ELECTRONS)
+        return "cannot save " + std::to_string(n) + " electrons (1 to " + std::to_string(MAX_ELECTRONS) +
+               " can be saved)";
+    for (int k = 0; k < n; ++k) {
+        if (!(std::isfinite(x[k]) && x[k] >= 0.0f && x[k] < kRegionSize && std::isfinite(y[k]) && y[k] >= 0.0f &&
+              y[k] < kRegionSize))
+            return "cannot save: electron " + std::to_string(k + 1) + " lies outside the region (" +
+                   FormatNumber(x[k]) + ", " + FormatNumber(y[k]) + ")";
+    }
+    return {};
 }
 
 IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n) {
     IscResult result;
     result.status = IscStatus::WriteFailed;
-    if (n < 1 || n > MAX_ELECTRONS) {
-        result.message = path.string() + ": cannot save " + std::to_string(n) + " electrons (1 to " +
-                         std::to_string(MAX_ELECTRONS) + " can be saved)";
-        return result;
-    }
     // A file that could not be opened again is not written at all.
-    for (int k = 0; k < n; ++k) {
-        if (!(std::isfinite(x[k]) && x[k] >= 0.0f && x[k] < kRegionSize && std::isfinite(y[k]) && y[k] >= 0.0f &&
-              y[k] < kRegionSize)) {
-            result.message = path.string() + ": cannot save: electron " + std::to_string(k + 1) +
-                             " lies outside the region (" + FormatNumber(x[k]) + ", " + FormatNumber(y[k]) + ")";
-            return result;
-        }
+    if (const std::string problem = IscSaveProblem(x, y, n); !problem.empty()) {
+        result.message = QuotedPath(path.string()) + ": " + problem;
+        return result;
     }
     std::string reason;
     const AtomicWrite written = WriteFileAtomically(path, FormatIsc(x, y, n), reason);
     if (written == AtomicWrite::Written) return {};
     if (written == AtomicWrite::CannotCreate) result.status = IscStatus::CannotCreate;
-    result.message = path.string() + ": cannot save: " + reason;
+    result.message = QuotedPath(path.string()) + ": cannot save: " + reason;
     return result;
 }

@@ -24,7 +24,8 @@ inline constexpr std::size_t kIscMaxLineLength = 1024;
 
 // CannotCreate: nothing could be opened for writing at the path; WriteFailed:
 // the data cannot be saved, or writing failed after the file was opened.
-enum class IscStatus { Ok, CannotOpen, Malformed, CannotCreate, WriteFailed };
+// NotRegularFile: a named pipe, a device or a socket, refused at once.
+enum class IscStatus { Ok, CannotOpen, NotRegularFile, Malformed, CannotCreate, WriteFailed };
 
 struct IscResult {
     IscStatus status = IscStatus::Ok;
@@ -40,8 +41,20 @@ std::string FormatIsc(const float* x, const float* y, int n);
 // names the file in the message.
 IscResult ParseIsc(std::string_view text, IscPositions& out, const std::string& fileName = "");
 
-// Reads and parses a file; CannotOpen when it cannot be opened or read.
+// Reads and parses a regular file; CannotOpen when it cannot be opened or
+// read, NotRegularFile for anything else, which is refused without waiting.
 IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out);
+
+// Reads and parses what a stream the program was handed holds (standard
+// input), up to its end, within the same bound. shownName names the stream in
+// messages as it stands ("standard input").
+IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out);
+
+// Why n positions cannot be saved ("cannot save 0 electrons (1 to 128 can be
+// saved)", "cannot save: electron 2 lies outside the region (202, 3)"), or
+// empty when they can: positions outside the region are refused, so every
+// file written opens again.
+std::string IscSaveProblem(const float* x, const float* y, int n);
 
 // Writes atomically: a temporary file beside the target, flushed, renamed over
 // it, so a failed write never destroys the file it would have replaced. A

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/model/ChargeSystem.h"
+#include "core/model/ElectronCount.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void CChargeSystem::ConstrainPosition(float* x, float* y) {
 
 void CChargeSystem::AnnealStep() {
     const CChargeSettings& settings = *m_pSettings;
-    const int n = settings.m_nElectrons;
+    const int n = ElectronsInUse(settings.m_nElectrons);
     m_bGridsBuilt = 0;
 
     m_nTrials = settings.m_nTrialsPerTemp;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/field/Relaxation.h"
+#include "core/model/ElectronCount.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::uint32_t ClockSeed() {
 // The positions now in m_x/m_y become the configuration in force: its energy,
 // the best configuration and the starting temperature follow from them.
 void TakeCurrentPositions(CChargeSystem& system) {
-    const int n = system.m_pSettings->m_nElectrons;
+    const int n = ElectronsInUse(system.m_pSettings->m_nElectrons);
     system.m_fEnergy = system.m_fBestEnergy = system.ComputeEnergy();
     for (int i = 0; i < n; ++i) {
         system.m_bestX[i] = system.m_x[i];
@@ -80,7 +81,7 @@ void CChargeSystem::Reset() {
 
 void CChargeSystem::GenerateCharges() {
     m_nState = StateIdle;
-    const int n = m_pSettings->m_nElectrons;
+    const int n = ElectronsInUse(m_pSettings->m_nElectrons);
     m_bGridsBuilt = 0;
     // The generator is not reseeded: it was seeded once, at construction, so
     // every call gives a new arrangement.
@@ -93,7 +94,7 @@ void CChargeSystem::GenerateCharges() {
 
 void CChargeSystem::AdoptCharges(const float* x, const float* y) {
     m_nState = StateIdle;
-    const int n = m_pSettings->m_nElectrons;
+    const int n = ElectronsInUse(m_pSettings->m_nElectrons);
     m_bGridsBuilt = 0;
     for (int i = 0; i < n; ++i) {
         m_x[i] = x[i];
@@ -107,7 +108,7 @@ void CChargeSystem::KeepMinimum() {
     if (!(m_fEnergy <= m_fBestEnergy)) {
         return;
     }
-    const int n = m_pSettings->m_nElectrons;
+    const int n = ElectronsInUse(m_pSettings->m_nElectrons);
     m_fBestEnergy = m_fEnergy;
     for (int i = 0; i < n; ++i) {
         m_bestX[i] = m_x[i];
@@ -117,7 +118,7 @@ void CChargeSystem::KeepMinimum() {
 
 void CChargeSystem::RestoreMinimum() {
     m_nState = StateIdle;
-    const int n = m_pSettings->m_nElectrons;
+    const int n = ElectronsInUse(m_pSettings->m_nElectrons);
     m_fEnergy = m_fBestEnergy;
     for (int i = 0; i < n; ++i) {
         m_x[i] = m_bestX[i];

@@ -1,6 +1,7 @@
 #include "core/model/Energy.h"
 
 #include "core/model/ChargeSystem.h"
+#include "core/model/ElectronCount.h"
 #include "core/model/EnergyKernels.h"
 
 float ComputeEnergyOf(const float* x, const float* y, int n, const WallCharges& walls) {
@@ -17,5 +18,6 @@ EnergyKernels::Choice EnergyKernels::ChooseForThisProcessor() {
 
 float CChargeSystem::ComputeEnergy() {
     const CChargeSettings& s = *m_pSettings;
-    return ComputeEnergyOf(m_x, m_y, s.m_nElectrons, {s.m_fWallTop, s.m_fWallBottom, s.m_fWallLeft, s.m_fWallRight});
+    return ComputeEnergyOf(m_x, m_y, ElectronsInUse(s.m_nElectrons),
+                           {s.m_fWallTop, s.m_fWallBottom, s.m_fWallLeft, s.m_fWallRight});
 }

@@ -6,6 +6,7 @@
 #include "core/field/FineGrid.h"
 #include "core/field/Relaxation.h"
 #include "core/model/ChargeSystem.h"
+#include "core/model/ElectronCount.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void BuildGrids(CChargeSystem& s) {
         s.m_bGaussSeidel = mode.gaussSeidel ? 1 : 0;
         s.m_bOverRelax = mode.overRelax ? 1 : 0;
     }
-    BuildSourceGrid(s.m_x, s.m_y, s.m_pSettings->m_nElectrons, s.m_pSettings->Walls(), s.m_coarseGrid);
+    BuildSourceGrid(s.m_x, s.m_y, ElectronsInUse(s.m_pSettings->m_nElectrons), s.m_pSettings->Walls(), s.m_coarseGrid);
     for (int p = 0; p < kCoarseCells; ++p) s.m_relaxGridB[p] = s.m_coarseGrid[p];
     for (int p = 0; p < kCoarseCells; ++p) s.m_relaxGridA[p] = s.m_relaxGridB[p];
     s.m_bGridsBuilt = 1;

@@ -34,6 +34,9 @@ const BadLine kBadLines[] = {
     {{"frobnicate"}, "unknown command \"frobnicate\" (commands: generate, energy, anneal, relax)"},
     {{"--frob"}, "unknown option \"--frob\" (see --help)"},
     {{"help", "nothing"}, "help: unknown command \"nothing\""},
+    {{"help", "relax", "extra"}, "help: unexpected argument \"extra\""},
+    {{"help", "nothing", "extra"}, "help: unknown command \"nothing\""},
+    {{"--version", "extra"}, "--version: unexpected argument \"extra\""},
     {{"generate", "-o", "a.isc"}, "generate: --electrons N is required"},
     {{"generate", "--electrons", "3"}, "generate: -o OUT.isc is required"},
     {{"generate", "--electrons", "0", "-o", "a.isc"}, "generate: --electrons: 0 is outside 1 to 128"},
@@ -81,9 +84,6 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--finishup", "101"}, "relax: --finishup: 101 is outside 0 to 100"},
     {{"relax", "a.isc", "--palette", "5"}, "relax: --palette: 5 is outside 0 to 4"},
     {{"relax", "a.isc", "--palette"}, "relax: --palette: missing value"},
-    {{"relax", "a.isc", "--potential-csv", "m.csv", "--field-csv", "./m.csv"},
-     "relax: --field-csv: the same file as --potential-csv"},
-    {{"relax", "a.isc", "--field-png", "a.isc"}, "relax: --field-png: the same file as the input \"a.isc\""},
     {{"relax", "a.isc", "-o", "b.isc"}, "relax: unknown option \"-o\""},
 };
 

@@ -2,9 +2,14 @@
 
 #include <QImage>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -223,21 +228,24 @@ TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
     const Case cases[] = {
         {{"anneal", path("bad.isc"), "-o", path("out.isc")},
          kExitFileError,
-         "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
+         "ionoscape-cli: \"" + path("bad.isc") + "\": line 3: missing: the file ends after 1 of its 2 electrons\n"},
         {{"relax", path("missing.isc"), "--potential-csv", path("out.csv")},
          kExitFileError,
-         "ionoscape-cli: " + path("missing.isc") + ": cannot open: No such file or directory\n"},
+         "ionoscape-cli: \"" + path("missing.isc") + "\": cannot open: No such file or directory\n"},
         {{"energy", path("bad.isc")},
          kExitFileError,
-         "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
+         "ionoscape-cli: \"" + path("bad.isc") + "\": line 3: missing: the file ends after 1 of its 2 electrons\n"},
         {{"generate", "--electrons", "3", "-o", path("nowhere/out.isc")},
          kExitFileError,
-         "ionoscape-cli: " + path("nowhere/out.isc") + ": cannot save: the folder " + path("nowhere") +
-             " does not exist\n"},
+         "ionoscape-cli: \"" + path("nowhere/out.isc") + "\": cannot save: the folder \"" + path("nowhere") +
+             "\" does not exist\n"},
         {{"relax", path("pair.isc"), "--max-steps", "1", "--potential-csv", path("out.csv"), "--field-png",
           path("taken.png")},
          kExitFileError,
-         "ionoscape-cli: " + path("taken.png") + ": cannot save: the name is taken by a folder\n"},
+         "ionoscape-cli: \"" + path("taken.png") + "\": cannot save: the name is taken by a folder\n"},
+        {{"energy", path("a\x1b[31m\t.isc")},
+         kExitFileError,
+         "ionoscape-cli: \"" + path("a\\x1b[31m\\x09.isc") + "\": cannot open: No such file or directory\n"},
         {{"anneal", path("pair.isc"), "--trials", "5000", "-o", path("out.isc")},
          kExitUsage,
          "ionoscape-cli: anneal: --trials: 5000 is outside 0 to 1000\n"},
@@ -251,11 +259,211 @@ TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
     }
 }
 
-// The built program: exit status, and where its text goes.
-Outcome RunProgram(const std::string& arguments) {
+// Works in a folder of its own for the test's length, so relative names can be tried.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& folder) : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(m_previous); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path m_previous;
+};
+
+TEST(CliRun, TheInputAndTheOutputsAreComparedAsFilesHoweverTheirNamesAreSpelled) {
     TempFolder dir;
-    const std::string command = std::string(IONOSCAPE_CLI_PROGRAM) + " " + arguments + " >" + (dir / "out").string() +
-                                " 2>" + (dir / "err").string();
+    const InFolder here(dir.path());
+    WriteText("in.isc", kPair);
+    std::filesystem::create_directory("sub");
+    std::filesystem::create_symlink("in.isc", "link.isc");
+    std::filesystem::create_hard_link("in.isc", "hard.isc");
+    const std::string absolute = (dir / "in.isc").string();
+    const std::string parent = "../" + dir.path().filename().string() + "/in.isc";
+    const std::string relax = "ionoscape-cli: relax: ";
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"relax", "in.isc", "--potential-csv", absolute},
+         relax + "--potential-csv: the same file as the input \"in.isc\"\n"},
+        {{"relax", "in.isc", "--potential-csv", parent},
+         relax + "--potential-csv: the same file as the input \"in.isc\"\n"},
+        {{"relax", "in.isc", "--field-png", "link.isc"},
+         relax + "--field-png: the same file as the input \"in.isc\"\n"},
+        {{"relax", "in.isc", "--field-csv", "hard.isc"},
+         relax + "--field-csv: the same file as the input \"in.isc\"\n"},
+        {{"relax", absolute, "--potential-png", "./sub/../in.isc"},
+         relax + "--potential-png: the same file as the input \"" + absolute + "\"\n"},
+        // Files still to be made are the same when their folder and name are.
+        {{"relax", "in.isc", "--potential-csv", "o.csv", "--field-csv", (dir / "o.csv").string()},
+         relax + "--field-csv: the same file as --potential-csv\n"},
+        {{"relax", "in.isc", "--potential-csv", "sub/../o.csv", "--field-png", "o.csv"},
+         relax + "--field-png: the same file as --potential-csv\n"},
+        {{"relax", "in.isc", "--potential-csv", "m.csv", "--field-csv", "./m.csv"},
+         relax + "--field-csv: the same file as --potential-csv\n"},
+        {{"relax", "in.isc", "--field-png", "in.isc"}, relax + "--field-png: the same file as the input \"in.isc\"\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Cli(c.args);
+        EXPECT_EQ(r.status, kExitUsage) << c.error;
+        EXPECT_EQ(r.err, c.error);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(ReadText("in.isc"), kPair);
+        EXPECT_EQ(dir.Listing(), "hard.isc in.isc link.isc sub ");
+    }
+    // A configuration may be saved over the one it was read from.
+    const Outcome annealed = Cli({"anneal", "in.isc", "--max-steps", "1", "-o", "link.isc"});
+    EXPECT_EQ(annealed.status, kExitOk) << annealed.err;
+    EXPECT_NE(ReadText("in.isc"), kPair);
+}
+
+TEST(CliRun, TheEarlyCheckRefusesAtOnceWhatCouldOnlyFailAfterTheRun) {
+    TempFolder dir;
+    const InFolder here(dir.path());
+    WriteText("good.isc", kPair);
+    std::filesystem::create_directory("taken.png");
+    std::filesystem::create_directory("sub");
+    std::filesystem::create_symlink("loop-b", "loop-a");
+    std::filesystem::create_symlink("loop-a", "loop-b");
+    std::filesystem::create_symlink("nowhere/x.csv", "dangling.csv");
+    std::string dots;
+    while (dots.size() < 4100) dots += "./";
+    const std::string longName(256, 'n');
+    struct Case {
+        std::string output, reason;
+    };
+    const Case cases[] = {
+        {"loop-a", "Too many levels of symbolic links"},
+        {"dangling.csv", "the folder \"nowhere\" does not exist"},
+        {"nowhere/x.csv", "the folder \"nowhere\" does not exist"},
+        {longName, "the name is too long (256 bytes; at most 255)"},
+        {"sub/" + longName + "/x.csv",
+         "the folder name \"" + std::string(40, 'n') + "...\" is too long (256 bytes; at most 255)"},
+        {dots + "x.isc", "the path is too long (" + std::to_string(dots.size() + 5) + " bytes; at most 4095)"},
+        {"good.isc/x.isc", "\"good.isc\" is not a folder"},
+        {"good.isc/deeper/x.isc", "\"good.isc\" is not a folder"},
+        {"taken.png", "the name is taken by a folder"},
+    };
+    for (const Case& c : cases) {
+        // The input is missing too: the output is refused before the input is read.
+        const Outcome r = Cli({"relax", "missing.isc", "--potential-csv", c.output});
+        EXPECT_EQ(r.status, kExitFileError);
+        EXPECT_EQ(r.err, "ionoscape-cli: \"" + c.output + "\": cannot save: " + c.reason + "\n");
+    }
+    // A long name that the system takes is saved.
+    const std::string shorter = dots.substr(0, 4000) + "x.isc";
+    const Outcome saved = Cli({"generate", "--electrons", "3", "-o", shorter});
+    EXPECT_EQ(saved.status, kExitOk) << saved.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file("x.isc"));
+}
+
+TEST(CliRun, ADashSendsAnOutputToStandardOutputBeforeTheResults) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const std::string pair = (dir / "pair.isc").string(), csv = (dir / "p.csv").string();
+    const Outcome toFile = Cli({"relax", pair, "--max-steps", "1", "--potential-csv", csv});
+    ASSERT_EQ(toFile.status, kExitOk) << toFile.err;
+    const Outcome toOutput = Cli({"relax", pair, "--max-steps", "1", "--potential-csv", "-"});
+    EXPECT_EQ(toOutput.status, kExitOk) << toOutput.err;
+    EXPECT_EQ(toOutput.out, ReadText(csv) + toFile.out);
+
+    const Outcome generated = Cli({"generate", "--electrons", "3", "--seed", "5", "-o", "-"});
+    EXPECT_EQ(generated.status, kExitOk);
+    IscPositions positions;
+    EXPECT_TRUE(ParseIsc(generated.out, positions).ok()) << generated.out;
+    EXPECT_EQ(positions.count, 3);
+}
+
+TEST(CliRun, AtMostOneOutputGoesToStandardOutput) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const Outcome r = Cli({"relax", (dir / "pair.isc").string(), "--potential-csv", "-", "--field-csv", "/dev/stdout"});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.err, "ionoscape-cli: relax: --field-csv: standard output already takes --potential-csv\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(CliRun, AnOpenDescriptorIsWrittenInPlaceAndNeverRenamedOver) {
+    TempFolder dir;
+    const std::string target = (dir / "log.txt").string();
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "head\n", 5), 5);
+    struct stat before, after;
+    ASSERT_EQ(::fstat(fd, &before), 0);
+    for (const std::string& name : {"/dev/fd/" + std::to_string(fd), "/proc/self/fd/" + std::to_string(fd)}) {
+        const Outcome r = Cli({"generate", "--electrons", "2", "--seed", "3", "-o", name});
+        EXPECT_EQ(r.status, kExitOk) << r.err;
+    }
+    ::close(fd);
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    const std::string text = ReadText(target);
+    const Outcome alone = Cli({"generate", "--electrons", "2", "--seed", "3", "-o", "-"});
+    EXPECT_EQ(text, "head\n" + alone.out + alone.out);
+    EXPECT_EQ(dir.Listing(), "log.txt ");
+}
+
+TEST(CliRun, APipeOrADeviceIsWrittenAsAStream) {
+    TempFolder dir;
+    const std::string pipe = (dir / "pipe.isc").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // This end both reads and keeps the pipe open for writing.
+    const int end = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(end, 0);
+    const Outcome r = Cli({"generate", "--electrons", "2", "--seed", "3", "-o", pipe});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    char buffer[4096];
+    const ssize_t n = ::read(end, buffer, sizeof buffer);
+    ::close(end);
+    const Outcome alone = Cli({"generate", "--electrons", "2", "--seed", "3", "-o", "-"});
+    EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), alone.out);
+
+    const Outcome discarded = Cli({"generate", "--electrons", "2", "-o", "/dev/null"});
+    EXPECT_EQ(discarded.status, kExitOk) << discarded.err;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(dir.Listing(), "pipe.isc ");
+}
+
+TEST(CliRun, WhenALaterOutputFailsNoneIsReplacedAndNoResultIsPrinted) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    WriteText(dir / "p.csv", "old potential");
+    WriteText(dir / "f.csv", "old field");
+    // After one step the potential CSV holds about 138 kB and the field CSV
+    // 142 kB: a file-size limit between the two lets the first be written in
+    // full and stops the second.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{140000, 140000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const Outcome r = Cli({"relax", (dir / "pair.isc").string(), "--max-steps", "1", "--potential-csv",
+                               (dir / "p.csv").string(), "--field-csv", (dir / "f.csv").string()});
+        const bool expected =
+            r.status == kExitFileError && r.out.empty() &&
+            r.err == "ionoscape-cli: \"" + (dir / "f.csv").string() + "\": cannot save: File too large\n";
+        if (!expected) std::fprintf(stderr, "%d [%s] [%s]\n", r.status, r.out.c_str(), r.err.c_str());
+        ::_exit(expected ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadText(dir / "p.csv"), "old potential");
+    EXPECT_EQ(ReadText(dir / "f.csv"), "old field");
+    EXPECT_EQ(dir.Listing(), "f.csv p.csv pair.isc ");
+}
+
+// The built program: exit status, and where its text goes.
+// With named false, command is the whole command line, program included.
+Outcome RunProgram(const std::string& arguments, bool named = true) {
+    TempFolder dir;
+    const std::string command = (named ? std::string(IONOSCAPE_CLI_PROGRAM) + " " : std::string()) + arguments + " >" +
+                                (dir / "out").string() + " 2>" + (dir / "err").string();
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir / "out"), ReadText(dir / "err")};
 }
@@ -276,7 +484,67 @@ TEST(CliProgram, ReportsThroughItsExitStatusAndStreams) {
 
     const Outcome missing = RunProgram("energy /nonexistent/a.isc");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "ionoscape-cli: /nonexistent/a.isc: cannot open: No such file or directory\n");
+    EXPECT_EQ(missing.err, "ionoscape-cli: \"/nonexistent/a.isc\": cannot open: No such file or directory\n");
+}
+
+TEST(CliProgram, ReadsStandardInputForADash) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const std::string pair = (dir / "pair.isc").string();
+    const Outcome fromFile = RunProgram("energy " + pair);
+    const Outcome fromInput = RunProgram("energy - <" + pair);
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    const Outcome annealed = RunProgram("anneal - --max-steps 1 -o " + (dir / "out.isc").string() + " <" + pair);
+    EXPECT_EQ(annealed.status, 0) << annealed.err;
+    EXPECT_EQ(Value(annealed.out, "steps"), "1");
+
+    const Outcome broken = RunProgram("energy - </dev/null");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.err, "ionoscape-cli: standard input: line 1: the file is empty\n");
+}
+
+TEST(CliProgram, AnInputThatIsNotARegularFileIsRefusedAtOnce) {
+    TempFolder dir;
+    const std::string pipe = (dir / "pipe.isc").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // A writer that keeps the pipe open and never writes.
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    // timeout ends a program that waits for the pipe: status 124.
+    const Outcome r = RunProgram("timeout 10 " + std::string(IONOSCAPE_CLI_PROGRAM) + " energy " + pipe, false);
+    ::close(writer);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "ionoscape-cli: \"" + pipe +
+                         "\": cannot open: not a regular file (a named pipe); - reads standard input\n");
+}
+
+TEST(CliProgram, AnOutputToStandardOutputKeepsTheResultsWhereverItGoes) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const std::string pair = (dir / "pair.isc").string();
+    const std::string run = "relax " + pair + " --max-steps 1 --potential-csv /dev/stdout";
+    const Outcome toFile = RunProgram(run);
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(std::count(toFile.out.begin(), toFile.out.end(), '\n'), 202 + 3);
+    EXPECT_NE(toFile.out.find("\nsteps 1\nmean "), std::string::npos);
+
+    const Outcome throughAPipe =
+        RunProgram(std::string(IONOSCAPE_CLI_PROGRAM) + " " + run + " 2>" + (dir / "err").string() + " | cat", false);
+    EXPECT_EQ(ReadText(dir / "err"), "");
+    EXPECT_EQ(throughAPipe.out, toFile.out);
+}
+
+TEST(CliProgram, AFileSizeLimitFailsTheWriteWithAMessage) {
+    TempFolder dir;
+    const std::string out = (dir / "out.isc").string();
+    // One 512-byte block for the shell's ulimit: far below 128 electrons.
+    const Outcome r =
+        RunProgram("ulimit -f 1; " + std::string(IONOSCAPE_CLI_PROGRAM) + " generate --electrons 128 -o " + out, false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "ionoscape-cli: \"" + out + "\": cannot save: File too large\n");
+    EXPECT_EQ(dir.Listing(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "core/io/IscFile.h"
+#include "tests/core/io/OrdinaryUser.h"
 #include "tests/core/io/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -56,20 +58,74 @@ TEST(IscFileRead, AFileThatCannotBeOpenedIsReportedAsSuch) {
     }
 }
 
-TEST(IscFileRead, AnEndlessDeviceIsReadOnlyUpToTheBound) {
-    IscPositions out;
-    const IscResult r = ReadIscFile("/dev/zero", out);
-    EXPECT_EQ(r.status, IscStatus::Malformed);
-    EXPECT_TRUE(Contains(r.message, "/dev/zero: line 1: not a text file")) << r.message;
+// Runs check in a child process that an alarm ends after a few seconds, so
+// a read that would wait forever fails the test instead of hanging it.
+int WithinSeconds(const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST(IscFileRead, APipeNobodyWritesToDoesNotHang) {
+TEST(IscFileRead, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce) {
     TempFolder dir;
-    ASSERT_EQ(::mkfifo((dir / "pipe.isc").c_str(), 0600), 0);
-    IscPositions out;
-    const IscResult r = ReadIscFile(dir / "pipe.isc", out);
-    EXPECT_EQ(r.status, IscStatus::Malformed);
-    EXPECT_TRUE(Contains(r.message, "line 1: the file is empty")) << r.message;
+    ASSERT_EQ(::mkfifo((dir / "idle.isc").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "held.isc").c_str(), 0600), 0);
+    // A writer that holds the pipe open and never writes: a reader that
+    // waited for its data would wait for ever.
+    const int writer = ::open((dir / "held.isc").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const struct {
+        fs::path path;
+        const char* message;
+    } cases[] = {
+        {dir / "idle.isc", "idle.isc\": cannot open: not a regular file (a named pipe)"},
+        {dir / "held.isc", "held.isc\": cannot open: not a regular file (a named pipe)"},
+        {"/dev/zero", "\"/dev/zero\": cannot open: not a regular file (a device)"},
+        {"/dev/null", "\"/dev/null\": cannot open: not a regular file (a device)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithinSeconds([&] {
+                      IscPositions out;
+                      out.count = 5;
+                      const IscResult r = ReadIscFile(c.path, out);
+                      return r.status == IscStatus::NotRegularFile && Contains(r.message, c.message) && out.count == 5;
+                  }),
+                  0)
+            << c.path;
+    }
+    ::close(writer);
+}
+
+TEST(IscFileRead, AStreamIsReadUpToItsEndOrTheBound) {
+    TempFolder dir;
+    WriteText(dir / "a.isc", kText);
+    const struct {
+        fs::path source;
+        IscStatus status;
+        const char* message;
+    } cases[] = {
+        {dir / "a.isc", IscStatus::Ok, ""},
+        {"/dev/null", IscStatus::Malformed, "standard input: line 1: the file is empty"},
+        // An endless device is read only up to the bound.
+        {"/dev/zero", IscStatus::Malformed, "standard input: line 1: not a text file"},
+    };
+    for (const auto& c : cases) {
+        const int fd = ::open(c.source.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        IscPositions out;
+        const IscResult r = ReadIscStream(fd, "standard input", out);
+        ::close(fd);
+        EXPECT_EQ(r.status, c.status) << c.source;
+        EXPECT_TRUE(Contains(r.message, c.message)) << r.message;
+        if (r.ok()) {
+            EXPECT_EQ(out.x[2], 200.0f);
+        }
+    }
 }
 
 TEST(IscFileRead, ALargeTailAfterTheLastElectronIsIgnored) {
@@ -109,17 +165,17 @@ TEST(IscFileWrite, RefusesAnImpossibleTargetNamingItAndTheReason) {
     fs::create_directory(dir / "folder.isc");
     const struct {
         fs::path path;
-        const char* reason;
+        std::string reason;
     } cases[] = {
-        {dir / "plain" / "a.isc", "Not a directory"},
-        {dir / "no-such-folder" / "a.isc", "No such file or directory"},
-        {dir / "folder.isc", "Is a directory"},
+        {dir / "plain" / "a.isc", "\"" + (dir / "plain").string() + "\" is not a folder"},
+        {dir / "no-such-folder" / "a.isc", "the folder \"" + (dir / "no-such-folder").string() + "\" does not exist"},
+        {dir / "folder.isc", "the name is taken by a folder"},
         {"/dev/null", "not a regular file"},
     };
     for (const auto& c : cases) {
         const IscResult r = WriteIscFile(c.path, kX, kY, 3);
         EXPECT_EQ(r.status, IscStatus::CannotCreate);
-        EXPECT_TRUE(Contains(r.message, c.path.string() + ": cannot save: ")) << r.message;
+        EXPECT_TRUE(Contains(r.message, "\"" + c.path.string() + "\": cannot save: ")) << r.message;
         EXPECT_TRUE(Contains(r.message, c.reason)) << r.message;
     }
     EXPECT_EQ(ReadText(dir / "plain"), "x");
@@ -207,20 +263,6 @@ TEST(IscFileWrite, KeepsThePermissionBitsOfTheFileItReplaces) {
         EXPECT_EQ(fs::status(dir / "a.isc").permissions(), mode);
         EXPECT_EQ(ReadText(dir / "a.isc"), kText);
     }
-}
-
-// Runs check as an ordinary user: in a child process that gives up root when
-// the tests run as root, since root may write where a user may not.
-int AsOrdinaryUser(const std::function<bool()>& check) {
-    if (::geteuid() != 0) return check() ? 0 : 1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        ::_exit(!dropped ? 3 : check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
 }
 
 class IscFileWriteAsUser : public testing::Test {

@@ -45,7 +45,7 @@ TEST_P(IscParseBroken, IsRefusedNamingFileAndLineAndNothingChanges) {
     const IscResult r = ParseIsc(c.text, out, "charges.isc");
     EXPECT_EQ(r.status, IscStatus::Malformed);
     EXPECT_EQ(r.line, c.line);
-    EXPECT_NE(r.message.find("charges.isc: line " + std::to_string(c.line) + ": "), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("\"charges.isc\": line " + std::to_string(c.line) + ": "), std::string::npos) << r.message;
     EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
     EXPECT_EQ(r.message.find('\n'), std::string::npos) << "one line for the user";
     EXPECT_TRUE(Same(out, Sentinel()));
@@ -67,6 +67,9 @@ const BrokenFile kBrokenFiles[] = {
      "ELF\x02\x01\x01\n"s,
      1, "not a text file"},
     {"zero byte on a position line", "1 \n1\0 2\n"s, 2, "not a text file"},
+    {"CR line ends", "2 \r1 2\r3 4\r", 1,
+     "line 1: the lines end in a carriage return alone (CR line ends); only LF and CR LF line ends can be read"},
+    {"a lone CR inside a line", "1 \n1\r2\n", 2, "the lines end in a carriage return alone (CR line ends)"},
     {"too few lines", "3 \n1 2\n3 4\n", 4, "the file ends after 2 of its 3 electrons"},
     {"count only", "2 \n", 2, "the file ends after 0 of its 2 electrons"},
     {"one number", "1 \n100.5\n", 2, "found one"},
@@ -79,12 +82,14 @@ const BrokenFile kBrokenFiles[] = {
     {"three numbers", "1 \n1 2 3\n", 2, "unexpected text after the two numbers: \"3\""},
     {"not a number", "1 \nnan 2\n", 2, "x is not a finite number"},
     {"infinite", "1 \n1 inf\n", 2, "y is not a finite number"},
-    {"on the left wall", "1 \n0 5\n", 2, "x = 0 is outside the region"},
+    {"on the left wall", "1 \n0 5\n", 2, "x = 0 is outside the region (it must lie strictly between 0 and 202)"},
     {"on the bottom wall", "1 \n5 202\n", 2, "y = 202 is outside the region"},
     {"negative", "1 \n-3 5\n", 2, "x = -3 is outside"},
-    {"rounds to the wall as float", "1 \n201.999999999 5\n", 2, "x = 202 is outside"},
+    {"rounds to the wall as float", "1 \n201.999999999 5\n", 2, "x = 201.999999999 is outside"},
+    {"shown as written", "1 \n5 201.9999999\n", 2,
+     "line 2: y = 201.9999999 is outside the region (it must lie strictly between 0 and 202)"},
     {"rounds to zero as float", "1 \n1e-50 5\n", 2, "x = 1e-50 is outside"},
-    {"beyond double", "1 \n1e400 5\n", 2, "x \"1e400\" is outside the region"},
+    {"beyond double", "1 \n1e400 5\n", 2, "x = 1e400 is outside the region (it must lie strictly between"},
     {"second electron bad", "2 \n1 2\n3 999\n", 3, "y = 999 is outside"},
     {"huge line", "1 \n" + std::string(5000, ' ') + "1 2\n", 2, "the line is too long"},
 };
@@ -135,6 +140,12 @@ TEST(IscParse, ReadsAllOfAFullFile) {
     ASSERT_EQ(out.count, 128);
     EXPECT_EQ(out.x[127], 128.5f);
     EXPECT_EQ(out.y[127], 73.25f);
+}
+
+TEST(IscParse, TheFileNameIsQuotedWithItsControlCharactersEscaped) {
+    IscPositions out;
+    EXPECT_EQ(ParseIsc("1 \n1\n", out, "a\x1b[31m\"b\".isc").message,
+              "\"a\\x1b[31m\\\"b\\\".isc\": line 2: expected two numbers (x and y), found one");
 }
 
 TEST(IscParse, MessageWithoutAFileNameStartsWithTheLine) {

@@ -1,0 +1,13 @@
+#include "cli/CliOutputs.h"
+
+std::vector<RequestedOutput> RequestedOutputs(const CliOptions& o) {
+    const RequestedOutput all[] = {
+        {"-o", o.output, true},      {"--potential-csv", o.potentialCsv},
+        {"--field-csv", o.fieldCsv}, {"--potential-png", o.potentialPng},
+        {"--field-png", o.fieldPng},
+    };
+    std::vector<RequestedOutput> asked;
+    for (const RequestedOutput& output : all)
+        if (!output.path.empty()) asked.push_back(output);
+    return asked;
+}

@@ -1,0 +1,92 @@
+#include "core/io/FileRead.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// What a file that is not a regular one is, for the message.
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "not a regular file (a named pipe)";
+    if (S_ISSOCK(mode)) return "not a regular file (a socket)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "not a regular file (a device)";
+    return "not a regular file";
+}
+
+// Refuses what is not a regular file; a folder with the system's own reason.
+bool IsRegular(const struct stat& st, ReadOutcome& outcome, std::string& reason) {
+    if (S_ISREG(st.st_mode)) return true;
+    if (S_ISDIR(st.st_mode)) {
+        outcome = ReadOutcome::CannotOpen;
+        reason = std::strerror(EISDIR);
+    } else {
+        outcome = ReadOutcome::NotRegularFile;
+        reason = KindOf(st.st_mode);
+    }
+    return false;
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::filesystem::path& path, ReadOutcome& outcome, std::string& reason) {
+    outcome = ReadOutcome::CannotOpen;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        reason = std::strerror(errno);
+        return -1;
+    }
+    // Looked at first, so a device is never even opened.
+    if (!IsRegular(st, outcome, reason)) return -1;
+    // Without blocking: the name may have become a pipe since it was looked at.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        reason = std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!IsRegular(st, outcome, reason)) {
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    outcome = ReadOutcome::Read;
+    return fd;
+}
+
+ReadOutcome ReadRegularFilePrefix(const std::filesystem::path& path, std::size_t maxBytes, std::string& text,
+                                  bool& truncated, std::string& reason) {
+    ReadOutcome outcome = ReadOutcome::CannotOpen;
+    const int fd = OpenRegularFile(path, outcome, reason);
+    if (fd < 0) return outcome;
+    const bool read = ReadStreamPrefix(fd, maxBytes, text, truncated, reason);
+    ::close(fd);
+    return read ? ReadOutcome::Read : ReadOutcome::CannotOpen;
+}
+
+bool ReadStreamPrefix(int fd, std::size_t maxBytes, std::string& text, bool& truncated, std::string& reason) {
+    std::string buffer(maxBytes + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            return false;
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    truncated = filled > maxBytes;
+    buffer.resize(truncated ? maxBytes : filled);
+    text = std::move(buffer);
+    return true;
+}

@@ -1,0 +1,130 @@
+#include "core/io/TemporaryFiles.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+namespace {
+
+// The list a signal handler reads: fixed storage, no allocation, and a flag
+// per slot that is set only once its path is complete.
+constexpr int kSlots = 64;
+struct Slot {
+    std::atomic<bool> claimed{false};  // by a writer, which then fills path
+    std::atomic<bool> listed{false};   // path is complete and names a file to remove
+    char path[PATH_MAX] = {};
+};
+Slot g_slots[kSlots];
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler reads the flags");
+
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+// Only async-signal-safe calls: unlink and raise.
+extern "C" void RemoveTemporariesThenEnd(int signal) {
+    for (Slot& slot : g_slots)
+        if (slot.listed.load()) ::unlink(slot.path);
+    // The handler was reset on entry (SA_RESETHAND), so the signal, held
+    // until the handler returns, then ends the program as it would have.
+    ::raise(signal);
+}
+
+int List(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;  // not listed; the file is still removed on every ordinary path
+    for (int k = 0; k < kSlots; ++k) {
+        Slot& slot = g_slots[k];
+        if (slot.claimed.exchange(true)) continue;
+        std::memcpy(slot.path, path.c_str(), path.size() + 1);
+        slot.listed.store(true);
+        return k;
+    }
+    return -1;
+}
+
+void Unlist(int k) {
+    if (k < 0) return;
+    g_slots[k].listed.store(false);
+    g_slots[k].claimed.store(false);
+}
+
+// The cleanup signals held off while a file is created and listed, so none
+// can fall between the two and leave it behind.
+class CleanupSignalsHeld {
+public:
+    CleanupSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int s : kCleanupSignals) sigaddset(&held, s);
+        pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    }
+    ~CleanupSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    CleanupSignalsHeld(const CleanupSignalsHeld&) = delete;
+    CleanupSignalsHeld& operator=(const CleanupSignalsHeld&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
+std::string RandomName() {
+    static std::mt19937 names{std::random_device{}()};
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = ".ionoscape-";
+    for (int i = 0; i < 6; ++i) name += kAlphabet[names() % (sizeof kAlphabet - 1)];
+    return name;
+}
+
+}  // namespace
+
+void InstallTemporaryFileCleanup() {
+    for (const int s : kCleanupSignals) {
+        struct sigaction previous {};
+        if (::sigaction(s, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporariesThenEnd;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(s, &action, nullptr);
+    }
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+ListedTemporary::~ListedTemporary() { Remove(); }
+
+int ListedTemporary::Create(const std::filesystem::path& folder, std::string& reason) {
+    Remove();
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::filesystem::path candidate = (folder.empty() ? std::filesystem::path(".") : folder) / RandomName();
+        const CleanupSignalsHeld held;
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_path = candidate;
+            m_slot = List(m_path.string());
+            return fd;
+        }
+        if (errno != EEXIST) {
+            reason = std::strerror(errno);
+            return -1;
+        }
+    }
+    reason = std::strerror(EEXIST);
+    return -1;
+}
+
+void ListedTemporary::Remove() {
+    if (m_path.empty()) return;
+    ::unlink(m_path.c_str());
+    Release();
+}
+
+void ListedTemporary::Release() {
+    Unlist(m_slot);
+    m_slot = -1;
+    m_path.clear();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The temporary files of writes in progress. Each is listed while it exists,
+// so that a program ended by SIGINT, SIGTERM, SIGHUP or SIGPIPE removes them
+// before it goes (once InstallTemporaryFileCleanup has run).
+
+// Installs the handler for those four signals (one the process ignores, as
+// under nohup, stays ignored) and ignores SIGXFSZ, so that a write beyond the
+// file-size limit fails with "File too large" instead of ending the program.
+// The handler removes the listed files, then ends the program by the same
+// signal. For programs; a library never calls it.
+void InstallTemporaryFileCleanup();
+
+// A new file with a short random name (".ionoscape-" and six characters, so a
+// target's name of any legal length still leaves room) in folder, created
+// exclusively under the process's file-creation mask, and listed while it
+// exists. The destructor removes it unless Release said it has become another
+// file's contents.
+class ListedTemporary {
+public:
+    ListedTemporary() = default;
+    ~ListedTemporary();
+    ListedTemporary(const ListedTemporary&) = delete;
+    ListedTemporary& operator=(const ListedTemporary&) = delete;
+
+    // The descriptor, open for writing, or -1 with the system's reason.
+    int Create(const std::filesystem::path& folder, std::string& reason);
+    const std::filesystem::path& path() const { return m_path; }
+    // Removes the file now.
+    void Remove();
+    // The file was renamed away: nothing is left to remove.
+    void Release();
+
+private:
+    std::filesystem::path m_path;
+    int m_slot = -1;
+};
