@@ -1,11 +1,14 @@
 #include <QApplication>
 
+#include "core/io/TemporaryFiles.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/ProgramIdentity.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     SetProgramIdentity();
+    // An interrupted save leaves no temporary file behind.
+    InstallTemporaryFileCleanup();
 
     CChargeApp app;
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;

@@ -1,9 +1,14 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "desktop/app/FileCommands.h"
 #include "core/model/ChargeSystem.h"
@@ -222,6 +227,27 @@ private slots:
         QCOMPARE(m_prompts->messages.first().caption, QStringLiteral("File not found"));
         QCOMPARE(m_prompts->messages.first().text, QStringLiteral("File not found"));
         QCOMPARE(m_prompts->messages.first().icon, UserPrompts::Icon::None);
+        Snapshot::VerifyUnchanged(before, *m_system);
+    }
+
+    // A named pipe that a program keeps open for writing would hold a reader
+    // until the writer goes: Open refuses it at once, naming the file and why.
+    void aNamedPipeIsRefusedAtOnce() {
+        const QString path = m_folder->filePath("pipe.isc");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        PlaceThree(*m_system);
+        const Snapshot before(*m_system);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!FileCommands::OpenCharges(*m_system, path, nullptr));
+        QVERIFY(clock.elapsed() < 2000);
+        ::close(writer);
+        QCOMPARE(m_prompts->messages.size(), 1);
+        const QString text = m_prompts->messages.first().text;
+        QVERIFY2(text.contains(QStringLiteral("pipe.isc")) && text.contains(QStringLiteral("not a regular file")),
+                 qPrintable(text));
         Snapshot::VerifyUnchanged(before, *m_system);
     }
 
