@@ -16,8 +16,13 @@ namespace {
 // of it, or every coordinate by less than this part of its value: far below
 // what float positions can express, so it ends where double rounding does.
 constexpr double kRelativeTolerance = 1e-15;
-// A guard only: the descents measured end within a few hundred evaluations.
+// A guard only: the descents measured end within about a thousand evaluations.
 constexpr int kMaxEvaluations = 200000;
+// The steps L-BFGS remembers. Left to NLopt, the memory is sized from a 10 MB
+// budget and its two-loop recursion grows with every iteration. With 128
+// electrons 64 steps took the least time of 12 to 256 (fewer iterations than
+// a short memory, each cheaper than with a long one), and a short replay.
+constexpr unsigned kStoredSteps = 64;
 
 float Clamped(double v) {
     return static_cast<float>(std::clamp(v, static_cast<double>(kPolishLow), static_cast<double>(kPolishHigh)));
@@ -138,6 +143,7 @@ PolishResult Polish(const float* x, const float* y, int n, const WallCharges& wa
         optimiser.set_ftol_rel(kRelativeTolerance);
         optimiser.set_xtol_rel(kRelativeTolerance);
         optimiser.set_maxeval(kMaxEvaluations);
+        optimiser.set_vector_storage(kStoredSteps);
         double energy = 0.0;
         optimiser.optimize(xy, energy);
     } catch (const std::exception&) {
