@@ -69,14 +69,15 @@ public:
     // --- the exact potential and polish (core/model/ChargeSystem.cpp, core/model/Polish.cpp)
     // The exact solution of the grid problem of the current charges: the
     // source grid a relaxation builds from them, solved directly (Eigen's
-    // sparse LDL^T, about 10 ms) or taken from the cache when the source is
-    // the same as last time (a comparison of 10201 cells). The reference stays
-    // valid until the next call for other charges or walls. Meant for the
-    // start of a relaxation on charges at rest, never for every step.
+    // sparse LDL^T: about 12 ms, the program's first about 30 ms) or taken
+    // from the cache when the source is the same as last time (a few
+    // microseconds). The reference stays valid until the next call for other
+    // charges or walls. Meant for the start of a relaxation on charges at rest,
+    // never for every step; ErrorOf on it costs about 20 us a step.
     const ExactSolution& ExactSolutionOfCharges();
     // Polish of the current positions with the settings' walls; changes
-    // nothing. Its cost grows with the electrons: about a millisecond for 9,
-    // a few hundred for 128.
+    // nothing. Its cost grows with the electrons: about 0.2 ms for 9, 100 to
+    // 200 ms for 128.
     PolishResult PolishCharges() const;
     // Puts iterate k of a polish (0 to result.iterations) in force, as Restore
     // Minimum does for the best configuration: state idle, the positions, their
