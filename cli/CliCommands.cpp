@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "cli/CliOutputs.h"
+#include "cli/ConvergenceLog.h"
+#include "cli/PolishCommand.h"
 #include "core/io/IscFile.h"
 #include "core/io/OutputSet.h"
 #include "core/io/QuotedText.h"
@@ -54,6 +56,8 @@ public:
         case CliCommand::Energy: ok = Energy(); break;
         case CliCommand::Anneal: ok = Anneal(); break;
         case CliCommand::Relax: ok = Relax(); break;
+        case CliCommand::Exact: ok = Exact(); break;
+        case CliCommand::Polish: ok = Polish(); break;
         default: break;
         }
         if (!ok) return kExitFileError;
@@ -169,24 +173,58 @@ private:
         // method in the settings.
         s.AdoptCharges(positions.x, positions.y);
         s.m_bRelaxDone = 0;
+        // The exact solution of the grid that first step builds.
+        const ExactSolution* exact = m_o.exact ? &s.ExactSolutionOfCharges() : nullptr;
+        ConvergenceLog log(exact);
         int steps = 0;
         while (steps < m_o.maxSteps && !s.m_bRelaxDone) {
             s.RelaxStep();
             ++steps;
+            if (!m_o.convergenceCsv.empty()) log.Record(steps, s.m_fMeanChange, s.m_coarseGrid);
         }
         const bool converged = s.m_bRelaxDone != 0;
         s.CalculateField();
         Report("steps", std::to_string(steps));
         Report("mean", Number(s.m_fMeanChange));
         Report("converged", converged ? "yes" : "no");
+        if (exact != nullptr) {
+            const PotentialError error = exact->ErrorOf(s.m_coarseGrid);
+            Report("max-error", Number(error.largest));
+            Report("mean-error", Number(error.mean));
+        }
 
         if (!m_o.potentialCsv.empty()) m_outputs.SetBytes("--potential-csv", FormatGridCsv(s.m_fineGrid));
         if (!m_o.fieldCsv.empty()) m_outputs.SetBytes("--field-csv", FormatGridCsv(s.m_fieldGrid));
+        if (!m_o.convergenceCsv.empty()) m_outputs.SetBytes("--convergence-csv", log.Csv());
         if (!m_o.potentialPng.empty() &&
             !SaveImage("--potential-png", m_o.potentialPng, MapImage::PotentialImage(s.m_fineGrid, m_o.palette)))
             return false;
         if (!m_o.fieldPng.empty() && !SaveImage("--field-png", m_o.fieldPng, MapImage::FieldImage(s.m_fieldGrid)))
             return false;
+        return true;
+    }
+
+    // The exact potential of the file's charges, published as a relaxation
+    // publishes its own, without relaxing.
+    bool Exact() {
+        IscPositions positions;
+        if (!Load(positions)) return false;
+        ApplySettings(positions.count);
+        m_system->AdoptCharges(positions.x, positions.y);
+        float* const fine = m_system->m_fineGrid;
+        m_system->ExactSolutionOfCharges().ToFine(fine);
+        if (!m_o.potentialCsv.empty()) m_outputs.SetBytes("--potential-csv", FormatGridCsv(fine));
+        return m_o.potentialPng.empty() ||
+               SaveImage("--potential-png", m_o.potentialPng, MapImage::PotentialImage(fine, m_o.palette));
+    }
+
+    bool Polish() {
+        IscPositions positions;
+        if (!Load(positions)) return false;
+        ApplySettings(positions.count);
+        m_system->AdoptCharges(positions.x, positions.y);
+        m_report += PolishAndReport(*m_system);
+        if (!m_o.output.empty()) SaveIsc(m_system->m_x, m_system->m_y);
         return true;
     }
 

@@ -12,6 +12,8 @@ Commands:
   energy     print the energy of the electrons in a .isc file
   anneal     move electrons toward their lowest energy by simulated annealing
   relax      compute the potential of a configuration, and from it the field
+  exact      write the exact potential of a configuration, solved directly
+  polish     slide electrons down to the nearest minimum of their energy
 
   ionoscape-cli COMMAND --help   the options of a command, with their defaults
   ionoscape-cli --version        the version
@@ -67,7 +69,7 @@ constexpr const char* kRelax = R"(Usage: ionoscape-cli relax FILE [OPTIONS]
 Computes the potential of the electrons in FILE by relaxation, from freshly
 built grids, until it converges or --max-steps steps have run, then the field
 magnitude. Prints "steps <n>", "mean <last mean change>" and
-"converged yes|no".
+"converged yes|no"; with --exact also "max-error <e>" and "mean-error <e>".
 
   --walls T,B,L,R        wall charges, each 0 to 10000 (default: 10,10,10,10)
   --method M             0 Direct+SOR, 1 Normal, 2 Directional (default: 0)
@@ -82,6 +84,40 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
   --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale
                          Inverse, 2 Radioactive, 3 Spectrum, 4 Earth (default: 0)
   --field-png OUT        the field map, in gray
+  --exact                measure the published potential against the exact
+                         solution of the same grid: the largest and the mean
+                         absolute difference over the 99 x 99 interior cells
+  --convergence-csv OUT  one line per step, no header: the step (from 1), the
+                         mean change the stopping test compares with the
+                         tolerance, and with --exact the largest and the mean
+                         error of that step's potential
+)";
+
+constexpr const char* kExact = R"(Usage: ionoscape-cli exact FILE [OPTIONS]
+
+Solves the grid problem that relaxation approaches, directly and without
+relaxing: the potential of the electrons in FILE on the 101 x 101 grid, every
+free cell the mean of its four neighbours, the electron blocks held at 1.0
+and the walls at their charges. Writes it as the 202 x 202 fine grid that a
+relaxation publishes. At least one of the two outputs is required.
+
+  --walls T,B,L,R        wall charges, each 0 to 10000 (default: 10,10,10,10)
+  --potential-csv OUT    the 202 x 202 potential: 202 lines, line y holds the
+                         values for x = 0 to 201, comma-separated
+  --potential-png OUT    the potential map as the program shows it
+  --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale
+                         Inverse, 2 Radioactive, 3 Spectrum, 4 Earth (default: 0)
+)";
+
+constexpr const char* kPolish = R"(Usage: ionoscape-cli polish FILE [--walls T,B,L,R] [-o OUT.isc]
+
+Slides the electrons in FILE from where they are down to the nearest minimum
+of their energy (L-BFGS, every coordinate kept within 1 to 201). The energy
+never rises. Prints "energy-before <e>", "energy-after <e>" and
+"iterations <n>", the optimiser's steps that lowered the energy.
+
+  --walls T,B,L,R   wall charges, each 0 to 10000 (default: 10,10,10,10)
+  -o OUT.isc        save the polished positions (may be FILE itself)
 )";
 
 }  // namespace
@@ -92,6 +128,8 @@ std::string HelpText(CliCommand topic) {
     case CliCommand::Energy: return kEnergy;
     case CliCommand::Anneal: return kAnneal;
     case CliCommand::Relax: return kRelax;
+    case CliCommand::Exact: return kExact;
+    case CliCommand::Polish: return kPolish;
     default: return kOverview;
     }
 }

@@ -19,6 +19,8 @@ enum : unsigned {
     kEnergy = 1u << 1,
     kAnneal = 1u << 2,
     kRelax = 1u << 3,
+    kExact = 1u << 4,
+    kPolish = 1u << 5,
 };
 
 unsigned Bit(CliCommand c) {
@@ -27,6 +29,8 @@ unsigned Bit(CliCommand c) {
     case CliCommand::Energy: return kEnergy;
     case CliCommand::Anneal: return kAnneal;
     case CliCommand::Relax: return kRelax;
+    case CliCommand::Exact: return kExact;
+    case CliCommand::Polish: return kPolish;
     default: return 0;
     }
 }
@@ -133,9 +137,9 @@ const OptionRule kOptions[] = {
          o.seed = static_cast<std::uint32_t>(s);
          return std::nullopt;
      }},
-    {"--output", "-o", kGenerate | kAnneal, true,
+    {"--output", "-o", kGenerate | kAnneal | kPolish, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("-o", v, o.output); }},
-    {"--walls", nullptr, kEnergy | kAnneal | kRelax, true,
+    {"--walls", nullptr, kEnergy | kAnneal | kRelax | kExact | kPolish, true,
      [](CliOptions& o, std::string_view v) { return ParseWalls(v, o.walls); }},
     {"--cooling", nullptr, kAnneal, true,
      [](CliOptions& o, std::string_view v) {
@@ -173,16 +177,23 @@ const OptionRule kOptions[] = {
      }},
     {"--finishup", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) { return ParseInt("--finishup", v, 0, 100, o.finishupIterations); }},
-    {"--palette", nullptr, kRelax, true,
+    {"--palette", nullptr, kRelax | kExact, true,
      [](CliOptions& o, std::string_view v) { return ParseInt("--palette", v, 0, kPaletteCount - 1, o.palette); }},
-    {"--potential-csv", nullptr, kRelax, true,
+    {"--potential-csv", nullptr, kRelax | kExact, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("--potential-csv", v, o.potentialCsv); }},
     {"--field-csv", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("--field-csv", v, o.fieldCsv); }},
-    {"--potential-png", nullptr, kRelax, true,
+    {"--potential-png", nullptr, kRelax | kExact, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("--potential-png", v, o.potentialPng); }},
     {"--field-png", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("--field-png", v, o.fieldPng); }},
+    {"--exact", nullptr, kRelax, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.exact = true;
+         return std::nullopt;
+     }},
+    {"--convergence-csv", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--convergence-csv", v, o.convergenceCsv); }},
 };
 
 const OptionRule* FindOption(std::string_view name) {
@@ -192,7 +203,8 @@ const OptionRule* FindOption(std::string_view name) {
 }
 
 std::optional<CliCommand> FindCommand(std::string_view name) {
-    for (const CliCommand c : {CliCommand::Generate, CliCommand::Energy, CliCommand::Anneal, CliCommand::Relax})
+    for (const CliCommand c : {CliCommand::Generate, CliCommand::Energy, CliCommand::Anneal, CliCommand::Relax,
+                               CliCommand::Exact, CliCommand::Polish})
         if (name == CommandName(c)) return c;
     return std::nullopt;
 }
@@ -219,7 +231,14 @@ Error CheckRequired(const CliOptions& o) {
         break;
     case CliCommand::Energy:
     case CliCommand::Relax:
+    case CliCommand::Polish:
         if (o.inputFile.empty()) return name + ": FILE is required";
+        break;
+    case CliCommand::Exact:
+        if (o.inputFile.empty()) return name + ": FILE is required";
+        // Its map is its only result.
+        if (o.potentialCsv.empty() && o.potentialPng.empty())
+            return name + ": give --potential-csv OUT or --potential-png OUT";
         break;
     case CliCommand::Anneal:
         if (o.inputFile.empty() == !o.electrons) return name + ": give either FILE or --electrons N";
@@ -264,7 +283,8 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const auto command = FindCommand(first);
     if (!command) {
         if (!first.empty() && first[0] == '-') return Failure("unknown option " + Quote(first) + " (see --help)");
-        return Failure("unknown command " + Quote(first) + " (commands: generate, energy, anneal, relax)");
+        return Failure("unknown command " + Quote(first) +
+                       " (commands: generate, energy, anneal, relax, exact, polish)");
     }
     const std::string prefix = std::string(CommandName(*command)) + ": ";
 

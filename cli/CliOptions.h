@@ -9,14 +9,14 @@
 
 // What one run of ionoscape-cli is asked to do. The defaults are those of
 // File New, so a bare command runs what the desktop program starts with.
-enum class CliCommand { Help, Version, Generate, Energy, Anneal, Relax };
+enum class CliCommand { Help, Version, Generate, Energy, Anneal, Relax, Exact, Polish };
 
 struct CliOptions {
     CliCommand command = CliCommand::Help;
     // For Help: the command whose options are shown, or Help for the overview.
     CliCommand helpTopic = CliCommand::Help;
 
-    std::string inputFile;              // energy, relax, and anneal without --electrons
+    std::string inputFile;              // every command but generate; anneal only without --electrons
     std::optional<int> electrons;       // generate, anneal
     std::optional<std::uint32_t> seed;  // generate, anneal; the clock when absent
 
@@ -26,13 +26,15 @@ struct CliOptions {
     int tempStepRatio = FileNewValues::kTempStepRatio;
     bool autoCooling = true;
     bool best = false;
-    std::string output;  // -o: the .isc written by generate and anneal
+    std::string output;  // -o: the .isc written by generate, anneal and polish
 
     int method = FileNewValues::kMethod;
     float tolerance = FileNewValues::kTolerance;
     int finishupIterations = FileNewValues::kFinishupIterations;
     int palette = 0;
-    std::string potentialCsv, fieldCsv, potentialPng, fieldPng;
+    std::string potentialCsv, fieldCsv, potentialPng, fieldPng;  // the potential's two also for exact
+    bool exact = false;                                          // relax --exact: the error against the exact solution
+    std::string convergenceCsv;                                  // relax: one line per step
 
     int maxSteps = 0;  // set from the command's default unless given
 };

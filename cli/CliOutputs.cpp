@@ -4,7 +4,7 @@ std::vector<RequestedOutput> RequestedOutputs(const CliOptions& o) {
     const RequestedOutput all[] = {
         {"-o", o.output, true},      {"--potential-csv", o.potentialCsv},
         {"--field-csv", o.fieldCsv}, {"--potential-png", o.potentialPng},
-        {"--field-png", o.fieldPng},
+        {"--field-png", o.fieldPng}, {"--convergence-csv", o.convergenceCsv},
     };
     std::vector<RequestedOutput> asked;
     for (const RequestedOutput& output : all)

@@ -1,6 +1,7 @@
 #include "core/model/ChargeSystem.h"
 
 #include <chrono>
+#include <vector>
 
 #include "core/field/Relaxation.h"
 #include "core/model/ElectronCount.h"
@@ -125,6 +126,14 @@ void CChargeSystem::RestoreMinimum() {
         m_y[i] = m_bestY[i];
     }
     m_bGridsBuilt = 0;
+}
+
+const ExactSolution& CChargeSystem::ExactSolutionOfCharges() {
+    // The same build as a relaxation's first step, so the solution is that of
+    // the grid the relaxation iterates on.
+    std::vector<float> source(kCoarseCells);
+    BuildSourceGrid(m_x, m_y, m_pSettings->m_nElectrons, m_pSettings->Walls(), source.data());
+    return m_exactSolutions.Solve(source.data());
 }
 
 void CChargeSystem::SeedRandom() { SeedRandom(ClockSeed()); }

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/field/ExactSolution.h"
 #include "core/field/Grid.h"
 #include "core/settings/Region.h"
 #include "core/model/MersenneTwister.h"
+#include "core/model/Polish.h"
 #include "core/settings/ChargeSettings.h"
 
 // Activity state of the simulation, read through GetState.
@@ -64,6 +66,27 @@ public:
     static void ComputeField(const float* fine, float* field);
     void CalculateField();
 
+    // --- the exact potential and polish (core/model/ChargeSystem.cpp, core/model/Polish.cpp)
+    // The exact solution of the grid problem of the current charges: the
+    // source grid a relaxation builds from them, solved directly (Eigen's
+    // sparse LDL^T: about 12 ms, the program's first about 30 ms) or taken
+    // from the cache when the source is the same as last time (a few
+    // microseconds). The reference stays valid until the next call for other
+    // charges or walls. Meant for the start of a relaxation on charges at rest,
+    // never for every step; ErrorOf on it costs about 20 us a step.
+    const ExactSolution& ExactSolutionOfCharges();
+    // Polish of the current positions with the settings' walls; changes
+    // nothing. Its cost grows with the electrons: about 0.2 ms for 9, 100 to
+    // 200 ms for 128.
+    PolishResult PolishCharges() const;
+    // Puts iterate k of a polish (0 to result.iterations) in force, as Restore
+    // Minimum does for the best configuration: state idle, the positions, their
+    // energy, the best configuration if this one is as good, grids to rebuild.
+    // Cheap, so a replay may call it for every frame. False, and nothing
+    // changed, when the result is for another electron count or k is out of
+    // range.
+    bool ApplyPolish(const PolishResult& result, int k);
+
     // Members in the order of the data model. They are public: the views, the
     // command line and the tests read them directly.
     std::unique_ptr<CChargeSettings> m_pSettings;
@@ -116,6 +139,10 @@ public:
     // value compared with the tolerance), shown as progress and printed by the
     // command line.
     float m_fMeanChange = 0.0f;
+
+    // The exact solution of the last source grid solved, kept for the next
+    // relaxation of the same charges.
+    ExactSolutionCache m_exactSolutions;
 
 private:
     // 15-bit numbers from the high bits of a Mersenne Twister: the standard

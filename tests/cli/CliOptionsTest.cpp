@@ -31,7 +31,7 @@ TEST_P(CliOptionsBad, IsRefusedWithAMessageNamingTheOption) {
 
 const BadLine kBadLines[] = {
     {{}, "no command given (see --help)"},
-    {{"frobnicate"}, "unknown command \"frobnicate\" (commands: generate, energy, anneal, relax)"},
+    {{"frobnicate"}, "unknown command \"frobnicate\" (commands: generate, energy, anneal, relax, exact, polish)"},
     {{"--frob"}, "unknown option \"--frob\" (see --help)"},
     {{"help", "nothing"}, "help: unknown command \"nothing\""},
     {{"help", "relax", "extra"}, "help: unexpected argument \"extra\""},
@@ -85,6 +85,26 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--palette", "5"}, "relax: --palette: 5 is outside 0 to 4"},
     {{"relax", "a.isc", "--palette"}, "relax: --palette: missing value"},
     {{"relax", "a.isc", "-o", "b.isc"}, "relax: unknown option \"-o\""},
+    {{"relax", "a.isc", "--exact=yes"}, "relax: --exact takes no value"},
+    {{"relax", "a.isc", "--convergence-csv"}, "relax: --convergence-csv: missing value"},
+    {{"relax", "a.isc", "--convergence-csv", ""}, "relax: --convergence-csv: the file name is empty"},
+    {{"relax", "a.isc", "--convergence-csv", "a.isc"},
+     "relax: --convergence-csv: the same file as the input \"a.isc\""},
+    {{"relax", "a.isc", "--potential-csv", "m.csv", "--convergence-csv", "m.csv"},
+     "relax: --convergence-csv: the same file as --potential-csv"},
+    {{"anneal", "a.isc", "--exact"}, "anneal: unknown option \"--exact\""},
+    {{"exact"}, "exact: FILE is required"},
+    {{"exact", "a.isc"}, "exact: give --potential-csv OUT or --potential-png OUT"},
+    {{"exact", "a.isc", "--walls", "1,2,3"}, "exact: --walls: expected four charges T,B,L,R, found \"1,2,3\""},
+    {{"exact", "a.isc", "--potential-png", "a.isc"}, "exact: --potential-png: the same file as the input \"a.isc\""},
+    {{"exact", "a.isc", "--potential-csv", "e.csv", "--field-csv", "f.csv"}, "exact: unknown option \"--field-csv\""},
+    {{"exact", "a.isc", "--potential-csv", "e.csv", "--method", "1"}, "exact: unknown option \"--method\""},
+    {{"exact", "a.isc", "--potential-csv", "e.csv", "--exact"}, "exact: unknown option \"--exact\""},
+    {{"polish"}, "polish: FILE is required"},
+    {{"polish", "a.isc", "b.isc"}, "polish: unexpected argument \"b.isc\""},
+    {{"polish", "a.isc", "-o"}, "polish: -o: missing value"},
+    {{"polish", "a.isc", "--palette", "1"}, "polish: unknown option \"--palette\""},
+    {{"polish", "a.isc", "--walls", "0,0,0,10001"}, "polish: --walls (right): 10001 is outside 0 to 10000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CliOptionsBad, testing::ValuesIn(kBadLines));
@@ -145,6 +165,34 @@ TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(relax.options.palette, 4);
     EXPECT_EQ(relax.options.fieldCsv, "f.csv");
     EXPECT_EQ(relax.options.fieldPng, "f.png");
+    EXPECT_FALSE(relax.options.exact);
+    EXPECT_EQ(relax.options.convergenceCsv, "");
+
+    const CliParseResult measured = ParseCommandLine({"relax", "a.isc", "--exact", "--convergence-csv=c.csv"});
+    ASSERT_TRUE(measured.ok) << measured.error;
+    EXPECT_TRUE(measured.options.exact);
+    EXPECT_EQ(measured.options.convergenceCsv, "c.csv");
+
+    const CliParseResult exact = ParseCommandLine(
+        {"exact", "a.isc", "--walls=0,99,1,2", "--potential-csv", "e.csv", "--potential-png=e.png", "--palette", "2"});
+    ASSERT_TRUE(exact.ok) << exact.error;
+    EXPECT_EQ(exact.options.command, CliCommand::Exact);
+    EXPECT_EQ(exact.options.inputFile, "a.isc");
+    EXPECT_EQ(exact.options.walls.bottom, 99.0f);
+    EXPECT_EQ(exact.options.potentialCsv, "e.csv");
+    EXPECT_EQ(exact.options.potentialPng, "e.png");
+    EXPECT_EQ(exact.options.palette, 2);
+
+    // A polish may write over the file it polished, as an anneal may.
+    const CliParseResult polish = ParseCommandLine({"polish", "a.isc", "--walls", "0,0,0,0", "-o", "a.isc"});
+    ASSERT_TRUE(polish.ok) << polish.error;
+    EXPECT_EQ(polish.options.command, CliCommand::Polish);
+    EXPECT_EQ(polish.options.walls.left, 0.0f);
+    EXPECT_EQ(polish.options.output, "a.isc");
+    const CliParseResult polishOnly = ParseCommandLine({"polish", "a.isc"});
+    ASSERT_TRUE(polishOnly.ok) << polishOnly.error;
+    EXPECT_EQ(polishOnly.options.output, "");
+    EXPECT_EQ(polishOnly.options.walls.top, 10.0f);
 }
 
 TEST(CliOptions, HelpWinsAndNamesTheCommand) {
@@ -158,6 +206,8 @@ TEST(CliOptions, HelpWinsAndNamesTheCommand) {
         {{"help", "relax"}, CliCommand::Relax},
         {{"anneal", "--help"}, CliCommand::Anneal},
         {{"generate", "--electrons", "0", "-h"}, CliCommand::Generate},
+        {{"help", "exact"}, CliCommand::Exact},
+        {{"polish", "--help"}, CliCommand::Polish},
     };
     for (const Case& c : cases) {
         const CliParseResult r = ParseCommandLine(c.args);
@@ -182,8 +232,11 @@ TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
         {CliCommand::Relax,
          {"--walls", "--method", "default: 0", "--tolerance", "default: 0.0005", "--finishup", "default: 50",
           "--max-steps", "default: 1000000", "--potential-csv", "--field-csv", "--potential-png", "--palette",
-          "--field-png"}},
-        {CliCommand::Help, {"generate", "energy", "anneal", "relax", "--version"}},
+          "--field-png", "--exact", "max-error", "mean-error", "--convergence-csv", "no header"}},
+        {CliCommand::Exact, {"--walls", "default: 10,10,10,10", "--potential-csv", "--potential-png", "--palette"}},
+        {CliCommand::Polish,
+         {"--walls", "default: 10,10,10,10", "-o", "energy-before", "energy-after", "iterations", "1 to 201"}},
+        {CliCommand::Help, {"generate", "energy", "anneal", "relax", "exact", "polish", "--version"}},
     };
     for (const Case& c : cases)
         for (const char* m : c.mentions) EXPECT_NE(HelpText(c.command).find(m), std::string::npos) << m;

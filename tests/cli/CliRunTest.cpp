@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "cli/CliNumber.h"
 #include "core/io/IscFile.h"
 #include "core/field/Grid.h"
+#include "core/model/ChargeSystem.h"
 #include "core/model/Energy.h"
 #include "render/MapImage.h"
 #include "tests/core/io/CommaLocale.h"
@@ -60,6 +62,33 @@ std::string Value(const std::string& text, const std::string& key) {
 
 // Two electrons 100 apart on the middle line of the square.
 const std::string kPair = "2 \n51.000000 101.000000\n151.000000 101.000000\n";
+
+// The lines of a text, and the comma-separated fields of a line.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    return fields;
+}
+
+// A 202 x 202 grid read back from its CSV.
+std::vector<float> GridFromCsv(const std::string& text) {
+    std::vector<float> grid(kFineCells);
+    const std::vector<std::string> lines = Lines(text);
+    for (int y = 0; y < kFineSide && y < static_cast<int>(lines.size()); ++y) {
+        const std::vector<std::string> values = Fields(lines[static_cast<std::size_t>(y)]);
+        for (int x = 0; x < kFineSide && x < static_cast<int>(values.size()); ++x)
+            grid[static_cast<std::size_t>(x * kFineSide + y)] = std::stof(values[static_cast<std::size_t>(x)]);
+    }
+    return grid;
+}
 
 TEST(CliRun, EnergyOfAHandCheckableConfiguration) {
     TempFolder dir;
@@ -199,6 +228,130 @@ TEST(CliRun, RelaxConvergesAndWritesEveryMap) {
     EXPECT_EQ(fieldMap, MapImage::FieldImage(gridFrom("f.csv").data()).convertToFormat(QImage::Format_RGB32));
 }
 
+TEST(CliRun, RelaxExactMeasuresThePublishedPotential) {
+    TempFolder dir;
+    // Nine electrons on a square lattice.
+    std::string nine = "9 \n";
+    for (const char* y : {"40", "101", "162"})
+        for (const char* x : {"40", "101", "162"}) nine += std::string(x) + " " + y + "\n";
+    WriteText(dir / "nine.isc", nine);
+    const Outcome loose = Cli({"relax", (dir / "nine.isc").string(), "--exact"});
+    ASSERT_EQ(loose.status, kExitOk) << loose.err;
+    EXPECT_EQ(Keys(loose.out), (std::vector<std::string>{"steps", "mean", "converged", "max-error", "mean-error"}));
+    // The default tolerance stops far from the exact potential.
+    EXPECT_GT(std::stod(Value(loose.out, "max-error")), 0.1);
+    EXPECT_LE(std::stod(Value(loose.out, "mean-error")), std::stod(Value(loose.out, "max-error")));
+
+    const Outcome tight =
+        Cli({"relax", (dir / "nine.isc").string(), "--exact", "--tolerance", "1e-9", "--method", "2"});
+    ASSERT_EQ(tight.status, kExitOk) << tight.err;
+    EXPECT_LT(std::stod(Value(tight.out, "max-error")), 5e-5);
+}
+
+// The table holds one line per step; with --exact its errors are those of the
+// core's measure of the same relaxation, step by step.
+TEST(CliRun, ConvergenceCsvHoldsOneLinePerStep) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const std::string table = (dir / "c.csv").string();
+    const std::vector<std::string> run = {"relax", (dir / "pair.isc").string(), "--tolerance", "1e-9", "--max-steps",
+                                          "12",    "--convergence-csv",         table};
+    const Outcome plain = Cli(run);
+    ASSERT_EQ(plain.status, kExitOk) << plain.err;
+    std::vector<std::string> lines = Lines(ReadText(table));
+    ASSERT_EQ(lines.size(), 12u);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::vector<std::string> fields = Fields(lines[k]);
+        ASSERT_EQ(fields.size(), 2u) << lines[k];
+        EXPECT_EQ(fields[0], std::to_string(k + 1));
+    }
+    EXPECT_EQ(Fields(lines.back())[1], Value(plain.out, "mean"));
+
+    std::vector<std::string> measuredRun = run;
+    measuredRun.push_back("--exact");
+    const Outcome measured = Cli(measuredRun);
+    ASSERT_EQ(measured.status, kExitOk) << measured.err;
+    lines = Lines(ReadText(table));
+    ASSERT_EQ(lines.size(), 12u);
+    const std::vector<std::string> last = Fields(lines.back());
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_EQ(last[2], Value(measured.out, "max-error"));
+    EXPECT_EQ(last[3], Value(measured.out, "mean-error"));
+
+    // Step 5 of the same relaxation, run in the core.
+    auto system = std::make_unique<CChargeSystem>(1u);
+    system->m_pSettings->ApplyNewDefaults(2);
+    system->m_pSettings->m_fTolerance = 1e-9f;
+    const float x[] = {51.0f, 151.0f}, y[] = {101.0f, 101.0f};
+    system->AdoptCharges(x, y);
+    const ExactSolution& exact = system->ExactSolutionOfCharges();
+    for (int step = 0; step < 5; ++step) system->RelaxStep();
+    const PotentialError error = exact.ErrorOf(system->m_coarseGrid);
+    EXPECT_EQ(lines[4],
+              "5," + CliNumber(system->m_fMeanChange) + "," + CliNumber(error.largest) + "," + CliNumber(error.mean));
+}
+
+TEST(CliRun, ExactWritesThePotentialARelaxationApproaches) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    const Outcome exact = Cli({"exact", path("pair.isc"), "--potential-csv", path("e.csv"), "--potential-png",
+                               path("e.png"), "--palette", "2"});
+    ASSERT_EQ(exact.status, kExitOk) << exact.err;
+    EXPECT_EQ(exact.out, "");
+    const Outcome relax = Cli({"relax", path("pair.isc"), "--tolerance", "1e-9", "--method", "2", "--finishup", "0",
+                               "--potential-csv", path("r.csv")});
+    ASSERT_EQ(relax.status, kExitOk) << relax.err;
+
+    const std::vector<std::string> lines = Lines(ReadText(path("e.csv")));
+    ASSERT_EQ(lines.size(), 202u);
+    for (const std::string& line : lines) ASSERT_EQ(Fields(line).size(), 202u);
+    EXPECT_EQ(Fields(lines[100])[50], "1");  // the first electron's cell
+    const std::vector<float> exactGrid = GridFromCsv(ReadText(path("e.csv")));
+    const std::vector<float> relaxed = GridFromCsv(ReadText(path("r.csv")));
+    double largest = 0.0;
+    for (int p = 0; p < kFineCells; ++p)
+        largest = std::max(largest, std::fabs(static_cast<double>(exactGrid[p]) - relaxed[p]));
+    EXPECT_LT(largest, 5e-5);
+    EXPECT_EQ(QImage(QString::fromStdString(path("e.png"))).convertToFormat(QImage::Format_RGB32),
+              MapImage::PotentialImage(exactGrid.data(), 2).convertToFormat(QImage::Format_RGB32));
+
+    // Walls at 99 hold the edges at 1.0, as the electrons are: the potential is
+    // 1.0 everywhere.
+    ASSERT_EQ(Cli({"exact", path("pair.isc"), "--walls", "99,99,99,99", "--potential-csv", path("one.csv")}).status,
+              kExitOk);
+    for (const std::string& line : Lines(ReadText(path("one.csv"))))
+        for (const std::string& value : Fields(line)) ASSERT_EQ(value, "1");
+}
+
+TEST(CliRun, PolishLowersTheEnergyAndSavesTheArrangement) {
+    TempFolder dir;
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    ASSERT_EQ(Cli({"generate", "--electrons", "9", "--seed", "3", "-o", path("g.isc")}).status, kExitOk);
+    const Outcome polished = Cli({"polish", path("g.isc"), "-o", path("p.isc")});
+    ASSERT_EQ(polished.status, kExitOk) << polished.err;
+    EXPECT_EQ(Keys(polished.out), (std::vector<std::string>{"energy-before", "energy-after", "iterations"}));
+    EXPECT_EQ(Value(polished.out, "energy-before"), Value(Cli({"energy", path("g.isc")}).out, "energy"));
+    const double after = std::stod(Value(polished.out, "energy-after"));
+    EXPECT_LT(after, std::stod(Value(polished.out, "energy-before")));
+    EXPECT_GT(std::stoi(Value(polished.out, "iterations")), 0);
+    EXPECT_NEAR(std::stod(Value(Cli({"energy", path("p.isc")}).out, "energy")), after, 1e-3);
+
+    // At the minimum there is nothing left to lower; without -o nothing is written.
+    const Outcome again = Cli({"polish", path("p.isc")});
+    ASSERT_EQ(again.status, kExitOk) << again.err;
+    EXPECT_NEAR(std::stod(Value(again.out, "energy-after")), after, 1e-3);
+    EXPECT_EQ(dir.Listing(), "g.isc p.isc ");
+
+    // Four electrons without wall charges, polished in place, end in the corners.
+    WriteText(dir / "four.isc", "4 \n30.5 60.25\n120 110\n170 20\n99 150\n");
+    ASSERT_EQ(Cli({"polish", path("four.isc"), "--walls", "0,0,0,0", "-o", path("four.isc")}).status, kExitOk);
+    std::vector<std::string> corners = Lines(ReadText(path("four.isc")));
+    std::sort(corners.begin() + 1, corners.end());
+    EXPECT_EQ(corners, (std::vector<std::string>{"4 ", "1.000000 1.000000", "1.000000 201.000000",
+                                                 "201.000000 1.000000", "201.000000 201.000000"}));
+}
+
 TEST(CliRun, FormatGridCsvPutsRowYOnLineY) {
     static float grid[kFineCells] = {};
     grid[0 * kFineSide + 1] = 0.5f;     // x = 0, y = 1
@@ -249,6 +402,19 @@ TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
         {{"anneal", path("pair.isc"), "--trials", "5000", "-o", path("out.isc")},
          kExitUsage,
          "ionoscape-cli: anneal: --trials: 5000 is outside 0 to 1000\n"},
+        {{"exact", path("missing.isc"), "--potential-csv", path("out.csv")},
+         kExitFileError,
+         "ionoscape-cli: " + path("missing.isc") + ": cannot open: No such file or directory\n"},
+        {{"exact", path("pair.isc"), "--potential-csv", path("out.csv"), "--potential-png", path("taken.png")},
+         kExitFileError,
+         "ionoscape-cli: " + path("taken.png") + ": cannot save: the name is taken by a folder\n"},
+        {{"polish", path("bad.isc"), "-o", path("out.isc")},
+         kExitFileError,
+         "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
+        {{"relax", path("pair.isc"), "--max-steps", "1", "--convergence-csv", path("nowhere/c.csv")},
+         kExitFileError,
+         "ionoscape-cli: " + path("nowhere/c.csv") + ": cannot save: the folder " + path("nowhere") +
+             " does not exist\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = Cli(c.args);

@@ -40,7 +40,12 @@ std::string CheckOptions(const CliOptions& o) {
         break;
     case CliCommand::Energy:
     case CliCommand::Relax:
+    case CliCommand::Polish:
         if (o.inputFile.empty()) return "a command that reads a file accepted without one";
+        break;
+    case CliCommand::Exact:
+        if (o.inputFile.empty()) return "a command that reads a file accepted without one";
+        if (o.potentialCsv.empty() && o.potentialPng.empty()) return "exact accepted without an output";
         break;
     case CliCommand::Anneal:
         if (o.inputFile.empty() == !o.electrons) return "anneal accepted without exactly one of FILE and --electrons";
