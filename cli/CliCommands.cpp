@@ -15,6 +15,7 @@
 #include "cli/CliOutputs.h"
 #include "cli/ConvergenceLog.h"
 #include "cli/PolishCommand.h"
+#include "core/io/GridCsv.h"
 #include "core/io/IscFile.h"
 #include "core/io/OutputSet.h"
 #include "core/io/QuotedText.h"
@@ -24,13 +25,6 @@
 namespace {
 
 constexpr const char* kProgram = "ionoscape-cli: ";
-
-// Nine significant digits, whatever the process locale.
-std::string Number(double v) {
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 9);
-    return std::string(buf, r.ptr);
-}
 
 class Run {
 public:
@@ -131,7 +125,7 @@ private:
         if (!Load(positions)) return false;
         ApplySettings(positions.count);
         m_system->AdoptCharges(positions.x, positions.y);
-        Report("energy", Number(m_system->ComputeEnergy()));
+        Report("energy", NineDigits(m_system->ComputeEnergy()));
         return true;
     }
 
@@ -157,8 +151,8 @@ private:
         // m_fEnergy holds the rejected arrangement's.
         const float energy = s.ComputeEnergy();
         Report("steps", std::to_string(steps));
-        Report("energy", Number(energy));
-        Report("best", Number(s.m_fBestEnergy));
+        Report("energy", NineDigits(energy));
+        Report("best", NineDigits(s.m_fBestEnergy));
         Report("settled", settled ? "yes" : "no");
         if (m_o.output.empty()) return true;
         return m_o.best ? SaveIsc(s.m_bestX, s.m_bestY) : SaveIsc(s.m_x, s.m_y);
@@ -185,12 +179,12 @@ private:
         const bool converged = s.m_bRelaxDone != 0;
         s.CalculateField();
         Report("steps", std::to_string(steps));
-        Report("mean", Number(s.m_fMeanChange));
+        Report("mean", NineDigits(s.m_fMeanChange));
         Report("converged", converged ? "yes" : "no");
         if (exact != nullptr) {
             const PotentialError error = exact->ErrorOf(s.m_coarseGrid);
-            Report("max-error", Number(error.largest));
-            Report("mean-error", Number(error.mean));
+            Report("max-error", NineDigits(error.largest));
+            Report("mean-error", NineDigits(error.mean));
         }
 
         if (!m_o.potentialCsv.empty()) m_outputs.SetBytes("--potential-csv", FormatGridCsv(s.m_fineGrid));
@@ -237,19 +231,6 @@ private:
 };
 
 }  // namespace
-
-std::string FormatGridCsv(const float* grid) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(kFineCells) * 12);
-    for (int y = 0; y < kFineSide; ++y) {
-        for (int x = 0; x < kFineSide; ++x) {
-            if (x > 0) text += ',';
-            text += Number(grid[x * kFineSide + y]);
-        }
-        text += '\n';
-    }
-    return text;
-}
 
 int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err) {
     switch (options.command) {

@@ -20,7 +20,3 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 // Parses the arguments after the program name and runs them: the whole
 // program, callable in memory.
 int CliMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-// A 202 x 202 fine grid as CSV: line y holds the values for x = 0 to 201
-// (element x * 202 + y), comma-separated, with nine significant digits.
-std::string FormatGridCsv(const float* grid);

@@ -257,6 +257,8 @@ const char* CommandName(CliCommand c) {
     case CliCommand::Energy: return "energy";
     case CliCommand::Anneal: return "anneal";
     case CliCommand::Relax: return "relax";
+    case CliCommand::Exact: return "exact";
+    case CliCommand::Polish: return "polish";
     default: return "";
     }
 }

@@ -132,7 +132,7 @@ const ExactSolution& CChargeSystem::ExactSolutionOfCharges() {
     // The same build as a relaxation's first step, so the solution is that of
     // the grid the relaxation iterates on.
     std::vector<float> source(kCoarseCells);
-    BuildSourceGrid(m_x, m_y, m_pSettings->m_nElectrons, m_pSettings->Walls(), source.data());
+    BuildSourceGrid(m_x, m_y, ElectronsInUse(m_pSettings->m_nElectrons), m_pSettings->Walls(), source.data());
     return m_exactSolutions.Solve(source.data());
 }
 

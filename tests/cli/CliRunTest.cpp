@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
-#include "cli/CliNumber.h"
+#include "core/io/GridCsv.h"
 #include "core/io/IscFile.h"
 #include "core/field/Grid.h"
 #include "core/model/ChargeSystem.h"
@@ -287,8 +287,8 @@ TEST(CliRun, ConvergenceCsvHoldsOneLinePerStep) {
     const ExactSolution& exact = system->ExactSolutionOfCharges();
     for (int step = 0; step < 5; ++step) system->RelaxStep();
     const PotentialError error = exact.ErrorOf(system->m_coarseGrid);
-    EXPECT_EQ(lines[4],
-              "5," + CliNumber(system->m_fMeanChange) + "," + CliNumber(error.largest) + "," + CliNumber(error.mean));
+    EXPECT_EQ(lines[4], "5," + NineDigits(system->m_fMeanChange) + "," + NineDigits(error.largest) + "," +
+                            NineDigits(error.mean));
 }
 
 TEST(CliRun, ExactWritesThePotentialARelaxationApproaches) {
@@ -352,21 +352,6 @@ TEST(CliRun, PolishLowersTheEnergyAndSavesTheArrangement) {
                                                  "201.000000 1.000000", "201.000000 201.000000"}));
 }
 
-TEST(CliRun, FormatGridCsvPutsRowYOnLineY) {
-    static float grid[kFineCells] = {};
-    grid[0 * kFineSide + 1] = 0.5f;     // x = 0, y = 1
-    grid[201 * kFineSide + 0] = 0.25f;  // x = 201, y = 0
-    grid[3 * kFineSide + 201] = 1.0f / 3.0f;
-    const std::string text = FormatGridCsv(grid);
-    std::istringstream in(text);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 202u);
-    EXPECT_EQ(lines[0].substr(lines[0].size() - 5), ",0.25");
-    EXPECT_EQ(lines[1].substr(0, 4), "0.5,");
-    EXPECT_EQ(lines[201].substr(0, 18), "0,0,0,0.333333343,");
-}
-
 TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
     TempFolder dir;
     WriteText(dir / "bad.isc", "2 \n1 2\n");
@@ -404,17 +389,17 @@ TEST(CliRun, FailuresNameTheFileAndLeaveNoOutput) {
          "ionoscape-cli: anneal: --trials: 5000 is outside 0 to 1000\n"},
         {{"exact", path("missing.isc"), "--potential-csv", path("out.csv")},
          kExitFileError,
-         "ionoscape-cli: " + path("missing.isc") + ": cannot open: No such file or directory\n"},
+         "ionoscape-cli: \"" + path("missing.isc") + "\": cannot open: No such file or directory\n"},
         {{"exact", path("pair.isc"), "--potential-csv", path("out.csv"), "--potential-png", path("taken.png")},
          kExitFileError,
-         "ionoscape-cli: " + path("taken.png") + ": cannot save: the name is taken by a folder\n"},
+         "ionoscape-cli: \"" + path("taken.png") + "\": cannot save: the name is taken by a folder\n"},
         {{"polish", path("bad.isc"), "-o", path("out.isc")},
          kExitFileError,
-         "ionoscape-cli: " + path("bad.isc") + ": line 3: missing: the file ends after 1 of its 2 electrons\n"},
+         "ionoscape-cli: \"" + path("bad.isc") + "\": line 3: missing: the file ends after 1 of its 2 electrons\n"},
         {{"relax", path("pair.isc"), "--max-steps", "1", "--convergence-csv", path("nowhere/c.csv")},
          kExitFileError,
-         "ionoscape-cli: " + path("nowhere/c.csv") + ": cannot save: the folder " + path("nowhere") +
-             " does not exist\n"},
+         "ionoscape-cli: \"" + path("nowhere/c.csv") + "\": cannot save: the folder \"" + path("nowhere") +
+             "\" does not exist\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = Cli(c.args);
@@ -472,6 +457,12 @@ TEST(CliRun, TheInputAndTheOutputsAreComparedAsFilesHoweverTheirNamesAreSpelled)
         {{"relax", "in.isc", "--potential-csv", "m.csv", "--field-csv", "./m.csv"},
          relax + "--field-csv: the same file as --potential-csv\n"},
         {{"relax", "in.isc", "--field-png", "in.isc"}, relax + "--field-png: the same file as the input \"in.isc\"\n"},
+        {{"relax", "in.isc", "--convergence-csv", "in.isc"},
+         relax + "--convergence-csv: the same file as the input \"in.isc\"\n"},
+        {{"relax", "in.isc", "--potential-csv", "m.csv", "--convergence-csv", "m.csv"},
+         relax + "--convergence-csv: the same file as --potential-csv\n"},
+        {{"exact", "in.isc", "--potential-csv", "link.isc"},
+         "ionoscape-cli: exact: --potential-csv: the same file as the input \"in.isc\"\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = Cli(c.args);

@@ -205,12 +205,14 @@ INSTANTIATE_TEST_SUITE_P(Methods, ExactRelaxation,
                          testing::Values(RelaxationCase{0, {10, 10, 10, 10}}, RelaxationCase{1, {0, 99, 40, 70}},
                                          RelaxationCase{2, {10, 10, 10, 10}}, RelaxationCase{2, {99, 99, 0, 5}}));
 
-// Without electrons and with four equal walls the exact potential is the
-// wall value w everywhere; after one step cells far from the walls are still
-// 0, so the largest error is w itself.
+// Without an electron block and with four equal walls the exact potential is
+// the wall value w everywhere; after one step cells far from the walls are
+// still 0, so the largest error is w itself. (The one electron in use sits at
+// a position that is not a number, which places no block.)
 TEST(ExactSolution, ErrorOfTheFirstStepIsTheWallValue) {
     RelaxFixture fixture;
     CChargeSystem& system = *fixture.system;
+    system.m_x[0] = system.m_y[0] = std::numeric_limits<float>::quiet_NaN();
     system.m_pSettings->SetRelaxation(0, 0, 1.0e-9f);
     const ExactSolution& exact = system.ExactSolutionOfCharges();
     system.RelaxStep();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Numbers and grids as text for other programs: nine significant digits
+// (enough to give every float back exactly) whatever the process locale.
+std::string NineDigits(double value);
+
+// A 202 x 202 fine grid as CSV: line y holds the values for x = 0 to 201
+// (element x * 202 + y), comma-separated, no header.
+std::string FormatGridCsv(const float* grid);
