@@ -25,10 +25,11 @@ QColor MethodColor(const QString& method, std::size_t ordinal) {
 
 constexpr std::array<Qt::PenStyle, 3> kQuantityStyles = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
 
-// The live relaxation is drawn solid and wide; earlier ones thin and faded.
+// The live relaxation is drawn opaque and wide; earlier ones thinner and
+// faded, yet strong enough that a dotted faded curve still reads.
 QPen CurvePen(QColor color, Qt::PenStyle style, bool live) {
-    if (!live) color.setAlpha(80);
-    QPen pen(color, live ? 2.0 : 1.0, style);
+    if (!live) color.setAlpha(120);
+    QPen pen(color, live ? 2.5 : 1.5, style);
     pen.setCosmetic(true);
     return pen;
 }
@@ -64,7 +65,9 @@ CConvergenceChart::CConvergenceChart(QWidget* parent)
     : QChartView(parent), m_pStepAxis(new QValueAxis), m_pValueAxis(new QLogValueAxis) {
     setRenderHint(QPainter::Antialiasing);
     QChart* plot = chart();
-    plot->legend()->setAlignment(Qt::AlignBottom);
+    // Up to ten entries with long names: a column beside the plot shows them
+    // whole, where a row below it would cut them short.
+    plot->legend()->setAlignment(Qt::AlignRight);
     plot->setMargins(QMargins(4, 4, 4, 4));
 
     m_pStepAxis->setTitleText(tr("Step"));
