@@ -1,0 +1,180 @@
+#include "desktop/views/ConvergenceChart.h"
+
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+
+#include "desktop/views/PlotCurve.h"
+#include "desktop/views/PlotScale.h"
+
+namespace {
+
+// Each method keeps one colour on every picture, so a faded earlier curve is
+// known by its colour; the quantity is told by the line style. The names are
+// the Settings dialog's method names. Colours from the Okabe-Ito set, which
+// stays distinct under the common colour-vision deficiencies.
+QColor MethodColor(const QString& method, std::size_t ordinal) {
+    if (method == QLatin1String("Direct+SOR")) return QColor(0xD5, 0x5E, 0x00);   // vermillion
+    if (method == QLatin1String("Normal")) return QColor(0x00, 0x72, 0xB2);       // blue
+    if (method == QLatin1String("Directional")) return QColor(0x00, 0x9E, 0x73);  // bluish green
+    static const QColor others[] = {QColor(0xCC, 0x79, 0xA7), QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9)};
+    return others[ordinal % std::size(others)];
+}
+
+constexpr std::array<Qt::PenStyle, 3> kQuantityStyles = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+
+// The live relaxation is drawn opaque and wide; earlier ones thinner and
+// faded, yet strong enough that a dotted faded curve still reads.
+QPen CurvePen(QColor color, Qt::PenStyle style, bool live) {
+    if (!live) color.setAlpha(120);
+    QPen pen(color, live ? 2.5 : 1.5, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// Steps the step axis shows at least, so the first frames do not stretch one
+// step across the whole chart.
+constexpr double kMinimumStepSpan = 10.0;
+
+}  // namespace
+
+// One relaxation's three curves: mean change, largest error, mean error.
+struct CConvergenceChart::Run {
+    Run(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, const QString& method, QColor color)
+        : method(method),
+          color(color),
+          meanChange(chart, x, y, MeanChangeName(method), CurvePen(color, kQuantityStyles[0], true)),
+          largestError(chart, x, y, LargestErrorName(method), CurvePen(color, kQuantityStyles[1], true)),
+          meanError(chart, x, y, MeanErrorName(method), CurvePen(color, kQuantityStyles[2], true)) {}
+
+    std::array<CPlotCurve*, 3> Curves() { return {&meanChange, &largestError, &meanError}; }
+    void Fade() {
+        for (std::size_t q = 0; q < 3; ++q) Curves()[q]->SetPen(CurvePen(color, kQuantityStyles[q], false));
+    }
+
+    QString method;
+    QColor color;
+    CPlotCurve meanChange;
+    CPlotCurve largestError;
+    CPlotCurve meanError;
+};
+
+CConvergenceChart::CConvergenceChart(QWidget* parent)
+    : QChartView(parent), m_pStepAxis(new QValueAxis), m_pValueAxis(new QLogValueAxis) {
+    setRenderHint(QPainter::Antialiasing);
+    QChart* plot = chart();
+    // Up to ten entries with long names: a column beside the plot shows them
+    // whole, where a row below it would cut them short.
+    plot->legend()->setAlignment(Qt::AlignRight);
+    plot->setMargins(QMargins(4, 4, 4, 4));
+
+    m_pStepAxis->setTitleText(tr("Step"));
+    m_pStepAxis->setLabelFormat(QStringLiteral("%d"));
+    m_pStepAxis->setRange(0.0, kMinimumStepSpan);
+    m_pStepAxis->setTickCount(6);
+    plot->addAxis(m_pStepAxis, Qt::AlignBottom);
+
+    m_pValueAxis->setBase(10.0);
+    m_pValueAxis->setLabelFormat(QStringLiteral("%.0e"));
+    m_pValueAxis->setTitleText(tr("Mean change, error (0 drawn at %1)").arg(PlotScale::kLogFloor, 0, 'g'));
+    m_pValueAxis->setRange(1e-4, 1.0);
+    plot->addAxis(m_pValueAxis, Qt::AlignLeft);
+}
+
+CConvergenceChart::~CConvergenceChart() { ClearRuns(); }
+
+QString CConvergenceChart::MeanChangeName(const QString& method) { return tr("%1: mean change").arg(method); }
+QString CConvergenceChart::LargestErrorName(const QString& method) { return tr("%1: largest error").arg(method); }
+QString CConvergenceChart::MeanErrorName(const QString& method) { return tr("%1: mean error").arg(method); }
+QString CConvergenceChart::ToleranceName(float tolerance) {
+    return tr("Tolerance %1").arg(static_cast<double>(tolerance), 0, 'g', 3);
+}
+
+void CConvergenceChart::ClearRuns() { m_runs.clear(); }
+
+void CConvergenceChart::BeginRelaxation(const QString& method, float tolerance, std::uint64_t sourceKey) {
+    if (m_runs.empty() || sourceKey != m_nSourceKey) {
+        ClearRuns();
+    } else {
+        std::erase_if(m_runs, [&](const std::unique_ptr<Run>& run) { return run->method == method; });
+        if (!m_runs.empty()) m_runs.back()->Fade();
+    }
+    m_nSourceKey = sourceKey;
+    m_fTolerance = tolerance;
+    m_runs.push_back(
+        std::make_unique<Run>(*chart(), *m_pStepAxis, *m_pValueAxis, method, MethodColor(method, m_runs.size())));
+    m_bRefit = true;  // the tolerance may have changed, and curves may be gone
+}
+
+void CConvergenceChart::AddStep(int step, double meanChange, std::optional<double> largestError,
+                                std::optional<double> meanError) {
+    if (m_runs.empty()) return;
+    Run& run = *m_runs.back();
+    const double x = step;
+    if (const auto y = PlotScale::OnLogAxis(meanChange)) run.meanChange.Append(x, *y);
+    if (largestError) {
+        if (const auto y = PlotScale::OnLogAxis(*largestError)) run.largestError.Append(x, *y);
+    }
+    if (meanError) {
+        if (const auto y = PlotScale::OnLogAxis(*meanError)) run.meanError.Append(x, *y);
+    }
+}
+
+bool CConvergenceChart::HasPending() const {
+    if (m_bRefit) return true;
+    for (const auto& run : m_runs) {
+        for (CPlotCurve* curve : run->Curves()) {
+            if (curve->HasPending()) return true;
+        }
+    }
+    return false;
+}
+
+void CConvergenceChart::Flush() {
+    if (!HasPending()) return;
+    if (!m_pTolerance) {
+        // The tolerance comes first in the legend, before the curves.
+        m_pTolerance = new QLineSeries;
+        QPen pen(QColor(0x40, 0x40, 0x40), 1.0, Qt::DashDotLine);
+        pen.setCosmetic(true);
+        m_pTolerance->setPen(pen);
+        chart()->addSeries(m_pTolerance);
+        m_pTolerance->attachAxis(m_pStepAxis);
+        m_pTolerance->attachAxis(m_pValueAxis);
+    }
+    m_pTolerance->setName(ToleranceName(m_fTolerance));
+    for (const auto& run : m_runs) {
+        for (CPlotCurve* curve : run->Curves()) curve->Flush();
+    }
+    FitAxes();
+    m_bRefit = false;
+}
+
+void CConvergenceChart::FitAxes() {
+    const double tolerance = PlotScale::OnLogAxis(m_fTolerance).value_or(PlotScale::kLogFloor);
+    double lastStep = kMinimumStepSpan;
+    double low = tolerance;
+    double high = tolerance;
+    for (const auto& run : m_runs) {
+        for (CPlotCurve* curve : run->Curves()) {
+            if (curve->IsEmpty()) continue;
+            lastStep = std::max(lastStep, curve->MaxX());
+            low = std::min(low, curve->MinY());
+            high = std::max(high, curve->MaxY());
+        }
+    }
+    const double stepEnd = PlotScale::NiceCeiling(lastStep);
+    if (m_pStepAxis->max() != stepEnd) m_pStepAxis->setRange(0.0, stepEnd);
+    const auto [bottom, top] = PlotScale::DecadeRange(low, high);
+    if (m_pValueAxis->min() != bottom || m_pValueAxis->max() != top) m_pValueAxis->setRange(bottom, top);
+    // The tolerance spans the whole step axis.
+    const QList<QPointF> line{QPointF(0.0, tolerance), QPointF(stepEnd, tolerance)};
+    if (m_pTolerance->points() != line) m_pTolerance->replace(line);
+}
+
+void CConvergenceChart::showEvent(QShowEvent* event) {
+    QChartView::showEvent(event);
+    Flush();
+}

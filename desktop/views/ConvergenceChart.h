@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QChartView>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CPlotCurve;
+class QLineSeries;
+class QLogValueAxis;
+class QValueAxis;
+
+// The "Convergence" page: against the step number, on a logarithmic axis, the
+// mean change that decides when a relaxation stops, the tolerance it is
+// compared with, and the largest and mean error against the exact solution.
+// The curves of earlier relaxations of the same source grid with other
+// methods stay, faded, so the methods can be compared on one picture.
+class CConvergenceChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit CConvergenceChart(QWidget* parent = nullptr);
+    ~CConvergenceChart() override;
+
+    // A relaxation starts from freshly built grids. sourceKey names the
+    // source grid: another key clears every curve; the same key keeps the
+    // curves of other methods, faded, and drops this method's earlier ones.
+    void BeginRelaxation(const QString& method, float tolerance, std::uint64_t sourceKey);
+    // One step of the live relaxation; steps before any BeginRelaxation have
+    // no curve to go on and are ignored.
+    void AddStep(int step, double meanChange, std::optional<double> largestError, std::optional<double> meanError);
+
+    bool HasPending() const;
+    // Draws the points that arrived since the last flush and fits the axes.
+    void Flush();
+
+    // Curve names, as the legend shows them.
+    static QString MeanChangeName(const QString& method);
+    static QString LargestErrorName(const QString& method);
+    static QString MeanErrorName(const QString& method);
+    static QString ToleranceName(float tolerance);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Run;
+    void ClearRuns();
+    void FitAxes();
+
+    QValueAxis* m_pStepAxis;
+    QLogValueAxis* m_pValueAxis;
+    QLineSeries* m_pTolerance = nullptr;       // made with the first relaxation
+    std::vector<std::unique_ptr<Run>> m_runs;  // oldest first; the last one is live
+    std::uint64_t m_nSourceKey = 0;
+    float m_fTolerance = 0.0f;
+    bool m_bRefit = false;  // the axes and the tolerance line wait for the next flush
+};
