@@ -1,6 +1,7 @@
 #include "desktop/app/ChargeApp.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QActionGroup>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -62,6 +63,12 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
 
     CreateActions();
     connect(m_pWindows.get(), &CWindowTable::windowsChanged, this, &CChargeApp::UpdateMenu);
+    // The dock's own close button unchecks View > Convergence.
+    QDockWidget* dock = m_pMainFrame->ConvergenceDock();
+    connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool) {
+        if (!m_pMainFrame) return;  // the main frame is being taken down
+        if (QAction* item = Action(ID_VIEW_CONVERGENCE)) item->setChecked(!dock->isHidden());
+    });
 
     // The first argument that is not an option names a file to open. Qt has
     // taken out the options it knows; any other option is reported, and the
@@ -169,7 +176,9 @@ void CChargeApp::RefreshCommandState() {
 void CChargeApp::UpdateCommandUI() {
     if (QAction* field = Action(ID_SIMULATION_FIELD)) field->setEnabled(g_bPotentialValid != 0);
     if (QAction* stop = Action(ID_SIMULATION_STOP))
-        stop->setEnabled(!(m_pSystem->m_bAnnealDone && m_pSystem->m_bRelaxDone));
+        stop->setEnabled(!(m_pSystem->m_bAnnealDone && m_pSystem->m_bRelaxDone) || IsPolishPending());
+    // Polish starts from charges at rest.
+    if (QAction* polish = Action(ID_SIMULATION_POLISH)) polish->setEnabled(!IsAnnealingPending() && !IsPolishPending());
 }
 
 void CChargeApp::AddRecentFile(const QString& path) {

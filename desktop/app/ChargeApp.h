@@ -9,12 +9,14 @@
 #include <memory>
 #include <optional>
 
+#include "core/model/Polish.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/RelaxPacing.h"
 #include "desktop/app/WindowTable.h"
 #include "desktop/dialogs/RunLog.h"
 
 class CChargeSystem;
+class ExactSolution;
 class CElectronChargesView;
 class CMainFrame;
 class CPotentialView;
@@ -89,6 +91,8 @@ public:
     void OnViewSpacing020() { SetContourSpacing(0.2f); }
     void OnViewSpacing025() { SetContourSpacing(0.25f); }
     void OnViewFieldArrows();
+    void OnViewConvergence();
+    void OnPolish();
     void OnFileExportPicture();
     void OnFileExportData();
     void OnSettings();
@@ -134,8 +138,12 @@ public:
     // --- the idle-time driver (desktop/app/IdleDriver.cpp)
     // One tick: at most one annealing step, then relaxation.
     void OnIdle();
-    // Annealing or relaxation is requested and not done.
+    // Annealing or relaxation is requested and not done, or a polish is
+    // being replayed.
     bool IsWorkPending() const;
+    bool IsAnnealingPending() const;
+    bool IsRelaxationPending() const;
+    bool IsPolishPending() const { return m_polish.has_value(); }
     bool IsDriverRunning() const { return m_idleTimer.isActive(); }
     int FrameIntervalMs() const { return m_idleTimer.interval(); }
     // Monotonic nanoseconds; replaced by tests to count steps per tick.
@@ -189,8 +197,14 @@ private:
     // a run that finished, the result line of the status bar.
     void EndAnnealing(const QString& how);
     void EndRelaxation(const QString& how);
-    bool IsAnnealingPending() const;
-    bool IsRelaxationPending() const;
+    void EndPolish(const QString& how);
+    // The first step of a relaxation on freshly built grids: the exact
+    // solution of the charges at rest and a new run on the plot.
+    void BeginRelaxationRun(bool chargesMove);
+    // A relaxation step on the plot, with its true error while the plot is shown.
+    void PlotRelaxationStep();
+    // The next frame of a polish replay: a few iterates further, drawn.
+    void ReplayPolish();
     // Steps until one converges, count steps have run, or budgetNs is spent
     // (at least one); true when it converged.
     bool RelaxSteps(int count, std::int64_t budgetNs);
@@ -207,4 +221,10 @@ private:
     CRelaxPacing m_relaxPacing;
     CRunLog m_runLog;
     int m_nAnnealStepsAtStart = 0;
+    // The exact solution of the relaxation in progress; null while the
+    // charges move (annealing), when there is none to compare with.
+    const ExactSolution* m_pExact = nullptr;
+    // A polish being replayed and the iterate on screen.
+    std::optional<PolishResult> m_polish;
+    int m_nPolishIterate = 0;
 };

@@ -55,8 +55,13 @@ static const CommandSpec kCommands[] = {
      &A::OnViewSpacing025, C::Radio, kSpacingGroup},
     {ID_VIEW_FIELDARROWS, "Field &Arrows", "", "Draw arrows of the field over the field map\nField Arrows",
      &A::OnViewFieldArrows, C::Off},
+    {ID_VIEW_CONVERGENCE, "&Convergence", "",
+     "Plot how far relaxation and annealing have come: mean change, true error, energy\nConvergence",
+     &A::OnViewConvergence, C::Off},
     {ID_SIMULATION_SETTINGS, "&Settings", "", "", &A::OnSettings},
     {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "", &A::OnRestoreMinimum},
+    {ID_SIMULATION_POLISH, "Po&lish", "", "Slide the electrons down to the nearest minimum of the energy\nPolish",
+     &A::OnPolish},
     {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges", &A::OnGenerateCharges},
     {ID_SIMULATION_ANNEAL, "&Anneal", "F5", "", &A::OnAnneal},
     {ID_SIMULATION_POTENTIAL, "Calculate &Potential", "F7", "Calculate potential energy of electron charges",
@@ -121,12 +126,13 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_EXPORTPICTURE,
                         ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                         ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
-        popup("&View", {ID_VIEW_STATUS_BAR, 0, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS});
+        popup("&View", {ID_VIEW_STATUS_BAR, 0, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS, 0,
+                        ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
         popup("&Simulation",
-              {ID_SIMULATION_SETTINGS, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL,
-               ID_SIMULATION_POTENTIAL, ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
+              {ID_SIMULATION_SETTINGS, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH, ID_SIMULATION_GENERATE, 0,
+               ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL, ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});

@@ -1,6 +1,7 @@
 // The command handlers of the menus and keys that steer the simulation, the
 // windows and the palette.
 #include <QAction>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -11,6 +12,7 @@
 #include "desktop/app/MainFrame.h"
 #include "desktop/common/UserPrompts.h"
 #include "desktop/dialogs/AboutDialog.h"
+#include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/FieldView.h"
 #include "desktop/views/PotentialView.h"
@@ -70,7 +72,10 @@ void CChargeApp::OnGenerateCharges() {
 }
 
 void CChargeApp::OnAnneal() {
-    if (!IsAnnealingPending()) m_nAnnealStepsAtStart = m_pSystem->m_nAnnealSteps;
+    if (!IsAnnealingPending()) {
+        m_nAnnealStepsAtStart = m_pSystem->m_nAnnealSteps;
+        m_pMainFrame->ConvergencePanel()->BeginAnnealing();
+    }
     m_bAnnealing = 1;
     m_pSystem->m_bAnnealDone = 0;
     ChargesChanged();
@@ -83,6 +88,7 @@ void CChargeApp::OnRestoreMinimum() {
 }
 
 void CChargeApp::OnStop() {
+    if (IsPolishPending()) EndPolish(QStringLiteral("stopped"));
     if (IsAnnealingPending()) EndAnnealing(QStringLiteral("stopped"));
     if (IsRelaxationPending()) EndRelaxation(QStringLiteral("stopped"));
     m_pSystem->m_bAnnealDone = 1;
@@ -105,6 +111,8 @@ void CChargeApp::OnPaletteSpectrum() { SelectPalette(3); }
 void CChargeApp::OnPaletteEarth() { SelectPalette(4); }
 void CChargeApp::OnPaletteViridis() { SelectPalette(5); }
 void CChargeApp::OnPaletteCividis() { SelectPalette(6); }
+
+void CChargeApp::OnViewConvergence() { m_pMainFrame->ConvergenceDock()->setVisible(IsChecked(ID_VIEW_CONVERGENCE)); }
 
 void CChargeApp::OnFileExportPicture() {}
 void CChargeApp::OnFileExportData() {}

@@ -6,13 +6,12 @@
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/ProgressText.h"
+#include "desktop/views/ConvergencePanel.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/PotentialView.h"
 
-bool CChargeApp::IsWorkPending() const {
-    return (m_bAnnealing && !m_pSystem->m_bAnnealDone) || (m_bRelaxing && !m_pSystem->m_bRelaxDone);
-}
+bool CChargeApp::IsWorkPending() const { return IsAnnealingPending() || IsRelaxationPending() || IsPolishPending(); }
 
 void CChargeApp::UpdateDriver() {
     if (IsWorkPending()) {
@@ -26,12 +25,17 @@ void CChargeApp::OnIdle() {
     ++m_nTicks;
     CChargeSystem& system = *m_pSystem;
 
+    if (IsPolishPending()) ReplayPolish();
+
     if (!system.m_bAnnealDone) {
         CElectronChargesView* view = LookUpChargesView();
         if (!view && IsAnnealingPending()) EndAnnealing(QStringLiteral("stopped"));
         if (!view) m_bAnnealing = 0;
         if (m_bAnnealing && !system.m_bAnnealDone) {
             AnnealAndRedraw(*view);
+            m_pMainFrame->ConvergencePanel()->AddAnnealingStep(system.m_nAnnealSteps - m_nAnnealStepsAtStart,
+                                                               system.m_fCurrentEnergy, system.m_fBestEnergy,
+                                                               system.m_fTemperature, system.m_fAcceptRatio);
             if (system.m_bAnnealDone) EndAnnealing(QStringLiteral("settled"));
         }
     }

@@ -1,6 +1,7 @@
 #include "desktop/app/MainFrame.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -10,13 +11,18 @@
 #include <QStatusBar>
 
 #include "desktop/common/AppIcon.h"
+#include "desktop/views/ConvergencePanel.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/LockState.h"
 
 static const QString kReady = QStringLiteral("Ready");
 
-CMainFrame::CMainFrame() : m_pArea(new QMdiArea(this)), m_pMessagePane(new QLabel(this)) {
+CMainFrame::CMainFrame()
+    : m_pArea(new QMdiArea(this)),
+      m_pMessagePane(new QLabel(this)),
+      m_pDock(new QDockWidget(QStringLiteral("Convergence"), this)),
+      m_pPanel(new CConvergencePanel(m_pDock)) {
     setWindowTitle(ProgramTitle());
     setWindowIcon(AppIcon());
     setCentralWidget(m_pArea);
@@ -24,6 +30,11 @@ CMainFrame::CMainFrame() : m_pArea(new QMdiArea(this)), m_pMessagePane(new QLabe
     m_pArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resize(800, 600);
+
+    m_pDock->setObjectName(QStringLiteral("convergence"));
+    m_pDock->setWidget(m_pPanel);
+    addDockWidget(Qt::RightDockWidgetArea, m_pDock);
+    m_pDock->hide();
 
     m_pMessagePane->setText(kReady);
     statusBar()->addWidget(m_pMessagePane, 1);

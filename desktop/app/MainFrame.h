@@ -3,6 +3,8 @@
 #include <QList>
 #include <QMainWindow>
 
+class CConvergencePanel;
+class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -15,6 +17,11 @@ public:
     CMainFrame();
 
     QMdiArea* MdiArea() const { return m_pArea; }
+
+    // The plots of how good the answers are, in a dock beside the maps;
+    // hidden until View > Convergence shows it.
+    CConvergencePanel* ConvergencePanel() const { return m_pPanel; }
+    QDockWidget* ConvergenceDock() const { return m_pDock; }
 
     // The popups of menu 128 (no child window) and 129 (a child window open).
     void SetMenus(int menuId, const QList<QMenu*>& popups);
@@ -48,6 +55,8 @@ private:
     void ShowPaneText();
 
     QLabel* m_pMessagePane;
+    QDockWidget* m_pDock;
+    CConvergencePanel* m_pPanel;
     QString m_strProbe;
     QString m_strProgress;
     QString m_strResult;

@@ -56,6 +56,7 @@ void CChargeApp::EndRelaxation(const QString& how) {
         QStringLiteral("relax, %1, tolerance %2").arg(MethodName(method)).arg(double(s.m_fTolerance), 0, 'g', 6);
     RunRecord record = RecordOf(system, run, how, m_nRelaxStepsThisRun);
     record.meanChange = system.m_fMeanChange;
+    if (m_pExact) record.largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
     m_runLog.Add(record);
     if (how == QLatin1String("converged"))
         m_pMainFrame->SetResultText(
