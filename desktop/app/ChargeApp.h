@@ -121,6 +121,9 @@ public:
     // --- the runs that ended, as the Notebook lists them (desktop/app/RunRecords.cpp)
     const CRunLog& RunLog() const { return m_runLog; }
 
+    // The kind of the active child window; false when none is active.
+    bool ActiveWindowKind(WindowKind& kind) const;
+
     // --- the recent-file list: four entries, newest first, kept between runs
     void AddRecentFile(const QString& path);
     void RemoveRecentFile(const QString& path);

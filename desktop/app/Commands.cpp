@@ -115,4 +115,3 @@ void CChargeApp::OnPaletteCividis() { SelectPalette(6); }
 void CChargeApp::OnViewConvergence() { m_pMainFrame->ConvergenceDock()->setVisible(IsChecked(ID_VIEW_CONVERGENCE)); }
 
 void CChargeApp::OnFileExportPicture() {}
-void CChargeApp::OnFileExportData() {}

@@ -100,6 +100,16 @@ QRect CWindowTable::OpenFramesBounds() const {
     return bounds;
 }
 
+bool CWindowTable::KindOf(const QMdiSubWindow* window, WindowKind& kind) const {
+    for (WindowKind candidate : {WindowKind::Charges, WindowKind::Potential, WindowKind::Field})
+        for (const QPointer<CChildFrame>& frame : m_open[Index(candidate)])
+            if (frame && frame.data() == window) {
+                kind = candidate;
+                return true;
+            }
+    return false;
+}
+
 bool CWindowTable::AnyOpen() const {
     for (WindowKind kind : {WindowKind::Charges, WindowKind::Potential, WindowKind::Field})
         if (FirstFrame(kind)) return true;

@@ -10,6 +10,7 @@ class CChargeSystem;
 class CChildFrame;
 class CMapView;
 class QMdiArea;
+class QMdiSubWindow;
 
 // The three kinds of child window.
 enum class WindowKind { Charges, Potential, Field };
@@ -39,6 +40,8 @@ public:
     // The first open window's view, or the view of a new window at its place.
     CMapView* FindOrCreate(WindowKind kind);
     bool AnyOpen() const;
+    // The kind of an open window, or false when it is none of the table's.
+    bool KindOf(const QMdiSubWindow* window, WindowKind& kind) const;
 
     // The zoom of every map (1 to 4, or 0: fit) and the width at 100% of the
     // strip beside the potential and field maps (0: none). Open windows are
