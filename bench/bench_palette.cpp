@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "core/field/Grid.h"
+#include "core/display/ColorizeKernels.h"
+#include "core/display/ColorizeReference.h"
 #include "core/display/Palette.h"
+#include "core/field/Grid.h"
 #ifdef IONOSCAPE_HAVE_RENDER
 #include "render/MapImage.h"
 #endif
@@ -19,18 +23,56 @@ std::vector<float> BandedGrid() {
     return grid;
 }
 
-void BM_ColorizeFineGrid(benchmark::State& state) {
-    const std::vector<float> grid = BandedGrid();
+// A smooth potential, as a relaxed map looks: 1 at an electron in the middle,
+// falling off with the distance.
+std::vector<float> SmoothGrid() {
+    std::vector<float> grid(kFineCells);
+    for (int r = 0; r < kFineSide; ++r)
+        for (int c = 0; c < kFineSide; ++c)
+            grid[r * kFineSide + c] = static_cast<float>(1.0 / (1.0 + 0.05 * std::hypot(r - 101.0, c - 101.0)));
+    return grid;
+}
+
+using Colorizer = void (*)(const float*, int, std::uint32_t*);
+
+void Baseline(const float* grid, int palette, std::uint32_t* out) {
+    colorize::ColorizeFineGridWith(colorize::KernelBaseline, grid, palette, out);
+}
+
+// Today's per-pixel loop (Reference), the colouring the program uses
+// (FineGrid: the widest kernel the processor runs) and its baseline x86-64
+// kernel, over the same grids, so their ratios are read off one run.
+template <Colorizer kColorize>
+void Colorize(benchmark::State& state, const std::vector<float>& grid) {
     std::vector<std::uint32_t> out(kFineCells);
     const int palette = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        ColorizeFineGrid(grid.data(), palette, out.data());
+        kColorize(grid.data(), palette, out.data());
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kFineCells);
 }
-BENCHMARK(BM_ColorizeFineGrid)->ArgName("palette")->DenseRange(0, kPaletteCount - 1);
+
+void BM_ColorizeReference(benchmark::State& state) { Colorize<ColorizeFineGridReference>(state, BandedGrid()); }
+void BM_ColorizeFineGrid(benchmark::State& state) { Colorize<ColorizeFineGrid>(state, BandedGrid()); }
+void BM_ColorizeBaseline(benchmark::State& state) { Colorize<Baseline>(state, BandedGrid()); }
+void BM_ColorizeReferenceSmooth(benchmark::State& state) { Colorize<ColorizeFineGridReference>(state, SmoothGrid()); }
+void BM_ColorizeFineGridSmooth(benchmark::State& state) { Colorize<ColorizeFineGrid>(state, SmoothGrid()); }
+void BM_ColorizeBaselineSmooth(benchmark::State& state) { Colorize<Baseline>(state, SmoothGrid()); }
+// On a shared machine the least time of several repetitions is the one least
+// disturbed: run with --benchmark_repetitions=N and read the _min rows.
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void EveryPalette(benchmark::internal::Benchmark* b) {
+    b->ArgName("palette")->DenseRange(0, kPaletteCount - 1)->ComputeStatistics("min", Least);
+}
+BENCHMARK(BM_ColorizeReference)->Apply(EveryPalette);
+BENCHMARK(BM_ColorizeFineGrid)->Apply(EveryPalette);
+BENCHMARK(BM_ColorizeBaseline)->Apply(EveryPalette);
+BENCHMARK(BM_ColorizeReferenceSmooth)->Apply(EveryPalette);
+BENCHMARK(BM_ColorizeFineGridSmooth)->Apply(EveryPalette);
+BENCHMARK(BM_ColorizeBaselineSmooth)->Apply(EveryPalette);
 
 #ifdef IONOSCAPE_HAVE_RENDER
 void BM_PotentialImage(benchmark::State& state) {

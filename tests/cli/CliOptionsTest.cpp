@@ -79,7 +79,7 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--tolerance", "2"}, "relax: --tolerance: 2 is outside 1e-09 to 1"},
     {{"relax", "a.isc", "--tolerance", "1e-10"}, "relax: --tolerance: 1e-10 is outside 1e-09 to 1"},
     {{"relax", "a.isc", "--finishup", "101"}, "relax: --finishup: 101 is outside 0 to 100"},
-    {{"relax", "a.isc", "--palette", "5"}, "relax: --palette: 5 is outside 0 to 4"},
+    {{"relax", "a.isc", "--palette", "7"}, "relax: --palette: 7 is outside 0 to 6"},
     {{"relax", "a.isc", "--palette"}, "relax: --palette: missing value"},
     {{"relax", "a.isc", "--potential-csv", "m.csv", "--field-csv", "./m.csv"},
      "relax: --field-csv: the same file as --potential-csv"},
