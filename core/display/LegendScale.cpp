@@ -51,4 +51,12 @@ std::string LegendNumber(double value) {
 
 double PaletteFaithfulTop(int palette) { return IsListedPalette(palette) ? 1.0 : 1.024; }
 
-const char* BeyondTopWord(int palette) { return IsListedPalette(palette) ? "clipped" : "wraps"; }
+const char* BeyondTopWord(int palette) {
+    switch (palette) {
+    case PaletteSpectrum: return "white";
+    case PaletteEarth: return "unpainted";
+    case PaletteViridis:
+    case PaletteCividis: return "clipped";
+    default: return "wraps";
+    }
+}

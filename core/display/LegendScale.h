@@ -22,5 +22,7 @@ std::string LegendNumber(double value);
 // 1 for a listed one (the end colour: clipped).
 double PaletteFaithfulTop(int palette);
 
-// How the legend names what happens above that value: "wraps" or "clipped".
+// How the legend names what the map shows above that value: "wraps" (the
+// gray scales, Radioactive), "white" (Spectrum), "unpainted" (Earth) or
+// "clipped" (the listed palettes).
 const char* BeyondTopWord(int palette);

@@ -61,13 +61,10 @@ TEST(LegendNumber, ThreeSignificantDigitsWithoutTrailingZeros) {
 }
 
 TEST(PaletteFaithfulTop, BandedPalettesWrapListedOnesClip) {
-    for (int p = 0; p <= PaletteEarth; ++p) {
-        EXPECT_EQ(PaletteFaithfulTop(p), 1.024) << p;
-        EXPECT_STREQ(BeyondTopWord(p), "wraps");
-    }
-    for (int p : {PaletteViridis, PaletteCividis}) {
-        EXPECT_EQ(PaletteFaithfulTop(p), 1.0) << p;
-        EXPECT_STREQ(BeyondTopWord(p), "clipped");
+    const char* const words[] = {"wraps", "wraps", "wraps", "white", "unpainted", "clipped", "clipped"};
+    for (int p = 0; p < kPaletteCount; ++p) {
+        EXPECT_EQ(PaletteFaithfulTop(p), IsListedPalette(p) ? 1.0 : 1.024) << p;
+        EXPECT_STREQ(BeyondTopWord(p), words[p]) << p;
     }
 }
 
