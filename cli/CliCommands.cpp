@@ -11,10 +11,10 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/CliPictures.h"
 #include "core/io/AtomicFile.h"
 #include "core/io/IscFile.h"
 #include "core/model/ChargeSystem.h"
-#include "render/MapImage.h"
 
 namespace {
 
@@ -201,10 +201,8 @@ private:
 
         if (!m_o.potentialCsv.empty()) m_outputs.push_back({m_o.potentialCsv, FormatGridCsv(s.m_fineGrid)});
         if (!m_o.fieldCsv.empty()) m_outputs.push_back({m_o.fieldCsv, FormatGridCsv(s.m_fieldGrid)});
-        if (!m_o.potentialPng.empty() &&
-            !SaveImage(m_o.potentialPng, MapImage::PotentialImage(s.m_fineGrid, m_o.palette)))
-            return false;
-        if (!m_o.fieldPng.empty() && !SaveImage(m_o.fieldPng, MapImage::FieldImage(s.m_fieldGrid))) return false;
+        if (!m_o.potentialPng.empty() && !SaveImage(m_o.potentialPng, CliPotentialPicture(s, m_o, steps))) return false;
+        if (!m_o.fieldPng.empty() && !SaveImage(m_o.fieldPng, CliFieldPicture(s, m_o, steps))) return false;
         return true;
     }
 

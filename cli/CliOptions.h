@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/PictureOptions.h"
 #include "core/settings/ChargeSettings.h"
 
 // What one run of ionoscape-cli is asked to do. The defaults are those of
@@ -33,6 +34,7 @@ struct CliOptions {
     int finishupIterations = FileNewValues::kFinishupIterations;
     int palette = 0;
     std::string potentialCsv, fieldCsv, potentialPng, fieldPng;
+    CliPictureOptions picture;  // what the PNG maps show besides the map
 
     int maxSteps = 0;  // set from the command's default unless given
 };

@@ -85,6 +85,29 @@ const BadLine kBadLines[] = {
      "relax: --field-csv: the same file as --potential-csv"},
     {{"relax", "a.isc", "--field-png", "a.isc"}, "relax: --field-png: the same file as the input \"a.isc\""},
     {{"relax", "a.isc", "-o", "b.isc"}, "relax: unknown option \"-o\""},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--scale", "0"}, "relax: --scale: 0 is outside 1 to 8"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--scale", "9"}, "relax: --scale: 9 is outside 1 to 8"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--scale", "2.5"}, "relax: --scale: \"2.5\" is not a whole number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--scale"}, "relax: --scale: missing value"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "0.3"},
+     "relax: --contours: 0.3 is not one of 0.05, 0.1, 0.2, 0.25"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "0"},
+     "relax: --contours: 0 is not one of 0.05, 0.1, 0.2, 0.25"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "fine"},
+     "relax: --contours: \"fine\" is not a number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "nan"}, "relax: --contours: \"nan\" is not a number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--legend=yes"}, "relax: --legend takes no value"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--legend", "--legend"}, "relax: --legend is given twice"},
+    {{"relax", "a.isc", "--field-png", "f.png", "--contours", "0.1"},
+     "relax: --contours draws on the potential map and needs --potential-png"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--arrows"},
+     "relax: --arrows draws on the field map and needs --field-png"},
+    {{"relax", "a.isc", "--potential-csv", "p.csv", "--scale", "2"},
+     "relax: --scale sizes the PNG maps and needs --potential-png or --field-png"},
+    {{"relax", "a.isc", "--legend"}, "relax: --legend draws on the PNG maps and needs --potential-png or --field-png"},
+    {{"relax", "a.isc", "--caption"},
+     "relax: --caption draws on the PNG maps and needs --potential-png or --field-png"},
+    {{"anneal", "a.isc", "--legend"}, "anneal: unknown option \"--legend\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CliOptionsBad, testing::ValuesIn(kBadLines));
@@ -145,6 +168,27 @@ TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(relax.options.palette, 4);
     EXPECT_EQ(relax.options.fieldCsv, "f.csv");
     EXPECT_EQ(relax.options.fieldPng, "f.png");
+    EXPECT_FALSE(relax.options.picture.scale);
+    EXPECT_EQ(relax.options.picture.Scale(), 1);
+    EXPECT_FALSE(relax.options.picture.legend);
+    EXPECT_EQ(relax.options.picture.contourSpacing, 0.0);
+    EXPECT_FALSE(relax.options.picture.arrows);
+    EXPECT_FALSE(relax.options.picture.caption);
+
+    const CliParseResult pictures =
+        ParseCommandLine({"relax", "a.isc", "--palette", "6", "--potential-png", "p.png", "--field-png", "f.png",
+                          "--scale=8", "--legend", "--contours", "0.25", "--arrows", "--caption"});
+    ASSERT_TRUE(pictures.ok) << pictures.error;
+    EXPECT_EQ(pictures.options.palette, 6);
+    EXPECT_EQ(pictures.options.picture.Scale(), 8);
+    EXPECT_TRUE(pictures.options.picture.legend);
+    EXPECT_EQ(pictures.options.picture.contourSpacing, 0.25);
+    EXPECT_TRUE(pictures.options.picture.arrows);
+    EXPECT_TRUE(pictures.options.picture.caption);
+    // Every spacing the desktop program offers, in any spelling of its number.
+    for (const char* spacing : {"0.05", "0.1", "0.10", "1e-1", "0.2", "0.25"})
+        EXPECT_TRUE(ParseCommandLine({"relax", "a.isc", "--potential-png", "p.png", "--contours", spacing}).ok)
+            << spacing;
 }
 
 TEST(CliOptions, HelpWinsAndNamesTheCommand) {
@@ -179,10 +223,17 @@ TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
         {CliCommand::Anneal,
          {"--electrons", "--seed", "--walls", "--cooling", "default: 0.85", "--trials", "default: 50", "--ratio",
           "default: 10", "--no-auto-cooling", "--max-steps", "default: 10000", "-o", "--best"}},
-        {CliCommand::Relax,
-         {"--walls", "--method", "default: 0", "--tolerance", "default: 0.0005", "--finishup", "default: 50",
-          "--max-steps", "default: 1000000", "--potential-csv", "--field-csv", "--potential-png", "--palette",
-          "--field-png"}},
+        {CliCommand::Relax, {"--walls",          "--method",
+                             "default: 0",       "--tolerance",
+                             "default: 0.0005",  "--finishup",
+                             "default: 50",      "--max-steps",
+                             "default: 1000000", "--potential-csv",
+                             "--field-csv",      "--potential-png",
+                             "--palette",        "5 Viridis, 6 Cividis",
+                             "--contours",       "0.05, 0.1, 0.2, 0.25",
+                             "--field-png",      "--arrows",
+                             "--scale",          "1 to 8",
+                             "--legend",         "--caption"}},
         {CliCommand::Help, {"generate", "energy", "anneal", "relax", "--version"}},
     };
     for (const Case& c : cases)
