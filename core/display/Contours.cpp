@@ -81,7 +81,11 @@ std::vector<ContourLevel> ComputeContours(const float* fine, double spacing) {
         lo = std::min(lo, static_cast<double>(fine[p]));
         hi = std::max(hi, static_cast<double>(fine[p]));
     }
-    if (!(lo < hi) || (hi - lo) / spacing > kMaxContourLevels) return result;
+    // Level indices stay far inside the range of their integer type.
+    constexpr double kLargestIndex = 1e15;
+    if (!(lo < hi) || (hi - lo) / spacing > kMaxContourLevels || std::abs(lo) / spacing > kLargestIndex ||
+        std::abs(hi) / spacing > kLargestIndex)
+        return result;
     // Every level with lo < k * spacing <= hi, found by its index k.
     const auto first = static_cast<long long>(std::floor(lo / spacing));
     const auto last = static_cast<long long>(std::floor(hi / spacing)) + 1;

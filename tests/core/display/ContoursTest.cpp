@@ -131,6 +131,9 @@ TEST(ComputeContours, NothingToDraw) {
     EXPECT_TRUE(ComputeContours(grid.data(), -0.1).empty());
     EXPECT_TRUE(ComputeContours(grid.data(), 1e-9).empty()) << "more levels than any picture can show";
     EXPECT_TRUE(JoinSegments({}).empty());
+    std::vector<float> huge(kFineCells, 1e30f);
+    huge[5] = 2e30f;
+    EXPECT_TRUE(ComputeContours(huge.data(), 0.05).empty()) << "levels beyond any integer index";
 }
 
 }  // namespace
