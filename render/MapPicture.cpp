@@ -147,6 +147,7 @@ QByteArray Svg(const CChargeSystem& system, const Options& options) {
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(96);  // a picture pixel is a CSS pixel
     generator.setTitle(options.map == Map::Charges     ? QStringLiteral("Electron Charges")
                        : options.map == Map::Potential ? QStringLiteral("Potential Energy")
                                                        : QStringLiteral("Energy Field"));
