@@ -10,6 +10,7 @@
 #include "core/display/Contours.h"
 #include "core/display/LegendScale.h"
 #include "core/field/FieldArrows.h"
+#include "core/field/Grid.h"
 #include "render/MapPictureParts.h"
 
 // What is drawn over a map: equipotentials with their values, field arrows
@@ -89,7 +90,7 @@ void Label(QPainter& painter, const QPolygonF& line, const QString& text, const 
 void parts::PaintContours(QPainter& painter, const float* fine, const Options& options) {
     const double zoom = ZoomOf(options);
     const QColor colour = ContourColor(options.palette);
-    const QRectF map(0.0, 0.0, 202.0 * zoom, 202.0 * zoom);
+    const QRectF map(0.0, 0.0, kFineSide * zoom, kFineSide * zoom);
     const QFont font = TextFont(kLabelFont * zoom);
     const std::vector<ContourLevel> levels = ComputeContours(fine, options.contourSpacing);
     std::vector<std::vector<QPolygonF>> lines;

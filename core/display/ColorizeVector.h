@@ -2,8 +2,8 @@
 
 // The colouring of a map, written once over a vector width and compiled once
 // per instruction set: ColorizeBaseline.cpp instantiates it with 4 lanes
-// (SSE2, every x86-64), ColorizeAvx2.cpp with 8, each file compiled for its
-// own instruction set. Everything here has internal linkage and the header
+// (SSE2, every x86-64), ColorizeAvx2.cpp with 8 and ColorizeAvx512.cpp with 16
+// (the gray palettes), each file compiled for its own instruction set. Everything here has internal linkage and the header
 // includes nothing of the standard library: no inline function built for one
 // instruction set can be picked by the linker for a caller of another.
 //
