@@ -39,40 +39,38 @@ void Baseline(const float* grid, int palette, std::uint32_t* out) {
     colorize::ColorizeFineGridWith(colorize::KernelBaseline, grid, palette, out);
 }
 
-// Today's per-pixel loop (Reference), the colouring the program uses
-// (FineGrid: the widest kernel the processor runs) and its baseline x86-64
-// kernel, over the same grids, so their ratios are read off one run.
-template <Colorizer kColorize>
+// The colouring by kernel: 0 today's per-pixel loop (the reference), 1 the
+// colouring the program uses (the widest kernel this processor runs), 2 the
+// baseline x86-64 kernel. Each palette's three run one after the other over
+// the same grid, so their ratios are read off one run.
+const Colorizer kColorizers[] = {ColorizeFineGridReference, ColorizeFineGrid, Baseline};
+
 void Colorize(benchmark::State& state, const std::vector<float>& grid) {
     std::vector<std::uint32_t> out(kFineCells);
-    const int palette = static_cast<int>(state.range(0));
+    const Colorizer colorize = kColorizers[state.range(0)];
+    const int palette = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        kColorize(grid.data(), palette, out.data());
+        colorize(grid.data(), palette, out.data());
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kFineCells);
 }
 
-void BM_ColorizeReference(benchmark::State& state) { Colorize<ColorizeFineGridReference>(state, BandedGrid()); }
-void BM_ColorizeFineGrid(benchmark::State& state) { Colorize<ColorizeFineGrid>(state, BandedGrid()); }
-void BM_ColorizeBaseline(benchmark::State& state) { Colorize<Baseline>(state, BandedGrid()); }
-void BM_ColorizeReferenceSmooth(benchmark::State& state) { Colorize<ColorizeFineGridReference>(state, SmoothGrid()); }
-void BM_ColorizeFineGridSmooth(benchmark::State& state) { Colorize<ColorizeFineGrid>(state, SmoothGrid()); }
-void BM_ColorizeBaselineSmooth(benchmark::State& state) { Colorize<Baseline>(state, SmoothGrid()); }
+void BM_Colorize(benchmark::State& state) { Colorize(state, BandedGrid()); }
+void BM_ColorizeSmooth(benchmark::State& state) { Colorize(state, SmoothGrid()); }
+
 // On a shared machine the least time of several repetitions is the one least
 // disturbed: run with --benchmark_repetitions=N and read the _min rows.
 double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-void EveryPalette(benchmark::internal::Benchmark* b) {
-    b->ArgName("palette")->DenseRange(0, kPaletteCount - 1)->ComputeStatistics("min", Least);
+void EveryPaletteAndKernel(benchmark::internal::Benchmark* b) {
+    // The first argument varies fastest: a palette's kernels run side by side.
+    b->ArgNames({"kernel", "palette"})->ArgsProduct({{0, 1, 2}, benchmark::CreateDenseRange(0, kPaletteCount - 1, 1)});
+    b->ComputeStatistics("min", Least);
 }
-BENCHMARK(BM_ColorizeReference)->Apply(EveryPalette);
-BENCHMARK(BM_ColorizeFineGrid)->Apply(EveryPalette);
-BENCHMARK(BM_ColorizeBaseline)->Apply(EveryPalette);
-BENCHMARK(BM_ColorizeReferenceSmooth)->Apply(EveryPalette);
-BENCHMARK(BM_ColorizeFineGridSmooth)->Apply(EveryPalette);
-BENCHMARK(BM_ColorizeBaselineSmooth)->Apply(EveryPalette);
+BENCHMARK(BM_Colorize)->Apply(EveryPaletteAndKernel);
+BENCHMARK(BM_ColorizeSmooth)->Apply(EveryPaletteAndKernel);
 
 #ifdef IONOSCAPE_HAVE_RENDER
 void BM_PotentialImage(benchmark::State& state) {
