@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "cli/CliOutputs.h"
+#include "cli/CliPictures.h"
 #include "cli/ConvergenceLog.h"
 #include "cli/PolishCommand.h"
 #include "core/io/GridCsv.h"
@@ -191,9 +192,9 @@ private:
         if (!m_o.fieldCsv.empty()) m_outputs.SetBytes("--field-csv", FormatGridCsv(s.m_fieldGrid));
         if (!m_o.convergenceCsv.empty()) m_outputs.SetBytes("--convergence-csv", log.Csv());
         if (!m_o.potentialPng.empty() &&
-            !SaveImage("--potential-png", m_o.potentialPng, MapImage::PotentialImage(s.m_fineGrid, m_o.palette)))
+            !SaveImage("--potential-png", m_o.potentialPng, CliPotentialPicture(s, m_o, steps)))
             return false;
-        if (!m_o.fieldPng.empty() && !SaveImage("--field-png", m_o.fieldPng, MapImage::FieldImage(s.m_fieldGrid)))
+        if (!m_o.fieldPng.empty() && !SaveImage("--field-png", m_o.fieldPng, CliFieldPicture(s, m_o, steps)))
             return false;
         return true;
     }

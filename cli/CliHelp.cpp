@@ -82,8 +82,18 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
   --field-csv OUT        the normalised field magnitude, laid out the same way
   --potential-png OUT    the potential map as the program shows it
   --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale
-                         Inverse, 2 Radioactive, 3 Spectrum, 4 Earth (default: 0)
+                         Inverse, 2 Radioactive, 3 Spectrum, 4 Earth,
+                         5 Viridis, 6 Cividis (default: 0)
+  --contours SPACING     equipotential lines on that map every SPACING, one
+                         of 0.05, 0.1, 0.2, 0.25, labelled with their values
   --field-png OUT        the field map, in gray
+  --arrows               arrows of the field E = -grad V on that map; E
+                         points downhill, away from the electrons
+  --scale K              K x K pixels a grid cell on both maps, 1 to 8
+                         (default: 1)
+  --legend               a colour bar with values beside both maps
+  --caption              a line under both maps: electrons, walls, method,
+                         steps and mean change
   --exact                measure the published potential against the exact
                          solution of the same grid: the largest and the mean
                          absolute difference over the 99 x 99 interior cells
@@ -106,7 +116,8 @@ relaxation publishes. At least one of the two outputs is required.
                          values for x = 0 to 201, comma-separated
   --potential-png OUT    the potential map as the program shows it
   --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale
-                         Inverse, 2 Radioactive, 3 Spectrum, 4 Earth (default: 0)
+                         Inverse, 2 Radioactive, 3 Spectrum, 4 Earth,
+                         5 Viridis, 6 Cividis (default: 0)
 )";
 
 constexpr const char* kPolish = R"(Usage: ionoscape-cli polish FILE [--walls T,B,L,R] [-o OUT.isc]

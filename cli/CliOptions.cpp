@@ -194,6 +194,24 @@ const OptionRule kOptions[] = {
      }},
     {"--convergence-csv", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("--convergence-csv", v, o.convergenceCsv); }},
+    {"--scale", nullptr, kRelax, true, [](CliOptions& o, std::string_view v) { return ParseScale(v, o.picture); }},
+    {"--legend", nullptr, kRelax, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.picture.legend = true;
+         return std::nullopt;
+     }},
+    {"--contours", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParseContourSpacing(v, o.picture); }},
+    {"--arrows", nullptr, kRelax, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.picture.arrows = true;
+         return std::nullopt;
+     }},
+    {"--caption", nullptr, kRelax, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.picture.caption = true;
+         return std::nullopt;
+     }},
 };
 
 const OptionRule* FindOption(std::string_view name) {
@@ -338,5 +356,7 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (auto e = rule->apply(o, value)) return Failure(prefix + *e);
     }
     if (auto e = CheckRequired(o)) return Failure(*e);
+    if (auto e = CheckPictureOptions(o.picture, !o.potentialPng.empty(), !o.fieldPng.empty()))
+        return Failure(prefix + *e);
     return Success(o);
 }

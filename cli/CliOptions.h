@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/PictureOptions.h"
 #include "core/settings/ChargeSettings.h"
 
 // What one run of ionoscape-cli is asked to do. The defaults are those of
@@ -35,6 +36,7 @@ struct CliOptions {
     std::string potentialCsv, fieldCsv, potentialPng, fieldPng;  // the potential's two also for exact
     bool exact = false;                                          // relax --exact: the error against the exact solution
     std::string convergenceCsv;                                  // relax: one line per step
+    CliPictureOptions picture;                                   // what the PNG maps show besides the map
 
     int maxSteps = 0;  // set from the command's default unless given
 };

@@ -82,7 +82,7 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--tolerance", "2"}, "relax: --tolerance: 2 is outside 1e-09 to 1"},
     {{"relax", "a.isc", "--tolerance", "1e-10"}, "relax: --tolerance: 1e-10 is outside 1e-09 to 1"},
     {{"relax", "a.isc", "--finishup", "101"}, "relax: --finishup: 101 is outside 0 to 100"},
-    {{"relax", "a.isc", "--palette", "5"}, "relax: --palette: 5 is outside 0 to 4"},
+    {{"relax", "a.isc", "--palette", "7"}, "relax: --palette: 7 is outside 0 to 6"},
     {{"relax", "a.isc", "--palette"}, "relax: --palette: missing value"},
     {{"relax", "a.isc", "-o", "b.isc"}, "relax: unknown option \"-o\""},
     {{"relax", "a.isc", "--exact=yes"}, "relax: --exact takes no value"},
@@ -100,6 +100,29 @@ const BadLine kBadLines[] = {
     {{"polish", "a.isc", "-o"}, "polish: -o: missing value"},
     {{"polish", "a.isc", "--palette", "1"}, "polish: unknown option \"--palette\""},
     {{"polish", "a.isc", "--walls", "0,0,0,10001"}, "polish: --walls (right): 10001 is outside 0 to 10000"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--scale", "0"}, "relax: --scale: 0 is outside 1 to 8"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--scale", "9"}, "relax: --scale: 9 is outside 1 to 8"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--scale", "2.5"}, "relax: --scale: \"2.5\" is not a whole number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--scale"}, "relax: --scale: missing value"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "0.3"},
+     "relax: --contours: 0.3 is not one of 0.05, 0.1, 0.2, 0.25"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "0"},
+     "relax: --contours: 0 is not one of 0.05, 0.1, 0.2, 0.25"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "fine"},
+     "relax: --contours: \"fine\" is not a number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "nan"}, "relax: --contours: \"nan\" is not a number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--legend=yes"}, "relax: --legend takes no value"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--legend", "--legend"}, "relax: --legend is given twice"},
+    {{"relax", "a.isc", "--field-png", "f.png", "--contours", "0.1"},
+     "relax: --contours draws on the potential map and needs --potential-png"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--arrows"},
+     "relax: --arrows draws on the field map and needs --field-png"},
+    {{"relax", "a.isc", "--potential-csv", "p.csv", "--scale", "2"},
+     "relax: --scale sizes the PNG maps and needs --potential-png or --field-png"},
+    {{"relax", "a.isc", "--legend"}, "relax: --legend draws on the PNG maps and needs --potential-png or --field-png"},
+    {{"relax", "a.isc", "--caption"},
+     "relax: --caption draws on the PNG maps and needs --potential-png or --field-png"},
+    {{"anneal", "a.isc", "--legend"}, "anneal: unknown option \"--legend\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CliOptionsBad, testing::ValuesIn(kBadLines));
@@ -188,6 +211,27 @@ TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
     ASSERT_TRUE(polishOnly.ok) << polishOnly.error;
     EXPECT_EQ(polishOnly.options.output, "");
     EXPECT_EQ(polishOnly.options.walls.top, 10.0f);
+    EXPECT_FALSE(relax.options.picture.scale);
+    EXPECT_EQ(relax.options.picture.Scale(), 1);
+    EXPECT_FALSE(relax.options.picture.legend);
+    EXPECT_EQ(relax.options.picture.contourSpacing, 0.0);
+    EXPECT_FALSE(relax.options.picture.arrows);
+    EXPECT_FALSE(relax.options.picture.caption);
+
+    const CliParseResult pictures =
+        ParseCommandLine({"relax", "a.isc", "--palette", "6", "--potential-png", "p.png", "--field-png", "f.png",
+                          "--scale=8", "--legend", "--contours", "0.25", "--arrows", "--caption"});
+    ASSERT_TRUE(pictures.ok) << pictures.error;
+    EXPECT_EQ(pictures.options.palette, 6);
+    EXPECT_EQ(pictures.options.picture.Scale(), 8);
+    EXPECT_TRUE(pictures.options.picture.legend);
+    EXPECT_EQ(pictures.options.picture.contourSpacing, 0.25);
+    EXPECT_TRUE(pictures.options.picture.arrows);
+    EXPECT_TRUE(pictures.options.picture.caption);
+    // Every spacing the desktop program offers, in any spelling of its number.
+    for (const char* spacing : {"0.05", "0.1", "0.10", "1e-1", "0.2", "0.25"})
+        EXPECT_TRUE(ParseCommandLine({"relax", "a.isc", "--potential-png", "p.png", "--contours", spacing}).ok)
+            << spacing;
 }
 
 TEST(CliOptions, HelpWinsAndNamesTheCommand) {
@@ -231,6 +275,18 @@ TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
         {CliCommand::Exact, {"--walls", "default: 10,10,10,10", "--potential-csv", "--potential-png", "--palette"}},
         {CliCommand::Polish,
          {"--walls", "default: 10,10,10,10", "-o", "energy-before", "energy-after", "iterations", "1 to 201"}},
+
+        {CliCommand::Relax, {"--walls",          "--method",
+                             "default: 0",       "--tolerance",
+                             "default: 0.0005",  "--finishup",
+                             "default: 50",      "--max-steps",
+                             "default: 1000000", "--potential-csv",
+                             "--field-csv",      "--potential-png",
+                             "--palette",        "5 Viridis, 6 Cividis",
+                             "--contours",       "0.05, 0.1, 0.2, 0.25",
+                             "--field-png",      "--arrows",
+                             "--scale",          "1 to 8",
+                             "--legend",         "--caption"}},
         {CliCommand::Help, {"generate", "energy", "anneal", "relax", "exact", "polish", "--version"}},
     };
     for (const Case& c : cases)

@@ -22,7 +22,11 @@
 #include "core/field/Grid.h"
 #include "core/model/ChargeSystem.h"
 #include "core/model/Energy.h"
+#include "core/display/Caption.h"
+#include "core/display/Palette.h"
+#include "core/model/ChargeSystem.h"
 #include "render/MapImage.h"
+#include "render/MapPicture.h"
 #include "tests/core/io/CommaLocale.h"
 #include "tests/core/io/TempFolder.h"
 
@@ -226,6 +230,87 @@ TEST(CliRun, RelaxConvergesAndWritesEveryMap) {
     EXPECT_EQ(potentialMap,
               MapImage::PotentialImage(gridFrom("p.csv").data(), 3).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(fieldMap, MapImage::FieldImage(gridFrom("f.csv").data()).convertToFormat(QImage::Format_RGB32));
+}
+
+QImage LoadedPng(const std::string& path) {
+    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The PNG maps with every instrument are the pictures the render layer draws
+// for the run's grids, so the command line makes the desktop's export.
+TEST(CliRun, RelaxDrawsTheInstrumentsOnItsMaps) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    const Outcome r = Cli({"relax",
+                           path("pair.isc"),
+                           "--walls",
+                           "10,10,30,99",
+                           "--method",
+                           "1",
+                           "--palette",
+                           "5",
+                           "--potential-csv",
+                           path("p.csv"),
+                           "--field-csv",
+                           path("f.csv"),
+                           "--potential-png",
+                           path("p.png"),
+                           "--field-png",
+                           path("f.png"),
+                           "--scale",
+                           "2",
+                           "--legend",
+                           "--contours",
+                           "0.1",
+                           "--arrows",
+                           "--caption"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+
+    CChargeSystem system(1u);
+    const std::vector<float> fine = GridFromCsv(ReadText(path("p.csv")));
+    const std::vector<float> field = GridFromCsv(ReadText(path("f.csv")));
+    std::copy(fine.begin(), fine.end(), system.m_fineGrid);
+    std::copy(field.begin(), field.end(), system.m_fieldGrid);
+    system.m_pSettings->m_nElectrons = 2;
+    const std::string caption = CaptionText(
+        {2, {10.0f, 10.0f, 30.0f, 99.0f}, 1, std::stoi(Value(r.out, "steps")), std::stof(Value(r.out, "mean"))});
+    MapPicture::Options o;
+    o.zoom = 2.0;
+    o.legend = true;
+    o.caption = QString::fromStdString(caption);
+    o.map = MapPicture::Map::Potential;
+    o.palette = PaletteViridis;
+    o.contourSpacing = 0.1;
+    const QImage potential = LoadedPng(path("p.png"));
+    EXPECT_EQ(potential.size(), MapPicture::LayoutOf(o).size);
+    EXPECT_GE(potential.width(), 404 + 148);
+    EXPECT_TRUE(potential == MapPicture::Render(system, o));
+    o.map = MapPicture::Map::Field;
+    o.contourSpacing = 0.0;
+    o.arrows = true;
+    EXPECT_TRUE(LoadedPng(path("f.png")) == MapPicture::Render(system, o));
+}
+
+// --scale alone draws every cell as a crisp block of K x K pixels.
+TEST(CliRun, ScaleDrawsCellsAsBlocks) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    const std::vector<std::string> args = {"relax", path("pair.isc"), "--max-steps", "40", "--palette", "6"};
+    std::vector<std::string> once = args, thrice = args;
+    once.insert(once.end(), {"--potential-png", path("p1.png"), "--field-png", path("f1.png")});
+    thrice.insert(thrice.end(), {"--potential-png", path("p3.png"), "--field-png", path("f3.png"), "--scale", "3"});
+    ASSERT_EQ(Cli(once).status, kExitOk);
+    ASSERT_EQ(Cli(thrice).status, kExitOk);
+    for (const auto& [small, big] : {std::pair{"p1.png", "p3.png"}, {"f1.png", "f3.png"}}) {
+        const QImage a = LoadedPng(path(small)), b = LoadedPng(path(big));
+        ASSERT_EQ(b.size(), QSize(606, 606)) << big;
+        bool same = true;
+        for (int y = 0; y < 606 && same; ++y)
+            for (int x = 0; x < 606 && same; ++x) same = b.pixel(x, y) == a.pixel(x / 3, y / 3);
+        EXPECT_TRUE(same) << big;
+    }
 }
 
 TEST(CliRun, RelaxExactMeasuresThePublishedPotential) {
@@ -619,7 +704,9 @@ TEST(CliRun, WhenALaterOutputFailsNoneIsReplacedAndNoResultIsPrinted) {
 // With named false, command is the whole command line, program included.
 Outcome RunProgram(const std::string& arguments, bool named = true) {
     TempFolder dir;
-    const std::string command = (named ? std::string(IONOSCAPE_CLI_PROGRAM) + " " : std::string()) + arguments + " >" +
+    // As on a server without a screen: no display, no platform chosen.
+    const std::string command = "unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY; " +
+                                (named ? std::string(IONOSCAPE_CLI_PROGRAM) + " " : std::string()) + arguments + " >" +
                                 (dir / "out").string() + " 2>" + (dir / "err").string();
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir / "out"), ReadText(dir / "err")};
@@ -638,6 +725,15 @@ TEST(CliProgram, ReportsThroughItsExitStatusAndStreams) {
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.out, "");
     EXPECT_EQ(usage.err, "ionoscape-cli: energy: --walls: expected four charges T,B,L,R, found \"1,2\"\n");
+
+    // Pictures with text need no screen and print nothing of Qt's.
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const Outcome pictures = RunProgram("relax " + (dir / "pair.isc").string() + " --max-steps 5 --potential-png " +
+                                        (dir / "p.png").string() + " --legend --caption --contours 0.2");
+    EXPECT_EQ(pictures.status, 0) << pictures.err;
+    EXPECT_EQ(pictures.err, "");
+    EXPECT_FALSE(LoadedPng((dir / "p.png").string()).isNull());
 
     const Outcome missing = RunProgram("energy /nonexistent/a.isc");
     EXPECT_EQ(missing.status, 1);

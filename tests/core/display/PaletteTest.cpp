@@ -88,6 +88,63 @@ const Sample kSamples[] = {
     {kPaletteCount, 100, false, {}},  // not a palette
 };
 
+// The listed palettes colour the value itself: the nearest of their 256
+// entries, a tie going up, the end colours beyond [0, 1].
+TEST(ValueColor, ListedPalettesTakeTheNearestEntry) {
+    struct Case {
+        int palette;
+        float value;
+        Rgb colour;
+    };
+    const Case cases[] = {
+        {PaletteViridis, 0.0f, {68, 1, 84}},
+        {PaletteViridis, 1.0f, {253, 231, 37}},
+        {PaletteViridis, 0.5f, {33, 145, 140}},  // 127.5 rounds up to entry 128
+        {PaletteViridis, 127.4f / 255.0f, {33, 144, 141}},
+        {PaletteViridis, -0.3f, {68, 1, 84}},
+        {PaletteViridis, 2.0f, {253, 231, 37}},
+        {PaletteViridis, std::numeric_limits<float>::infinity(), {253, 231, 37}},
+        {PaletteViridis, std::numeric_limits<float>::quiet_NaN(), {68, 1, 84}},
+        {PaletteCividis, 0.0f, {0, 34, 78}},
+        {PaletteCividis, 1.0f, {254, 232, 56}},
+        {PaletteCividis, 0.5f, {125, 124, 120}},
+        {PaletteCividis, 101.0f, {254, 232, 56}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Rgb> colour = ValueColor(c.palette, c.value);
+        ASSERT_TRUE(colour.has_value());
+        EXPECT_EQ(*colour, c.colour) << PaletteName(c.palette) << " " << c.value << ": (" << int(colour->red) << ", "
+                                     << int(colour->green) << ", " << int(colour->blue) << ")";
+    }
+    EXPECT_EQ(ListedIndex(0.5f), 128);
+    EXPECT_EQ(ListedIndex(std::nextafter(0.5f, 0.0f)), 127);
+    EXPECT_EQ(ListedIndex(0.5f / 255.0f), 1);
+    EXPECT_EQ(ListedIndex(std::nextafter(0.5f / 255.0f, 0.0f)), 0);
+}
+
+// The banded palettes keep their level rule when reached by value; a listed
+// palette given a level colours the level's value.
+TEST(ValueColor, BandedPalettesGoThroughTheLevel) {
+    for (int palette = 0; palette <= PaletteEarth; ++palette)
+        for (float value : {0.0f, 0.5f, 1.0f, 2.0f, -0.004f})
+            EXPECT_EQ(ValueColor(palette, value), PaletteColor(palette, ValueToLevel(value)))
+                << palette << " " << value;
+    EXPECT_EQ(PaletteColor(PaletteViridis, 125), ValueColor(PaletteViridis, 0.5f));
+    EXPECT_EQ(PaletteColor(PaletteCividis, 250), ValueColor(PaletteCividis, 1.0f));
+    EXPECT_FALSE(ValueColor(kPaletteCount, 0.5f).has_value());
+    EXPECT_FALSE(ValueColor(-1, 0.5f).has_value());
+}
+
+TEST(PaletteName, NamesTheSevenPalettes) {
+    const char* const names[] = {"Gray Scale", "Gray Scale Inverse", "Radioactive", "Spectrum", "Earth", "Viridis",
+                                 "Cividis"};
+    for (int p = 0; p < kPaletteCount; ++p) EXPECT_STREQ(PaletteName(p), names[p]);
+    EXPECT_STREQ(PaletteName(kPaletteCount), "");
+    EXPECT_FALSE(IsListedPalette(PaletteEarth));
+    EXPECT_TRUE(IsListedPalette(PaletteViridis));
+    EXPECT_TRUE(IsListedPalette(PaletteCividis));
+}
+
 TEST(PaletteColor, SampleColours) {
     for (const Sample& s : kSamples) {
         const std::optional<Rgb> colour = PaletteColor(s.palette, s.level);
@@ -119,8 +176,9 @@ TEST(ColorizeFineGrid, GridColumnsBecomePictureColumns) {
     }
 }
 
-// Every pixel is the palette's colour of its value's level; where Earth has
-// none the pixel shows the fixed unpainted colour.
+// Every pixel is the palette's colour of its value (for a banded palette the
+// colour of the value's level); where Earth has none the pixel shows the fixed
+// unpainted colour.
 TEST(ColorizeFineGrid, EveryPaletteAgreesWithPaletteColor) {
     std::vector<float> grid(kFineCells);
     for (int p = 0; p < kFineCells; ++p) grid[p] = static_cast<float>(p % 1400) * 0.001f - 0.2f;
@@ -131,8 +189,13 @@ TEST(ColorizeFineGrid, EveryPaletteAgreesWithPaletteColor) {
         ColorizeFineGrid(grid.data(), palette, out.data());
         for (int x = 0; x < kFineSide; ++x) {
             for (int y = 0; y < kFineSide; ++y) {
-                const std::optional<Rgb> colour = PaletteColor(palette, ValueToLevel(grid[Fine(x, y)]));
-                ASSERT_EQ(out[y * kFineSide + x], Pixel(colour.value_or(kUnpaintedColor)))
+                const float value = grid[Fine(x, y)];
+                const std::uint32_t pixel = out[y * kFineSide + x];
+                ASSERT_EQ(pixel, Pixel(ValueColor(palette, value).value_or(kUnpaintedColor)))
+                    << "palette " << palette << " at " << x << ", " << y;
+                if (IsListedPalette(palette)) continue;
+                const std::optional<Rgb> colour = PaletteColor(palette, ValueToLevel(value));
+                ASSERT_EQ(pixel, Pixel(colour.value_or(kUnpaintedColor)))
                     << "palette " << palette << " at " << x << ", " << y;
             }
         }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What relax draws on the PNG maps it writes besides the map itself: the
+// same instruments the desktop program's windows and picture export show.
+struct CliPictureOptions {
+    std::optional<int> scale;     // --scale K: K x K pixels a cell, 1 to 8 (default 1)
+    bool legend = false;          // --legend: the colour bar beside each map
+    double contourSpacing = 0.0;  // --contours SPACING on the potential map; 0: none
+    bool arrows = false;          // --arrows: E over the field map
+    bool caption = false;         // --caption: the line naming what made the map
+
+    int Scale() const { return scale.value_or(1); }
+};
+
+inline constexpr int kCliScaleMax = 8;
+
+// Parsers of the option values; an error is one line naming the option.
+std::optional<std::string> ParseScale(std::string_view text, CliPictureOptions& picture);
+// One of the spacings the desktop program offers: 0.05, 0.1, 0.2 or 0.25.
+std::optional<std::string> ParseContourSpacing(std::string_view text, CliPictureOptions& picture);
+
+// Each picture option needs a map to draw on: --contours the potential PNG,
+// --arrows the field PNG, the others either.
+std::optional<std::string> CheckPictureOptions(const CliPictureOptions& picture, bool potentialPng, bool fieldPng);

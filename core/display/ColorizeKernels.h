@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+// The colouring kernels behind ColorizeFineGrid, for it and for the tests and
+// benchmarks that compare them. A kernel colours the whole 202 x 202 map in
+// blocks of its vector width (the last block of a row or column overlaps the
+// one before it and writes the same pixels again). The gray palettes' pixels
+// are formed in the vector lanes; the others are looked up in table, the
+// palette's pixels as 0xFFRRGGBB words: a listed palette's 256 entries, or a
+// banded palette's 768 (a banded colour depends on the level only through its
+// band and its low byte, every negative level lies in the first band and every
+// level above 255 in the last, so the negative levels, the levels 0 to 255 and
+// the levels above 255 need 256 entries each).
+namespace colorize {
+
+using Kernel = void (*)(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out);
+
+// Four values at a time, on every x86-64 processor (one at a time elsewhere).
+void KernelBaseline(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out);
+
+// Eight values at a time. Call only where HasAvx2().
+void KernelAvx2(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out);
+bool HasAvx2();
+
+// Sixteen values at a time for the gray palettes, the others as KernelAvx2.
+// Call only where HasAvx512() (and so HasAvx2()).
+void KernelAvx512(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out);
+bool HasAvx512();
+
+// The fastest kernel this processor runs.
+Kernel FastestKernel();
+
+// ColorizeFineGrid through the given kernel.
+void ColorizeFineGridWith(Kernel kernel, const float* grid, int palette, std::uint32_t* out);
+
+}  // namespace colorize

@@ -1,0 +1,178 @@
+#include "render/MapPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "core/field/Grid.h"
+#include "core/model/ChargeSystem.h"
+#include "render/MapImage.h"
+#include "render/MapPictureParts.h"
+
+namespace MapPicture {
+namespace {
+
+constexpr double kCaptionHeight = 14.0;  // at zoom 1
+constexpr double kCaptionFont = 9.0;
+
+QImage MapImageOf(const CChargeSystem& system, const Options& options) {
+    switch (options.map) {
+    case Map::Charges: return MapImage::ChargesImage(system);
+    case Map::Potential: return MapImage::PotentialImage(system.m_fineGrid, options.palette);
+    case Map::Field: return MapImage::FieldImage(system.m_fieldGrid);
+    }
+    return {};
+}
+
+// Every pixel k times in each direction: crisp blocks, whatever a device
+// would do when scaling the image.
+QImage Blocks(const QImage& image, int k) {
+    if (k == 1) return image;
+    QImage big(image.width() * k, image.height() * k, QImage::Format_RGB32);
+    if (big.isNull()) return big;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        auto* first = reinterpret_cast<std::uint32_t*>(big.scanLine(y * k));
+        for (int x = 0; x < image.width(); ++x)
+            for (int i = 0; i < k; ++i) first[x * k + i] = source[x];
+        for (int i = 1; i < k; ++i)
+            std::memcpy(big.scanLine(y * k + i), first, static_cast<std::size_t>(big.bytesPerLine()));
+    }
+    return big;
+}
+
+void PaintMap(QPainter& painter, const CChargeSystem& system, const Options& options, const QRectF& square) {
+    const QImage map = MapImageOf(system, options).convertToFormat(QImage::Format_RGB32);
+    const double zoom = parts::ZoomOf(options);
+    const int k = static_cast<int>(zoom);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (k == zoom) {
+        painter.drawImage(square.topLeft(), Blocks(map, k));
+    } else {
+        painter.drawImage(square, map);  // nearest neighbour: no smoothing
+    }
+}
+
+void PaintCaption(QPainter& painter, const Options& options, const QRectF& line) {
+    const double zoom = parts::ZoomOf(options);
+    painter.fillRect(line, Qt::white);
+    painter.setPen(Qt::black);
+    painter.setFont(parts::TextFont(kCaptionFont * zoom));
+    painter.drawText(line.adjusted(4.0 * zoom, 0.0, 0.0, 0.0), Qt::AlignLeft | Qt::AlignVCenter, options.caption);
+}
+
+}  // namespace
+
+Layout LayoutOf(const Options& options) {
+    const double zoom = parts::ZoomOf(options);
+    Layout layout;
+    const double side = kFineSide * zoom;
+    layout.map = QRectF(0.0, 0.0, side, side);
+    double width = side;
+    if (parts::HasLegend(options)) {
+        layout.legend = QRectF(side, 0.0, std::round(parts::kLegendWidth * zoom), side);
+        width = layout.legend.right();
+    }
+    double height = side;
+    if (!options.caption.isEmpty()) {
+        const QFontMetricsF metrics(parts::TextFont(kCaptionFont * zoom));
+        width = std::max(width, std::ceil(metrics.horizontalAdvance(options.caption) + 8.0 * zoom));
+        layout.caption = QRectF(0.0, side, width, std::round(kCaptionHeight * zoom));
+        height = layout.caption.bottom();
+    }
+    layout.size = QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
+    return layout;
+}
+
+double FitZoom(QSizeF area, const Options& options) {
+    const double across = kFineSide + (options.legend && options.map != Map::Charges ? parts::kLegendWidth : 0.0);
+    const double zoom = std::min(area.width() / across, area.height() / kFineSide);
+    if (!(zoom > kMinZoom)) return kMinZoom;
+    return std::min(zoom, kMaxZoom);
+}
+
+QPointF RegionAt(QPointF picturePoint, double zoom) { return picturePoint / zoom; }
+QPointF PictureAt(QPointF regionPosition, double zoom) { return regionPosition * zoom; }
+
+void Paint(QPainter& painter, const CChargeSystem& system, const Options& options) {
+    const Layout layout = LayoutOf(options);
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0.0, 0.0), QSizeF(layout.size)), Qt::white);
+    PaintMap(painter, system, options, layout.map);
+
+    painter.save();
+    painter.setClipRect(layout.map);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (options.map == Map::Potential && options.contourSpacing > 0.0)
+        parts::PaintContours(painter, system.m_fineGrid, options);
+    if (options.map == Map::Field && options.arrows) parts::PaintArrows(painter, system.m_fineGrid, options);
+    parts::PaintPins(painter, options);
+    painter.restore();
+
+    if (!layout.legend.isEmpty()) parts::PaintLegend(painter, system, options, layout.legend);
+    if (!layout.caption.isEmpty()) PaintCaption(painter, options, layout.caption);
+    painter.restore();
+}
+
+QImage Render(const CChargeSystem& system, const Options& options) {
+    QImage image(LayoutOf(options).size, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Paint(painter, system, options);
+    painter.end();
+    return image;
+}
+
+QByteArray Png(const CChargeSystem& system, const Options& options) {
+    const QImage image = Render(system, options);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QByteArray Svg(const CChargeSystem& system, const Options& options) {
+    const QSize size = LayoutOf(options).size;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(96);  // a picture pixel is a CSS pixel
+    generator.setTitle(options.map == Map::Charges     ? QStringLiteral("Electron Charges")
+                       : options.map == Map::Potential ? QStringLiteral("Potential Energy")
+                                                       : QStringLiteral("Energy Field"));
+    generator.setDescription(options.caption);
+    QPainter painter;
+    if (!painter.begin(&generator)) return {};
+    Paint(painter, system, options);
+    if (!painter.end()) return {};
+    return bytes;
+}
+
+QColor ContourColor(int palette) {
+    // Chosen for the largest colour difference (CIELAB) from every colour the
+    // palette gives the values 0 to 1.
+    switch (palette) {
+    case 2: return QColor(255, 255, 255);  // Radioactive: white
+    case 3: return QColor(0, 0, 0);        // Spectrum: black
+    case 6: return QColor(255, 0, 255);    // Cividis: magenta
+    default: return QColor(255, 0, 0);     // the gray scales, Earth, Viridis: red
+    }
+}
+
+QColor ArrowColor() { return QColor(255, 0, 0); }
+QColor PinColor() { return QColor(255, 221, 0); }
+
+QString FieldNote() { return QStringLiteral("E points downhill, away from the electrons"); }
+
+}  // namespace MapPicture

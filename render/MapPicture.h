@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+class CChargeSystem;
+class QPainter;
+
+// A map as a picture: the map at a zoom, with its instruments. The windows,
+// the desktop's picture export and the command line all draw through Paint,
+// so an exported picture is what the window shows.
+//
+// Geometry: the map square sits at the picture's top left, zoom picture
+// pixels per region unit. Region position (x, y) is picture point (x * zoom,
+// y * zoom); fine cell (R, C) is the block from (R, C) to (R + 1, C + 1) of
+// the region, so at an integer zoom K every cell is a crisp K x K block (and
+// the electron dots grow with it). The legend strip lies to the right of the
+// map, the caption line under both.
+namespace MapPicture {
+
+enum class Map { Charges, Potential, Field };
+
+inline constexpr double kMinZoom = 0.25;
+inline constexpr double kMaxZoom = 16.0;
+
+struct Options {
+    Map map = Map::Potential;
+    int palette = 0;    // the potential map's palette
+    double zoom = 1.0;  // picture pixels per region unit, kMinZoom to kMaxZoom
+    // The colour bar beside the potential or the field map (none beside the
+    // charges): the potential from 0 to the grid's largest value, the field
+    // from 0 to its largest |E|.
+    bool legend = false;
+    double contourSpacing = 0.0;  // equipotentials over the potential map; 0: none
+    bool arrows = false;          // E over the field map
+    std::vector<QPointF> pins;    // region positions, marked 1, 2, ... on every map
+    QString caption;              // one line under the picture; empty: none
+    // |E| at the field map's 1.0, potential units per region unit, for the
+    // field legend: keep FieldStrengthMaximum of the potential the field was
+    // computed from. Unset: taken from the system's potential now.
+    std::optional<double> fieldStrength;
+};
+
+struct Layout {
+    QRectF map;      // the square
+    QRectF legend;   // empty without a legend
+    QRectF caption;  // empty without a caption
+    QSize size;      // the whole picture
+};
+
+// Where the parts go. A caption needs the fonts of a running QGuiApplication.
+Layout LayoutOf(const Options& options);
+
+// The largest zoom at which the map (and its legend, when on) fits the area,
+// keeping the square square; within kMinZoom to kMaxZoom.
+double FitZoom(QSizeF area, const Options& options);
+
+// The region position under a picture point, and back.
+QPointF RegionAt(QPointF picturePoint, double zoom);
+QPointF PictureAt(QPointF regionPosition, double zoom);
+
+// Paints the picture with its top left at the painter's origin, onto any
+// device: a widget, a QImage, an SVG generator. Text (legend, labels,
+// caption) needs a running QGuiApplication.
+void Paint(QPainter& painter, const CChargeSystem& system, const Options& options);
+
+// The picture as an opaque image of LayoutOf(options).size.
+QImage Render(const CChargeSystem& system, const Options& options);
+
+// The picture encoded as a file's bytes; empty when encoding fails.
+QByteArray Png(const CChargeSystem& system, const Options& options);
+QByteArray Svg(const CChargeSystem& system, const Options& options);
+
+// The colours of the instruments: equipotentials contrast with their palette,
+// arrows with the gray field map, pins with every map.
+QColor ContourColor(int palette);
+QColor ArrowColor();
+QColor PinColor();
+
+// The legend's line on what the field means.
+QString FieldNote();
+
+// The colour bar inside a legend strip (for tests and for reading the
+// legend's values off a picture).
+QRectF LegendBar(const Options& options);
+
+}  // namespace MapPicture

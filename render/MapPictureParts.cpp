@@ -1,0 +1,44 @@
+#include "render/MapPictureParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace MapPicture::parts {
+
+double ZoomOf(const Options& options) {
+    if (!(options.zoom >= kMinZoom)) return options.zoom > 0.0 ? kMinZoom : 1.0;
+    return std::min(options.zoom, kMaxZoom);
+}
+
+bool HasLegend(const Options& options) { return options.legend && options.map != Map::Charges; }
+
+QFont TextFont(double pixelSize, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(6, static_cast<int>(std::lround(pixelSize))));
+    font.setBold(bold);
+    return font;
+}
+
+QFont FittedFont(QFont font, const QString& text, double width) {
+    while (font.pixelSize() > 5 && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour, QColor halo) {
+    QPainterPath path;
+    path.addText(baseline, font, text);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.strokePath(path,
+                       QPen(halo, std::max(1.5, font.pixelSize() / 4.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, colour);
+    painter.restore();
+}
+
+}  // namespace MapPicture::parts

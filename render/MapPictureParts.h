@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include "render/MapPicture.h"
+
+class QPainter;
+
+// The parts of a map picture, for the files of the render layer.
+namespace MapPicture::parts {
+
+// The options' zoom within its range (1 for one that is not a number).
+double ZoomOf(const Options& options);
+
+// A legend is drawn beside the potential and the field maps only.
+bool HasLegend(const Options& options);
+
+// The legend strip's width at zoom 1, in picture pixels.
+inline constexpr double kLegendWidth = 74.0;
+
+// The sans-serif font of every text, at a pixel size (at least 6).
+QFont TextFont(double pixelSize, bool bold = false);
+
+// A font of at most that size in which the text fits the width.
+QFont FittedFont(QFont font, const QString& text, double width);
+
+// Text with a halo of the other colour around it, readable on any map.
+void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour, QColor halo);
+
+void PaintLegend(QPainter& painter, const CChargeSystem& system, const Options& options, const QRectF& strip);
+void PaintContours(QPainter& painter, const float* fine, const Options& options);
+void PaintArrows(QPainter& painter, const float* fine, const Options& options);
+void PaintPins(QPainter& painter, const Options& options);
+
+}  // namespace MapPicture::parts

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QBuffer>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include "core/display/Palette.h"
+#include "core/field/Grid.h"
+#include "core/model/ChargeSystem.h"
+#include "render/MapImage.h"
+#include "render/MapPicture.h"
+
+namespace {
+
+using MapPicture::Map;
+using MapPicture::Options;
+
+// A system holding a cone of potential, 1 at cell (101, 101) and falling by
+// 0.004 a region unit, its field, and three electrons.
+std::unique_ptr<CChargeSystem> ConeSystem() {
+    auto system = std::make_unique<CChargeSystem>(5u);
+    for (int r = 0; r < kFineSide; ++r)
+        for (int c = 0; c < kFineSide; ++c)
+            system->m_fineGrid[r * kFineSide + c] = static_cast<float>(1.0 - 0.004 * std::hypot(r - 101.0, c - 101.0));
+    system->CalculateField();
+    const float x[] = {101.2f, 40.0f, 170.9f}, y[] = {101.7f, 150.0f, 20.0f};
+    for (int k = 0; k < 3; ++k) {
+        system->m_x[k] = x[k];
+        system->m_y[k] = y[k];
+    }
+    system->m_pSettings->m_nElectrons = 3;
+    return system;
+}
+
+Options MapOptions(Map map, int palette, double zoom) {
+    Options o;
+    o.map = map;
+    o.palette = palette;
+    o.zoom = zoom;
+    return o;
+}
+
+// Every pixel k times in each direction.
+QImage Repeated(const QImage& image, int k) {
+    QImage big(image.width() * k, image.height() * k, QImage::Format_RGB32);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x) big.setPixel(x, y, image.pixel(x / k, y / k));
+    return big;
+}
+
+QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+struct MapCase {
+    const char* name;
+    Map map;
+    int palette;
+};
+
+const MapCase kMaps[] = {
+    {"Charges", Map::Charges, 0},
+    {"PotentialSpectrum", Map::Potential, PaletteSpectrum},
+    {"PotentialViridis", Map::Potential, PaletteViridis},
+    {"Field", Map::Field, 0},
+};
+
+class EveryMap : public testing::TestWithParam<MapCase> {};
+
+// Zoom makes crisp blocks: the picture at 200% (300%) is the 100% picture with
+// every pixel doubled (tripled), electron dots included.
+TEST_P(EveryMap, AZoomedPictureIsThePictureInBlocks) {
+    const auto system = ConeSystem();
+    const QImage once = MapPicture::Render(*system, MapOptions(GetParam().map, GetParam().palette, 1.0));
+    for (int k : {2, 3}) {
+        const QImage zoomed = MapPicture::Render(*system, MapOptions(GetParam().map, GetParam().palette, k));
+        ASSERT_EQ(zoomed.size(), QSize(202 * k, 202 * k));
+        EXPECT_TRUE(zoomed == Repeated(once, k)) << GetParam().name << " at " << k;
+    }
+}
+
+// At 100% and without instruments the picture is the map the windows showed
+// before there were instruments.
+TEST_P(EveryMap, AtOneHundredPercentThePictureIsTheMap) {
+    const auto system = ConeSystem();
+    const Options o = MapOptions(GetParam().map, GetParam().palette, 1.0);
+    const QImage map = o.map == Map::Charges     ? MapImage::ChargesImage(*system)
+                       : o.map == Map::Potential ? MapImage::PotentialImage(system->m_fineGrid, o.palette)
+                                                 : MapImage::FieldImage(system->m_fieldGrid);
+    EXPECT_TRUE(MapPicture::Render(*system, o) == Rgb32(map)) << GetParam().name;
+}
+
+// The legend lies beside the map and leaves the map's pixels alone.
+TEST_P(EveryMap, TheLegendStaysBesideTheMap) {
+    const auto system = ConeSystem();
+    Options o = MapOptions(GetParam().map, GetParam().palette, 2.0);
+    const QImage bare = MapPicture::Render(*system, o);
+    o.legend = true;
+    const QImage withLegend = MapPicture::Render(*system, o);
+    const bool hasLegend = GetParam().map != Map::Charges;
+    EXPECT_EQ(withLegend.size(), QSize(hasLegend ? 404 + 148 : 404, 404)) << GetParam().name;
+    EXPECT_TRUE(withLegend.copy(0, 0, 404, 404) == bare) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::ValuesIn(kMaps),
+                         [](const testing::TestParamInfo<MapCase>& info) { return std::string(info.param.name); });
+
+TEST(MapPictureLayout, SizesFollowTheZoomAndTheParts) {
+    Options o = MapOptions(Map::Potential, 0, 2.0);
+    EXPECT_EQ(MapPicture::LayoutOf(o).size, QSize(404, 404));
+    o.legend = true;
+    const MapPicture::Layout withLegend = MapPicture::LayoutOf(o);
+    EXPECT_EQ(withLegend.size, QSize(552, 404));
+    EXPECT_EQ(withLegend.map, QRectF(0, 0, 404, 404));
+    EXPECT_EQ(withLegend.legend, QRectF(404, 0, 148, 404));
+    o.caption = QStringLiteral("9 electrons");
+    const MapPicture::Layout withCaption = MapPicture::LayoutOf(o);
+    EXPECT_EQ(withCaption.size, QSize(552, 404 + 28));
+    EXPECT_EQ(withCaption.caption, QRectF(0, 404, 552, 28));
+    o.caption = QString(200, QLatin1Char('m'));
+    EXPECT_GT(MapPicture::LayoutOf(o).size.width(), 552) << "a long caption widens the picture";
+    EXPECT_EQ(MapPicture::LayoutOf(MapOptions(Map::Charges, 0, 4.0)).size, QSize(808, 808));
+    // Out-of-range zooms are held to the range.
+    EXPECT_EQ(MapPicture::LayoutOf(MapOptions(Map::Field, 0, 100.0)).size, QSize(3232, 3232));
+    EXPECT_EQ(MapPicture::LayoutOf(MapOptions(Map::Field, 0, std::nan(""))).size, QSize(202, 202));
+}
+
+TEST(MapPictureLayout, FitAndPositions) {
+    Options o = MapOptions(Map::Potential, 0, 1.0);
+    EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(500, 400), o), 400.0 / 202.0);
+    o.legend = true;
+    EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(500, 400), o), 500.0 / 276.0);
+    EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(10, 10), o), MapPicture::kMinZoom);
+    EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(1e5, 1e5), o), MapPicture::kMaxZoom);
+    EXPECT_EQ(MapPicture::RegionAt(QPointF(101.0, 50.0), 2.0), QPointF(50.5, 25.0));
+    EXPECT_EQ(MapPicture::PictureAt(QPointF(50.5, 25.0), 2.0), QPointF(101.0, 50.0));
+}
+
+// The colour bar shows, row by row, the colour the map gives the value of
+// that row, from 0 at the bottom to the grid's largest value at the top.
+TEST(MapPictureLegend, TheBarHoldsThePalettesColours) {
+    const auto system = ConeSystem();
+    for (int palette : {PaletteRadioactive, PaletteCividis}) {
+        Options o = MapOptions(Map::Potential, palette, 1.0);
+        o.legend = true;
+        const QImage picture = MapPicture::Render(*system, o);
+        const QRectF bar = MapPicture::LegendBar(o);
+        ASSERT_EQ(bar, QRectF(216, 16, 12, 178));
+        const int x = static_cast<int>(bar.center().x());
+        for (int row = 2; row < 176; ++row) {
+            const double value = 1.0 * (178 - 0.5 - row) / 178;  // the cone's top is 1
+            const Rgb c = ValueColor(palette, static_cast<float>(value)).value_or(kUnpaintedColor);
+            ASSERT_EQ(picture.pixel(x, 16 + row), qRgb(c.red, c.green, c.blue)) << palette << " row " << row;
+        }
+    }
+}
+
+// Equipotentials over the cone: the lines of 0.9, 0.8 and 0.7 run all the way
+// round their circles, in the palette's contrasting colour (red on gray).
+TEST(MapPictureContours, CirclesOverARadialPotential) {
+    const auto system = ConeSystem();
+    Options o = MapOptions(Map::Potential, PaletteGrayScale, 2.0);
+    const auto reddish = [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) < 110; };
+    const QImage bare = MapPicture::Render(*system, o);
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) ASSERT_FALSE(reddish(bare.pixel(x, y))) << "gray has no red";
+    o.contourSpacing = 0.1;
+    const QImage picture = MapPicture::Render(*system, o);
+    const double centre = (101 + 0.5) * 2.0;
+    for (const double level : {0.9, 0.8, 0.7}) {
+        const double radius = (1.0 - level) / 0.004 * 2.0;
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+            const double a = degrees * 3.14159265358979323846 / 180.0;
+            // Near the point of the circle (its value label, drawn on the
+            // line in red with a halo, may hide the line's own pixels).
+            const int x0 = static_cast<int>(centre + radius * std::cos(a));
+            const int y0 = static_cast<int>(centre + radius * std::sin(a));
+            bool found = false;
+            for (int dx = -3; dx <= 3; ++dx)
+                for (int dy = -3; dy <= 3; ++dy) found = found || reddish(picture.pixel(x0 + dx, y0 + dy));
+            EXPECT_TRUE(found) << "level " << level << " at " << degrees << " degrees";
+        }
+    }
+    EXPECT_EQ(MapPicture::ContourColor(PaletteGrayScale), QColor(255, 0, 0));
+}
+
+bool AnyPixel(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) return true;
+    return false;
+}
+
+TEST(MapPictureArrows, DrawnOverTheFieldMapOnlyWhenAsked) {
+    const auto system = ConeSystem();
+    Options o = MapOptions(Map::Field, 0, 2.0);
+    const QRgb arrow = MapPicture::ArrowColor().rgb();
+    EXPECT_FALSE(AnyPixel(MapPicture::Render(*system, o), arrow));
+    o.arrows = true;
+    EXPECT_TRUE(AnyPixel(MapPicture::Render(*system, o), arrow));
+    o.map = Map::Potential;  // arrows belong to the field map
+    EXPECT_FALSE(AnyPixel(MapPicture::Render(*system, o), arrow));
+}
+
+TEST(MapPicturePins, MarkTheirRegionPositionsOnEveryMap) {
+    const auto system = ConeSystem();
+    for (const MapCase& m : kMaps) {
+        Options o = MapOptions(m.map, m.palette, 2.0);
+        o.pins = {QPointF(50.25, 60.75), QPointF(120.0, 30.0)};
+        const QImage picture = MapPicture::Render(*system, o);
+        EXPECT_EQ(picture.pixel(100, 121), MapPicture::PinColor().rgb()) << m.name;
+        EXPECT_EQ(picture.pixel(240, 60), MapPicture::PinColor().rgb()) << m.name;
+    }
+}
+
+TEST(MapPictureFiles, ThePngHoldsThePicture) {
+    const auto system = ConeSystem();
+    Options o = MapOptions(Map::Potential, PaletteViridis, 3.0);
+    o.legend = true;
+    o.contourSpacing = 0.2;
+    o.pins = {QPointF(30, 40)};
+    o.caption = QStringLiteral("3 electrons");
+    const QByteArray png = MapPicture::Png(*system, o);
+    ASSERT_FALSE(png.isEmpty());
+    const QImage read = QImage::fromData(png, "PNG");
+    ASSERT_FALSE(read.isNull());
+    EXPECT_TRUE(Rgb32(read) == MapPicture::Render(*system, o));
+}
+
+TEST(MapPictureFiles, TheSvgParses) {
+    const auto system = ConeSystem();
+    for (const MapCase& m : kMaps) {
+        Options o = MapOptions(m.map, m.palette, 2.0);
+        o.legend = true;
+        o.contourSpacing = 0.25;
+        o.arrows = true;
+        o.pins = {QPointF(30, 40)};
+        o.caption = QStringLiteral("3 electrons, walls T 10 B 10 L 10 R 10");
+        const QByteArray svg = MapPicture::Svg(*system, o);
+        ASSERT_FALSE(svg.isEmpty()) << m.name;
+        QXmlStreamReader xml(svg);
+        int elements = 0;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement) ++elements;
+        EXPECT_FALSE(xml.hasError()) << m.name << ": " << xml.errorString().toStdString();
+        EXPECT_GT(elements, 3) << m.name;
+        QSvgRenderer renderer(svg);
+        EXPECT_TRUE(renderer.isValid()) << m.name;
+        EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), MapPicture::LayoutOf(o).size)) << m.name;
+    }
+}
+
+// CIELAB (D65) of an sRGB colour, for the colour difference.
+struct Lab {
+    double l, a, b;
+};
+Lab LabOf(QRgb rgb) {
+    const auto linear = [](int channel) {
+        const double u = channel / 255.0;
+        return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(qRed(rgb)), g = linear(qGreen(rgb)), b = linear(qBlue(rgb));
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    const auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+double Difference(QRgb p, QRgb q) {
+    const Lab a = LabOf(p), b = LabOf(q);
+    return std::sqrt((a.l - b.l) * (a.l - b.l) + (a.a - b.a) * (a.a - b.a) + (a.b - b.b) * (a.b - b.b));
+}
+
+// Each palette's equipotentials stand out from every colour the palette
+// gives the values 0 to 1 (a CIELAB difference of 60 is far beyond similar).
+TEST(MapPictureContours, TheirColourContrastsWithThePalette) {
+    for (int palette = 0; palette < kPaletteCount; ++palette) {
+        const QRgb line = MapPicture::ContourColor(palette).rgb();
+        double least = 1e9;
+        for (int k = 0; k <= 1000; ++k) {
+            const Rgb c = ValueColor(palette, k / 1000.0f).value_or(kUnpaintedColor);
+            least = std::min(least, Difference(line, qRgb(c.red, c.green, c.blue)));
+        }
+        EXPECT_GT(least, 60.0) << PaletteName(palette);
+    }
+    for (int k = 0; k <= 250; ++k)
+        EXPECT_GT(Difference(MapPicture::ArrowColor().rgb(), qRgb(k, k, k)), 60.0) << "gray " << k;
+}
+
+}  // namespace
