@@ -64,7 +64,8 @@ void PaintCaption(QPainter& painter, const Options& options, const QRectF& line)
     painter.fillRect(line, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(parts::TextFont(kCaptionFont * zoom));
-    painter.drawText(line.adjusted(4.0 * zoom, 0.0, 0.0, 0.0), Qt::AlignLeft | Qt::AlignVCenter, options.caption);
+    painter.drawText(line.adjusted(4.0 * zoom, 0.0, -4.0 * zoom, 0.0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, options.caption);
 }
 
 }  // namespace
@@ -81,9 +82,14 @@ Layout LayoutOf(const Options& options) {
     }
     double height = side;
     if (!options.caption.isEmpty()) {
+        // The caption keeps to the picture's width, wrapping onto further
+        // lines where the map is narrower than its text.
         const QFontMetricsF metrics(parts::TextFont(kCaptionFont * zoom));
-        width = std::max(width, std::ceil(metrics.horizontalAdvance(options.caption) + 8.0 * zoom));
-        layout.caption = QRectF(0.0, side, width, std::round(kCaptionHeight * zoom));
+        const QRectF text = metrics.boundingRect(QRectF(0.0, 0.0, width - 8.0 * zoom, 1.0e6),
+                                                 Qt::AlignLeft | Qt::TextWordWrap, options.caption);
+        const double lines = std::max(1.0, std::round(text.height() / metrics.lineSpacing()));
+        const double lineHeight = std::round(kCaptionHeight * zoom);
+        layout.caption = QRectF(0.0, side, width, lines * lineHeight);
         height = layout.caption.bottom();
     }
     layout.size = QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));

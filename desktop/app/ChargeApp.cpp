@@ -145,9 +145,18 @@ static void Remember(WindowKind kind, CMapView* view) {
 }
 
 void CChargeApp::FindOrCreateView(WindowKind kind) {
-    CMapView* view = m_pWindows->FindOrCreate(kind);
-    if (auto* potential = qobject_cast<CPotentialView*>(view)) potential->SetPalette(m_nPalette);
+    CMapView* view = m_pWindows->FirstView(kind);
+    if (!view) {
+        view = m_pWindows->FindOrCreate(kind);
+        connect(view, &CMapView::pointed, this, [this, kind](const QPointF& region) { OnMapPointed(kind, region); });
+        connect(view, &CMapView::leftMap, this, &CChargeApp::OnMapLeft);
+        connect(view, &CMapView::clicked, this, &CChargeApp::OnMapClicked);
+        connect(view, &CMapView::escapePressed, this, &CChargeApp::ClearPins);
+        // A window closed under the pointer takes its probe line with it.
+        connect(view, &QObject::destroyed, this, &CChargeApp::OnMapLeft);
+    }
     Remember(kind, view);
+    view->SetPictureOptions(PictureOptionsFor(kind));
     if (m_nZoom != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
 }
 

@@ -13,6 +13,7 @@
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/RelaxPacing.h"
 #include "desktop/app/WindowTable.h"
+#include "render/MapPicture.h"
 #include "desktop/dialogs/RunLog.h"
 
 class CChargeSystem;
@@ -117,6 +118,15 @@ public:
     int Zoom() const { return m_nZoom; }
     void SetContourSpacing(float spacing);
     float ContourSpacing() const { return m_fContourSpacing; }
+    // What a map of the kind shows besides the map, as the commands have set it.
+    MapPicture::Options PictureOptionsFor(WindowKind kind) const;
+    // The probe and the pins: the pointer over a map, a click on it, Escape.
+    void OnMapPointed(WindowKind kind, const QPointF& region);
+    void OnMapLeft();
+    void OnMapClicked(const QPointF& region);
+    void ClearPins();
+    // The pins the user has placed, in region units (at most two).
+    const std::vector<QPointF>& Pins() const { return m_pins; }
 
     // --- the runs that ended, as the Notebook lists them (desktop/app/RunRecords.cpp)
     const CRunLog& RunLog() const { return m_runLog; }
@@ -183,6 +193,9 @@ public:
     std::int16_t m_nPalette = 0;
     int m_nZoom = 1;
     float m_fContourSpacing = 0.1f;
+    std::vector<QPointF> m_pins;
+    // |E| at the field map's 1.0, kept from the potential the field was computed from.
+    std::optional<double> m_fieldStrength;
 
 private:
     // Hands the zoom and the overlays that are on to every open map view.

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
+#include "core/field/Probe.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/Globals.h"
@@ -58,6 +59,8 @@ void CChargeApp::OnCalculateField() {
     // command only brings up the window.
     if (m_pSystem->GetState() == StateIdle) {
         m_pSystem->CalculateField();
+        m_fieldStrength = FieldStrengthMaximum(m_pSystem->m_fineGrid);
+        UpdateMapViews();
         if (g_pFieldView) {
             // The field is of the potential on screen; stale only if that is.
             g_pFieldView->SetStale(g_pPotentialView ? g_pPotentialView->IsStale() : false);
@@ -98,10 +101,7 @@ void CChargeApp::OnStop() {
 void CChargeApp::SelectPalette(int palette) {
     m_nPalette = static_cast<std::int16_t>(palette);
     // Only the potential map uses the palette; the field stays gray.
-    if (CPotentialView* view = LookUpPotentialView()) {
-        view->SetPalette(m_nPalette);
-        view->update();
-    }
+    if (CPotentialView* view = LookUpPotentialView()) view->SetPictureOptions(PictureOptionsFor(WindowKind::Potential));
 }
 
 void CChargeApp::OnPaletteGrayScale() { SelectPalette(0); }
@@ -113,5 +113,3 @@ void CChargeApp::OnPaletteViridis() { SelectPalette(5); }
 void CChargeApp::OnPaletteCividis() { SelectPalette(6); }
 
 void CChargeApp::OnViewConvergence() { m_pMainFrame->ConvergenceDock()->setVisible(IsChecked(ID_VIEW_CONVERGENCE)); }
-
-void CChargeApp::OnFileExportPicture() {}

@@ -66,7 +66,7 @@ CMapView* CWindowTable::FindOrCreate(WindowKind kind) {
 
 void CWindowTable::Place(WindowKind kind, CChildFrame* frame) const {
     const WindowSpec& spec = kWindows[Index(kind)];
-    const bool hasStrip = kind != WindowKind::Charges && m_nStripWidth > 0;
+    const bool hasStrip = kind != WindowKind::Charges && m_bLegend;
     if (m_nZoom == 0 || (m_nZoom == 1 && !hasStrip)) {
         if (m_nZoom == 1) {
             frame->setGeometry(spec.geometry);
@@ -75,13 +75,27 @@ void CWindowTable::Place(WindowKind kind, CChildFrame* frame) const {
         return;
     }
     frame->move(spec.geometry.topLeft() * m_nZoom);
-    const int side = kViewSquare * m_nZoom;
-    frame->SetClientSize(QSize(side + (hasStrip ? m_nStripWidth * m_nZoom : 0), side));
+    // The client area is exactly the picture the view draws: the zoomed
+    // square and, when on, the legend's strip beside it.
+    MapPicture::Options picture;
+    picture.map = kind == WindowKind::Potential ? MapPicture::Map::Potential : MapPicture::Map::Field;
+    picture.zoom = m_nZoom;
+    picture.legend = hasStrip;
+    frame->SetClientSize(hasStrip ? MapPicture::LayoutOf(picture).size : QSize(kViewSquare, kViewSquare) * m_nZoom);
 }
 
-void CWindowTable::SetLayout(int zoom, int stripWidth) {
+QList<CMapView*> CWindowTable::OpenViews() const {
+    QList<CMapView*> views;
+    for (const auto& frames : m_open)
+        for (const QPointer<CChildFrame>& frame : frames)
+            if (frame)
+                if (auto* view = qobject_cast<CMapView*>(frame->widget())) views.append(view);
+    return views;
+}
+
+void CWindowTable::SetLayout(int zoom, bool legend) {
     m_nZoom = zoom;
-    m_nStripWidth = stripWidth;
+    m_bLegend = legend;
     for (WindowKind kind : {WindowKind::Charges, WindowKind::Potential, WindowKind::Field}) {
         for (const QPointer<CChildFrame>& frame : m_open[Index(kind)]) {
             if (!frame) continue;

@@ -43,13 +43,15 @@ public:
     // The kind of an open window, or false when it is none of the table's.
     bool KindOf(const QMdiSubWindow* window, WindowKind& kind) const;
 
-    // The zoom of every map (1 to 4, or 0: fit) and the width at 100% of the
-    // strip beside the potential and field maps (0: none). Open windows are
-    // laid out anew, later ones open so: at a zoom K each frame sits at K
-    // times its place and its view is exactly the zoomed square and strip. At
+    // The zoom of every map (1 to 4, or 0: fit) and whether the legend's strip
+    // stands beside the potential and field maps. Open windows are laid out
+    // anew, later ones open so: at a zoom K each frame sits at K times its
+    // place and its view is exactly the zoomed picture, square and strip. At
     // 100% without strip the frames have their own places and sizes; at fit
     // they keep theirs.
-    void SetLayout(int zoom, int stripWidth);
+    void SetLayout(int zoom, bool legend);
+    // Every open map view, oldest first within each kind.
+    QList<CMapView*> OpenViews() const;
     // The area the open frames cover in the MDI area.
     QRect OpenFramesBounds() const;
 
@@ -64,5 +66,5 @@ private:
     const CChargeSystem& m_system;
     QList<QPointer<CChildFrame>> m_open[kWindowKindCount];
     int m_nZoom = 1;
-    int m_nStripWidth = 0;
+    bool m_bLegend = false;
 };

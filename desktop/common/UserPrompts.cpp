@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -29,6 +30,13 @@ QString QtUserPrompts::AskSaveFileName(QWidget* parent, const FileRequest& reque
 
 QString QtUserPrompts::AskOpenFileName(QWidget* parent, const FileRequest& request) {
     return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<int> QtUserPrompts::AskInteger(QWidget* parent, const QString& caption, const QString& label, int value,
+                                             int min, int max) {
+    bool accepted = false;
+    const int chosen = QInputDialog::getInt(parent, caption, label, value, min, max, 1, &accepted);
+    return accepted ? std::optional<int>(chosen) : std::nullopt;
 }
 
 void QtUserPrompts::ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -29,6 +30,10 @@ public:
     virtual QString AskSaveFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual QString AskOpenFileName(QWidget* parent, const FileRequest& request) = 0;
 
+    // A whole number from min to max, offered at value; nullopt on Cancel.
+    virtual std::optional<int> AskInteger(QWidget* parent, const QString& caption, const QString& label, int value,
+                                          int min, int max) = 0;
+
     // A message box with an OK button only.
     virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) = 0;
 
@@ -46,6 +51,8 @@ class QtUserPrompts final : public UserPrompts {
 public:
     QString AskSaveFileName(QWidget* parent, const FileRequest& request) override;
     QString AskOpenFileName(QWidget* parent, const FileRequest& request) override;
+    std::optional<int> AskInteger(QWidget* parent, const QString& caption, const QString& label, int value, int min,
+                                  int max) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) override;
     int RunModal(QDialog& dialog) override;
 

@@ -9,8 +9,8 @@ public:
     explicit CElectronChargesView(const CChargeSystem& system, QWidget* parent = nullptr);
 
     int m_nCharges = 0;       // electrons drawn by the latest paint
-    const int m_nRadius = 2;  // half the side of each dot's bounding square
+    const int m_nRadius = 2;  // half the side of each dot's bounding square, at 100%
 
 protected:
-    void OnDraw(QPainter& painter) override;
+    void BeforePaint() override;
 };

@@ -7,7 +7,4 @@ class CFieldView : public CMapView {
     Q_OBJECT
 public:
     explicit CFieldView(const CChargeSystem& system, QWidget* parent = nullptr);
-
-protected:
-    void OnDraw(QPainter& painter) override;
 };

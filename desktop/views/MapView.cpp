@@ -1,15 +1,26 @@
 #include "desktop/views/MapView.h"
 
-#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
-// The side of the region in cells of the fine grid, and pixels at 100%.
-static constexpr int kRegionSide = 202;
+#include "core/settings/Region.h"
 
-CMapView::CMapView(const CChargeSystem& system, QWidget* parent) : QWidget(parent), m_system(system) {
-    // Every pixel is painted by OnDraw: no background erase before it.
+CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor background, QWidget* parent)
+    : QWidget(parent), m_system(system), m_background(background) {
+    m_options.map = map;
+    // Every pixel is painted: no background erase before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CMapView::SetPictureOptions(const MapPicture::Options& options) {
+    const MapPicture::Map map = m_options.map;
+    m_options = options;
+    m_options.map = map;
+    update();
 }
 
 void CMapView::SetZoom(int zoom) {
@@ -18,16 +29,29 @@ void CMapView::SetZoom(int zoom) {
     update();
 }
 
-QRect CMapView::SquareRect() const {
-    if (m_nZoom > 0) return QRect(0, 0, kRegionSide * m_nZoom, kRegionSide * m_nZoom);
-    const int side = std::max(1, std::min(width(), height()));
-    return QRect((width() - side) / 2, (height() - side) / 2, side, side);
+double CMapView::EffectiveZoom() const {
+    if (m_nZoom > 0) return m_nZoom;
+    MapPicture::Options options = m_options;
+    options.caption.clear();
+    return MapPicture::FitZoom(QSizeF(size()), options);
 }
 
-QPointF CMapView::RegionAt(const QPointF& point) const {
-    const QRect square = SquareRect();
-    const double scale = double(kRegionSide) / square.width();
-    return (point - QPointF(square.topLeft())) * scale;
+MapPicture::Options CMapView::PictureOptions() const {
+    MapPicture::Options options = m_options;
+    options.zoom = EffectiveZoom();
+    return options;
+}
+
+QRect CMapView::SquareRect() const {
+    const int side = static_cast<int>(kRegionSize * EffectiveZoom() + 0.5);
+    return QRect(0, 0, side, side);
+}
+
+QPointF CMapView::RegionAt(const QPointF& point) const { return MapPicture::RegionAt(point, EffectiveZoom()); }
+
+bool CMapView::OverSquare(const QPointF& point) const {
+    const QPointF region = RegionAt(point);
+    return region.x() >= 0.0 && region.y() >= 0.0 && region.x() < kRegionSize && region.y() < kRegionSize;
 }
 
 void CMapView::SetStale(bool stale) {
@@ -38,8 +62,14 @@ void CMapView::SetStale(bool stale) {
 
 void CMapView::paintEvent(QPaintEvent*) {
     ++m_nPaints;
+    BeforePaint();
+    // The widget paints into Qt's backing store, which reaches the screen in
+    // one transfer, so no second off-screen frame is needed.
     QPainter painter(this);
-    OnDraw(painter);
+    const MapPicture::Options options = PictureOptions();
+    const QRect picture(QPoint(0, 0), MapPicture::LayoutOf(options).size);
+    for (const QRect& beyond : QRegion(rect()).subtracted(picture)) painter.fillRect(beyond, m_background);
+    MapPicture::Paint(painter, m_system, options);
     if (m_bStale) {
         // A dark band across the top of the map, the notice on it in white.
         const QRect square = SquareRect();
@@ -50,11 +80,34 @@ void CMapView::paintEvent(QPaintEvent*) {
     }
 }
 
-void CMapView::ShowPicture(QPainter& painter, const QImage& square, QColor background) {
-    // The widget paints into Qt's backing store, which reaches the screen in
-    // one transfer, so no second off-screen frame is needed.
-    const QRect squareRect = SquareRect();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(squareRect, square);
-    for (const QRect& beyond : QRegion(rect()).subtracted(squareRect)) painter.fillRect(beyond, background);
+void CMapView::mouseMoveEvent(QMouseEvent* event) {
+    if (OverSquare(event->position())) {
+        m_bPointing = true;
+        emit pointed(RegionAt(event->position()));
+    } else if (m_bPointing) {
+        m_bPointing = false;
+        emit leftMap();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void CMapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OverSquare(event->position())) emit clicked(RegionAt(event->position()));
+    QWidget::mousePressEvent(event);
+}
+
+void CMapView::leaveEvent(QEvent* event) {
+    if (m_bPointing) {
+        m_bPointing = false;
+        emit leftMap();
+    }
+    QWidget::leaveEvent(event);
+}
+
+void CMapView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        emit escapePressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -8,13 +8,5 @@ class CPotentialView : public CMapView {
 public:
     explicit CPotentialView(const CChargeSystem& system, QWidget* parent = nullptr);
 
-    // The palette the map is drawn in from the next paint on.
-    void SetPalette(int palette) { m_nPalette = palette; }
-    int Palette() const { return m_nPalette; }
-
-protected:
-    void OnDraw(QPainter& painter) override;
-
-private:
-    int m_nPalette = 0;
+    int Palette() const { return PictureOptions().palette; }
 };

@@ -121,8 +121,11 @@ TEST(MapPictureLayout, SizesFollowTheZoomAndTheParts) {
     const MapPicture::Layout withCaption = MapPicture::LayoutOf(o);
     EXPECT_EQ(withCaption.size, QSize(552, 404 + 28));
     EXPECT_EQ(withCaption.caption, QRectF(0, 404, 552, 28));
-    o.caption = QString(200, QLatin1Char('m'));
-    EXPECT_GT(MapPicture::LayoutOf(o).size.width(), 552) << "a long caption widens the picture";
+    o.caption = QStringLiteral("9 electrons, walls T 10 B 10 L 10 R 10, Direct+SOR, 155 steps, mean change 0.000498 ") +
+                QStringLiteral("and more words to wrap");
+    const MapPicture::Layout wrapped = MapPicture::LayoutOf(o);
+    EXPECT_EQ(wrapped.size.width(), 552) << "a long caption keeps to the picture's width";
+    EXPECT_GT(wrapped.caption.height(), 28) << "and wraps onto further lines";
     EXPECT_EQ(MapPicture::LayoutOf(MapOptions(Map::Charges, 0, 4.0)).size, QSize(808, 808));
     // Out-of-range zooms are held to the range.
     EXPECT_EQ(MapPicture::LayoutOf(MapOptions(Map::Field, 0, 100.0)).size, QSize(3232, 3232));

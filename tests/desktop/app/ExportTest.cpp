@@ -1,6 +1,7 @@
 // Export Data and Export Picture: what they write, and that a refused target
 // leaves nothing behind and the program as it was.
 #include <QDir>
+#include <QSvgRenderer>
 #include <QFile>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -87,6 +88,60 @@ private slots:
             QCOMPARE(rows[i][0].toFloat(), System().m_x[i]);
             QCOMPARE(rows[i][1].toFloat(), System().m_y[i]);
         }
+    }
+
+    // The PNG is the picture the window shows (with the caption under it), at
+    // the zoom on screen unless another scale is chosen.
+    void pictureIsWhatTheWindowShows() {
+        RelaxAndField();
+        AppFixture::Trigger(*app, ID_PALETTE_VIRIDIS);
+        AppFixture::Trigger(*app, ID_VIEW_LEGEND);
+        AppFixture::Trigger(*app, ID_VIEW_EQUIPOTENTIALS);
+        AppFixture::Trigger(*app, ID_VIEW_ZOOM200);
+        Activate(QStringLiteral("Potential Energy"));
+        const QImage shown = g_pPotentialView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString path = folder->filePath("potential.png");
+        prompts->saveAnswers << path;
+        AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
+        QCOMPARE(prompts->integerCaptions, QStringList{QStringLiteral("Export Picture")});
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!saved.isNull());
+        const int ratio = qRound(shown.devicePixelRatio());
+        QCOMPARE(saved.width(), shown.width() / ratio);
+        QVERIFY(saved.height() > shown.height() / ratio);  // the caption line below
+        for (int y = 0; y < 404; y += 9)
+            for (int x = 0; x < saved.width(); x += 7) QCOMPARE(saved.pixel(x, y), shown.pixel(x * ratio, y * ratio));
+    }
+
+    void pictureAtAChosenScaleAndAsSvg() {
+        RelaxAndField();
+        Activate(QStringLiteral("Energy Field"));
+        const QString png = folder->filePath("field.png");
+        prompts->saveAnswers << png;
+        prompts->integerAnswers << 3;
+        AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
+        QCOMPARE(QImage(png).width(), 3 * 202);
+        const QString svg = folder->filePath("field.svg");
+        prompts->saveAnswers << svg;
+        AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(qRound(renderer.viewBoxF().width()), 202);  // the map at the zoom on screen, 100%
+        // Cancelling the scale writes nothing.
+        prompts->saveAnswers << folder->filePath("cancelled.png");
+        prompts->integerAnswers << std::nullopt;
+        AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
+        QVERIFY(!QFile::exists(folder->filePath("cancelled.png")));
+        QVERIFY(app->RecentFiles().isEmpty());
+    }
+
+    void pictureNeedsAPictureSuffix() {
+        Activate(QStringLiteral("Electron Charges"));
+        prompts->saveAnswers << folder->filePath("charges.jpg");
+        AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
+        QCOMPARE(prompts->messages.size(), 1);
+        QVERIFY(prompts->messages.first().text.contains(QStringLiteral(".png or .svg")));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
     // A place no file can be made in: the box Save shows, nothing left there,

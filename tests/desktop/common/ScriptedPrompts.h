@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "desktop/common/UserPrompts.h"
 
@@ -33,6 +34,12 @@ public:
         openRequests << request;
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
+    // The next scripted number, or the value offered (the user pressing OK).
+    std::optional<int> AskInteger(QWidget*, const QString& caption, const QString&, int value, int, int) override {
+        integerCaptions << caption;
+        if (integerAnswers.isEmpty()) return value;
+        return integerAnswers.takeFirst();
+    }
     void ShowMessage(QWidget*, const QString& caption, const QString& text, Icon icon) override {
         messages << Message{caption, text, icon};
     }
@@ -52,5 +59,7 @@ public:
     QList<FileRequest> saveRequests;
     QList<FileRequest> openRequests;
     QList<Message> messages;
+    QList<std::optional<int>> integerAnswers;  // nullopt is a Cancel
+    QStringList integerCaptions;
     std::function<void(QDialog&)> onModal;
 };
