@@ -14,6 +14,7 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/Globals.h"
+#include "desktop/app/MainFrame.h"
 #include "core/model/ChargeSystem.h"
 #include "tests/soak/SoakInvariants.h"
 #include "tests/desktop/common/ScriptedPrompts.h"
@@ -50,6 +51,8 @@ void CSoakCycle::Run() {
     for (int method = 0; method < 3; ++method) RelaxToConvergence(method);
     CalculateField();
     EachPalette();
+    Instruments();
+    Polish();
     SaveThenOpen();
     // The fewest and the most electrons, each through to its field, with the
     // method the dialog showed (the last one relaxed).
@@ -118,9 +121,10 @@ void CSoakCycle::CalculateField() {
 }
 
 void CSoakCycle::EachPalette() {
-    static const int kPalettes[] = {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
-                                    ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH};
-    for (int palette = 0; palette < 5; ++palette) {
+    static const int kPalettes[] = {
+        ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE, ID_PALETTE_SPECTRUM,
+        ID_PALETTE_EARTH,     ID_PALETTE_VIRIDIS,          ID_PALETTE_CIVIDIS};
+    for (int palette = 0; palette < int(std::size(kPalettes)); ++palette) {
         const std::string step = "Palette " + std::to_string(palette);
         const int paints = g_pPotentialView ? g_pPotentialView->PaintCount() : 0;
         Command(step.c_str(), kPalettes[palette]);
@@ -128,6 +132,27 @@ void CSoakCycle::EachPalette() {
         if (!g_pPotentialView) Fail(step.c_str(), "the potential window has gone");
         if (g_pPotentialView->PaintCount() == paints) Fail(step.c_str(), "the potential map was not repainted");
     }
+}
+
+// Every overlay on and off at every zoom, with the plots open: what a lesson
+// does with the maps.
+void CSoakCycle::Instruments() {
+    Command("Convergence", ID_VIEW_CONVERGENCE);
+    for (int on : {ID_VIEW_LEGEND, ID_VIEW_EQUIPOTENTIALS, ID_VIEW_FIELDARROWS}) Command("an overlay", on);
+    for (int zoom : {ID_VIEW_ZOOM200, ID_VIEW_ZOOM400, ID_VIEW_ZOOMFIT, ID_VIEW_ZOOM100}) {
+        Command("Zoom", zoom);
+        m_app.MainFrame()->repaint();
+    }
+    for (int off : {ID_VIEW_LEGEND, ID_VIEW_EQUIPOTENTIALS, ID_VIEW_FIELDARROWS}) Command("an overlay", off);
+    Command("Convergence", ID_VIEW_CONVERGENCE);
+}
+
+void CSoakCycle::Polish() {
+    const float before = m_app.System().m_fEnergy;
+    Command("Polish", ID_SIMULATION_POLISH);
+    DriveUntilSettled("Polish", kAnnealTickCap);
+    if (m_app.IsPolishPending()) Fail("Polish", "the replay did not end");
+    if (!(m_app.System().m_fEnergy <= before)) Fail("Polish", "the energy rose");
 }
 
 void CSoakCycle::SaveThenOpen() {

@@ -20,7 +20,8 @@ public:
 //
 //   File New, Generate New Charges, Anneal to the end, Restore Minimum;
 //   Calculate Potential to convergence with each relaxation method;
-//   Calculate Field; each of the five palettes; Save and Open again;
+//   Calculate Field; each palette; every overlay at every zoom with the
+//   plots open; Polish to the end of its replay; Save and Open again;
 //   Settings with 1 electron, then with 128: each annealed, relaxed and its
 //   field calculated.
 class CSoakCycle {
@@ -42,6 +43,8 @@ private:
     void RelaxToConvergence(int method);
     void CalculateField();
     void EachPalette();
+    void Instruments();
+    void Polish();
     void SaveThenOpen();
     // Runs idle ticks until no work is pending; returns the ticks it took.
     long DriveUntilSettled(const char* step, long tickCap);
