@@ -20,8 +20,12 @@ QString RelaxationResult(int steps, double meanChange, double tolerance, std::op
     QString text = QStringLiteral("Converged after %1 steps: mean change %2 \u2264 %3")
                        .arg(steps)
                        .arg(ShortNumber(meanChange), ShortNumber(tolerance));
-    if (largestError)
-        text += QStringLiteral("; largest error %1 against the exact solution").arg(*largestError, 0, 'f', 2);
+    if (largestError) {
+        // Two decimals while they show the error; below that its leading digits.
+        const QString error =
+            *largestError >= 0.01 ? QString::number(*largestError, 'f', 2) : ShortNumber(*largestError);
+        text += QStringLiteral("; largest error %1 against the exact solution").arg(error);
+    }
     return text;
 }
 

@@ -26,6 +26,9 @@ private slots:
         QCOMPARE(RelaxationResult(155, 0.00049, 0.0005, 0.5),
                  QStringLiteral("Converged after 155 steps: mean change 4.9e-4 \u2264 5e-4; largest error 0.50 "
                                 "against the exact solution"));
+        QCOMPARE(RelaxationResult(564, 9.9e-7, 1e-6, 3.1e-4),
+                 QStringLiteral("Converged after 564 steps: mean change 9.9e-7 \u2264 1e-6; largest error 3.1e-4 "
+                                "against the exact solution"));
         QCOMPARE(RelaxationResult(3, 1e-9, 1e-9, std::nullopt),
                  QStringLiteral("Converged after 3 steps: mean change 1e-9 \u2264 1e-9"));
     }

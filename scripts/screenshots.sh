@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Makes docs/instruments.png, docs/handout.png and docs/convergence.png: the
+# program's own windows in a lesson's states, grabbed under a virtual X server.
+#   scripts/screenshots.sh [OUT_FOLDER]
+source "$(dirname "$0")/setup.sh"
+ionoscape_install_missing
+ionoscape_build build
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" build/bin/ionoscape-screenshots "${1:-docs}"
