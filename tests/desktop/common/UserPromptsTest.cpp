@@ -1,9 +1,10 @@
-// The Qt prompts themselves: where a message box appears.
+// The common parts themselves: where a message box appears, the icon.
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
+#include "desktop/common/AppIcon.h"
 #include "desktop/common/UserPrompts.h"
 
 class UserPromptsTest : public QObject {
@@ -39,6 +40,16 @@ private slots:
                                 .arg(place.center().y())
                                 .arg(screenCentre.x())
                                 .arg(screenCentre.y())));
+    }
+
+    // The program's icon is its SVG file, drawn sharp at any size.
+    void theIconIsTheSvgAtEverySize() {
+        const QIcon icon = AppIcon();
+        for (int side : {16, 32, 256}) {
+            const QImage drawn = icon.pixmap(side, side).toImage();
+            QCOMPARE(drawn.size(), QSize(side, side));
+            QCOMPARE(QColor(drawn.pixel(side / 2, side / 4)).blue(), 255);  // the blue square
+        }
     }
 
     void aBoxForAShownWindowIsCentredOnIt() {
