@@ -117,6 +117,12 @@ public:
     // command line.
     float m_fMeanChange = 0.0f;
 
+    // Beyond the data model: the source grid as the relaxation built it, kept
+    // apart from m_coarseGrid (which the published potential overwrites after
+    // every step). Its cells at 1.0 are the electrons' blocks, the cells the
+    // sweeps hold fixed.
+    float m_sourceGrid[kCoarseCells] = {};
+
 private:
     // 15-bit numbers from the high bits of a Mersenne Twister: the standard
     // fixes its sequence (that of std::mt19937), so a seed gives the same run
