@@ -3,16 +3,37 @@
 #include <random>
 #include <vector>
 
+#include "bench/today/EnergyToday.h"
 #include "core/model/Energy.h"
 #include "core/model/EnergyKernels.h"
+
+// Each energy kernel beside the same kernel as it was before every kernel gave
+// the same float ("Today"): BM_Energy/kernel/N and BM_EnergyToday/kernel/N,
+// kernel 0 reference, 1 baseline (SSE2), 2 AVX2, 3 AVX-512. bench/ratios.py
+// prints the ratios of one run.
 
 namespace {
 
 using EnergyKernels::EnergyFunction;
 
+struct Kernel {
+    EnergyFunction now, today;
+    bool (*available)();
+};
+
+bool Always() { return true; }
+bool HasAvx2AndFma() { return EnergyKernels::HasAvx2() && __builtin_cpu_supports("fma"); }
+
+const Kernel kKernels[] = {
+    {ComputeEnergyReference, EnergyToday::Reference, Always},
+    {EnergyKernels::ComputeEnergyBaseline, EnergyToday::Baseline, Always},
+    {EnergyKernels::ComputeEnergyAvx2, EnergyToday::Avx2, HasAvx2AndFma},
+    {EnergyKernels::ComputeEnergyAvx512, EnergyToday::Avx512, EnergyKernels::HasAvx512},
+};
+
 // A configuration as annealing sees it: positions in [1, 201], the default walls.
 void RunEnergy(benchmark::State& state, EnergyFunction energy) {
-    const int n = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(state.range(1));
     std::mt19937 rng(7u);
     std::uniform_real_distribution<float> position(1.0f, 201.0f);
     std::vector<float> x(n), y(n);
@@ -28,30 +49,26 @@ void RunEnergy(benchmark::State& state, EnergyFunction energy) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_EnergyReference(benchmark::State& state) { RunEnergy(state, ComputeEnergyReference); }
-void BM_EnergyFast(benchmark::State& state) { RunEnergy(state, ComputeEnergyOf); }
-void BM_EnergyBaseline(benchmark::State& state) { RunEnergy(state, EnergyKernels::ComputeEnergyBaseline); }
-void BM_EnergyAvx2(benchmark::State& state) {
-    if (!EnergyKernels::HasAvx2()) {
-        state.SkipWithError("no AVX2 on this processor");
-        return;
+const Kernel* KernelOrSkip(benchmark::State& state) {
+    const Kernel& k = kKernels[state.range(0)];
+    if (!k.available()) {
+        state.SkipWithError("the processor lacks these instructions");
+        return nullptr;
     }
-    RunEnergy(state, EnergyKernels::ComputeEnergyAvx2);
+    return &k;
 }
-void BM_EnergyAvx512(benchmark::State& state) {
-    if (!EnergyKernels::HasAvx512()) {
-        state.SkipWithError("no AVX-512 on this processor");
-        return;
-    }
-    RunEnergy(state, EnergyKernels::ComputeEnergyAvx512);
+
+void BM_Energy(benchmark::State& state) {
+    if (const Kernel* k = KernelOrSkip(state)) RunEnergy(state, k->now);
 }
+void BM_EnergyToday(benchmark::State& state) {
+    if (const Kernel* k = KernelOrSkip(state)) RunEnergy(state, k->today);
+}
+// What the program calls: the widest kernel, AVX2 for few electrons.
+void BM_EnergyDispatched(benchmark::State& state) { RunEnergy(state, ComputeEnergyOf); }
 
 }  // namespace
 
-// The two wide builds also at 16 and 32: where the entry switches from one to
-// the other.
-BENCHMARK(BM_EnergyReference)->Arg(9)->Arg(128);
-BENCHMARK(BM_EnergyFast)->Arg(9)->Arg(128);
-BENCHMARK(BM_EnergyBaseline)->Arg(9)->Arg(128);
-BENCHMARK(BM_EnergyAvx2)->Arg(9)->Arg(16)->Arg(32)->Arg(128);
-BENCHMARK(BM_EnergyAvx512)->Arg(9)->Arg(16)->Arg(32)->Arg(128);
+BENCHMARK(BM_Energy)->ArgNames({"kernel", "n"})->ArgsProduct({{0, 1, 2, 3}, {9, 16, 32, 128}});
+BENCHMARK(BM_EnergyToday)->ArgNames({"kernel", "n"})->ArgsProduct({{0, 1, 2, 3}, {9, 16, 32, 128}});
+BENCHMARK(BM_EnergyDispatched)->ArgNames({"unused", "n"})->ArgsProduct({{0}, {9, 128}});

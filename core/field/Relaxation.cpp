@@ -1,84 +1,16 @@
 #include "core/field/Relaxation.h"
 
-#include <cmath>
+#include "core/field/FieldKernels.h"
 
-// Two working grids A and B are relaxed in turn. Cells whose value in the
-// source grid is exactly 1.0 are held fixed; the edges are never written by a
-// sweep, so they keep the wall values of the build.
+// The sweeps and the convergence sum run in the kernels of FieldKernels.h,
+// which give the same bits as the plain loops of RelaxationReference.cpp.
 
 namespace {
 
 constexpr int kSide = kCoarseSide;
 constexpr float kWallScale = 1.0f / 99.0f;     // wall charge to potential
 constexpr float kMeanScale = 1.0f / 10201.0f;  // the mean counts every cell of the grid
-constexpr float kOverRelaxWeight = 1.3f;
-constexpr float kOverRelaxRest = 1.0f - kOverRelaxWeight;  // formed in float: -0.29999995
-constexpr int kLast = kCoarseSide - 1;                     // index of the right and bottom edges
-
-bool IsFixed(const float* coarse, int p) { return coarse[p] == 1.0f; }
-
-// One half-sweep `to` from `from` over the interior, i outer and j inner.
-// Plain mode reads only `from`; Gauss-Seidel order reads the cells above
-// (j - 1) and to the left (i - 1) from `to`, where this half-sweep has already
-// replaced them. In Gauss-Seidel order a fixed cell is not recomputed: it
-// holds 1.0 throughout, so its neighbours below and to the right read 1.0.
-// (Recomputing it and restoring it only afterwards makes the ordered sweeps
-// converge to a wrong potential.) The plain mode's result is the same either
-// way, because nothing in its half-sweep reads `to`.
-//
-// The first and second half-sweeps add their four neighbours in different
-// orders; `second` selects the second's order so the rounding is the same
-// run after run.
-template <bool kGaussSeidel, bool kOverRelax, bool kSecond>
-void HalfSweep(const float* coarse, const float* from, float* to) {
-    const double w = static_cast<double>(kOverRelaxWeight);
-    const double rest = static_cast<double>(kOverRelaxRest);
-    for (int i = 1; i < kLast; ++i) {
-        for (int j = 1; j < kLast; ++j) {
-            const int p = i * kSide + j;
-            if (kGaussSeidel && IsFixed(coarse, p)) {
-                to[p] = 1.0f;
-                continue;
-            }
-            double sum;
-            if constexpr (!kGaussSeidel && !kSecond) {
-                sum = static_cast<double>(from[p + 1]) + from[p - kSide] + from[p + kSide] + from[p - 1];
-            } else if constexpr (!kGaussSeidel && kSecond) {
-                sum = static_cast<double>(from[p + kSide]) + from[p - 1] + from[p + 1] + from[p - kSide];
-            } else if constexpr (kGaussSeidel && !kSecond) {
-                sum = static_cast<double>(from[p + 1]) + to[p - 1] + from[p + kSide] + to[p - kSide];
-            } else {
-                sum = static_cast<double>(from[p + kSide]) + to[p - kSide] + to[p - 1] + from[p + 1];
-            }
-            to[p] = static_cast<float>(sum * 0.25);
-            if constexpr (kOverRelax) {
-                to[p] = static_cast<float>(w * to[p] + rest * from[p]);
-            }
-        }
-    }
-}
-
-template <bool kSecond>
-void HalfSweepInMode(bool gaussSeidel, bool overRelax, const float* coarse, const float* from, float* to) {
-    if (gaussSeidel) {
-        if (overRelax)
-            HalfSweep<true, true, kSecond>(coarse, from, to);
-        else
-            HalfSweep<true, false, kSecond>(coarse, from, to);
-    } else {
-        if (overRelax)
-            HalfSweep<false, true, kSecond>(coarse, from, to);
-        else
-            HalfSweep<false, false, kSecond>(coarse, from, to);
-    }
-}
-
-// Sets every fixed cell of `grid` back to 1.0.
-void RestoreFixed(const float* coarse, float* grid) {
-    for (int p = 0; p < kCoarseCells; ++p) {
-        if (IsFixed(coarse, p)) grid[p] = 1.0f;
-    }
-}
+constexpr int kLast = kCoarseSide - 1;         // index of the right and bottom edges
 
 // trunc(coordinate) / 2, or false when the coordinate is not a number or so
 // far out that the conversion to int would be undefined.
@@ -138,23 +70,10 @@ void BuildSourceGrid(const float* x, const float* y, int electrons, const WallCh
     }
 }
 
-void DoubleSweep(SweepMode mode, const float* source, float* a, float* b) {
-    HalfSweepInMode<false>(mode.gaussSeidel, mode.overRelax, source, a, b);
-    RestoreFixed(source, b);
-    HalfSweepInMode<true>(mode.gaussSeidel, mode.overRelax, source, b, a);
-    RestoreFixed(source, a);
+void DoubleSweep(SweepMode mode, const float* held, float* a, float* b) {
+    FieldKernels::ForThisProcessor().doubleSweep(mode, held, a, b);
 }
 
-float SumOfChanges(const float* a, const float* b) {
-    float sum = 0.0f;
-    for (int i = 1; i < kLast; ++i) {
-        for (int j = 1; j < kLast; ++j) {
-            const int p = i * kSide + j;
-            const double change = std::fabs(static_cast<double>(a[p]) - b[p]);
-            sum = static_cast<float>(sum + change);
-        }
-    }
-    return sum;
-}
+float SumOfChanges(const float* a, const float* b) { return FieldKernels::ForThisProcessor().sumOfChanges(a, b); }
 
 float MeanChange(float changeSum) { return static_cast<float>(static_cast<double>(changeSum) * kMeanScale); }

@@ -40,8 +40,11 @@ bool SweepModeForMethod(int method, SweepMode& mode);
 void BuildSourceGrid(const float* x, const float* y, int electrons, const WallCharges& walls, float* source);
 
 // A double sweep over the interior: b from a, a from b. Cells that are exactly
-// 1.0 in source are held at 1.0; the edges are never written.
-void DoubleSweep(SweepMode mode, const float* source, float* a, float* b);
+// 1.0 in `held` are held at 1.0; pass the source grid as built, whose 1.0
+// cells are the electrons' blocks (a cell whose potential merely reaches 1.0,
+// as it can under walls charged above 99, must go on relaxing). The edges are
+// never written.
+void DoubleSweep(SweepMode mode, const float* held, float* a, float* b);
 
 // The sum of |a - b| over the interior, accumulated in float as the
 // convergence test has it.

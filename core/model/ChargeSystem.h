@@ -143,6 +143,11 @@ public:
     // The exact solution of the last source grid solved, kept for the next
     // relaxation of the same charges.
     ExactSolutionCache m_exactSolutions;
+    // Beyond the data model: the source grid as the relaxation built it, kept
+    // apart from m_coarseGrid (which the published potential overwrites after
+    // every step). Its cells at 1.0 are the electrons' blocks, the cells the
+    // sweeps hold fixed.
+    float m_sourceGrid[kCoarseCells] = {};
 
 private:
     // 15-bit numbers from the high bits of a Mersenne Twister: the standard

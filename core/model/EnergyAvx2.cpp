@@ -1,7 +1,8 @@
-// This file alone is compiled for AVX2 and FMA (model/CMakeLists.txt). It must
-// include nothing with inline functions of external linkage, the standard
-// library above all: the linker could keep this file's copy of such a
-// function for callers on processors without those instructions.
+// This file alone is compiled for AVX2 (model/CMakeLists.txt), without FMA:
+// every kernel rounds the same. It must include nothing with inline functions
+// of external linkage, the standard library above all: the linker could keep
+// this file's copy of such a function for callers on processors without those
+// instructions.
 
 #include "core/model/EnergyKernels.h"
 
@@ -19,21 +20,18 @@ struct Avx2Ops {
     static constexpr int kWidth = 4;
 
     static D Sqrt(D v) { return (D)_mm256_sqrt_pd((__m256d)v); }
-    static D RsqrtSeed(D r2) { return (D)_mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps((__m256d)r2))); }
-    static D MulAdd(D a, D b, D c) { return (D)_mm256_fmadd_pd((__m256d)a, (__m256d)b, (__m256d)c); }
-    static D NegMulAdd(D a, D b, D c) { return (D)_mm256_fnmadd_pd((__m256d)a, (__m256d)b, (__m256d)c); }
 };
 
 }  // namespace
 
-float EnergyKernels::ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges& walls) {
-    return energy_vector::Energy<Avx2Ops>(x, y, n, walls);
+void EnergyKernels::SumsAvx2(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+    energy_vector::LaneSums<Avx2Ops>(xs, ys, n, perLength, sums);
 }
 
 #else
 
-float EnergyKernels::ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges& walls) {
-    return ComputeEnergyReference(x, y, n, walls);
+void EnergyKernels::SumsAvx2(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+    SumsReference(xs, ys, n, perLength, sums);
 }
 
 #endif

@@ -1,7 +1,8 @@
-// This file alone is compiled for AVX-512 (model/CMakeLists.txt). It must
-// include nothing with inline functions of external linkage, the standard
-// library above all: the linker could keep this file's copy of such a
-// function for callers on processors without those instructions.
+// This file alone is compiled for AVX-512 (model/CMakeLists.txt); the code
+// uses no fused multiply-add, so every kernel rounds the same. It must include
+// nothing with inline functions of external linkage, the standard library
+// above all: the linker could keep this file's copy of such a function for
+// callers on processors without those instructions.
 
 #include "core/model/EnergyKernels.h"
 
@@ -18,25 +19,21 @@ struct Avx512Ops {
     using U = unsigned long long __attribute__((vector_size(64)));
     static constexpr int kWidth = 8;
 
-    // The zero-masked forms: GCC 12 flags the plain ones' undefined filler as
+    // The zero-masked form: GCC 12 flags the plain one's undefined filler as
     // maybe uninitialised.
     static D Sqrt(D v) { return (D)_mm512_maskz_sqrt_pd(0xff, (__m512d)v); }
-    // 14 bits straight from the doubles: no round trip through floats.
-    static D RsqrtSeed(D r2) { return (D)_mm512_maskz_rsqrt14_pd(0xff, (__m512d)r2); }
-    static D MulAdd(D a, D b, D c) { return (D)_mm512_fmadd_pd((__m512d)a, (__m512d)b, (__m512d)c); }
-    static D NegMulAdd(D a, D b, D c) { return (D)_mm512_fnmadd_pd((__m512d)a, (__m512d)b, (__m512d)c); }
 };
 
 }  // namespace
 
-float EnergyKernels::ComputeEnergyAvx512(const float* x, const float* y, int n, const WallCharges& walls) {
-    return energy_vector::Energy<Avx512Ops>(x, y, n, walls);
+void EnergyKernels::SumsAvx512(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+    energy_vector::LaneSums<Avx512Ops>(xs, ys, n, perLength, sums);
 }
 
 #else
 
-float EnergyKernels::ComputeEnergyAvx512(const float* x, const float* y, int n, const WallCharges& walls) {
-    return ComputeEnergyReference(x, y, n, walls);
+void EnergyKernels::SumsAvx512(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+    SumsReference(xs, ys, n, perLength, sums);
 }
 
 #endif

@@ -1,3 +1,7 @@
+// The energy's sums for every x86-64 processor: SSE2, two doubles a vector.
+// Like the wider builds, this file includes nothing with inline functions of
+// external linkage.
+
 #include "core/model/EnergyKernels.h"
 
 #if defined(__x86_64__)
@@ -14,22 +18,19 @@ struct Sse2Ops {
     static constexpr int kWidth = 2;
 
     static D Sqrt(D v) { return (D)_mm_sqrt_pd((__m128d)v); }
-    static D RsqrtSeed(D r2) { return (D)_mm_cvtps_pd(_mm_rsqrt_ps(_mm_cvtpd_ps((__m128d)r2))); }
-    static D MulAdd(D a, D b, D c) { return a * b + c; }
-    static D NegMulAdd(D a, D b, D c) { return c - a * b; }
 };
 
 }  // namespace
 
-float EnergyKernels::ComputeEnergyBaseline(const float* x, const float* y, int n, const WallCharges& walls) {
-    return energy_vector::Energy<Sse2Ops>(x, y, n, walls);
+void EnergyKernels::SumsBaseline(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+    energy_vector::LaneSums<Sse2Ops>(xs, ys, n, perLength, sums);
 }
 
 bool EnergyKernels::HasAvx2() {
     // May run during static initialisation (the simulation computes its first
     // energy in its constructor), before the processor model is filled in.
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return __builtin_cpu_supports("avx2");
 }
 
 bool EnergyKernels::HasAvx512() {
@@ -39,8 +40,8 @@ bool EnergyKernels::HasAvx512() {
 
 #else
 
-float EnergyKernels::ComputeEnergyBaseline(const float* x, const float* y, int n, const WallCharges& walls) {
-    return ComputeEnergyReference(x, y, n, walls);
+void EnergyKernels::SumsBaseline(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+    SumsReference(xs, ys, n, perLength, sums);
 }
 
 bool EnergyKernels::HasAvx2() { return false; }

@@ -1,40 +1,39 @@
-#include <cmath>
+#include "core/model/EnergyKernels.h"
+#include "core/model/EnergyTerms.h"
 
-#include "core/model/Energy.h"
+// The energy's sums as plain loops, one term at a time: the same terms, in the
+// same lanes and the same order, as the vector builds of EnergyVector.h, which
+// must match them bit for bit.
+
+namespace {
+
+struct ScalarOps {
+    using D = double;
+    using U = unsigned long long;
+    static double Sqrt(double v) { return __builtin_sqrt(v); }
+};
+
+}  // namespace
+
+void EnergyKernels::SumsReference(const double* xs, const double* ys, int n, const double* perLength,
+                                  EnergySums& sums) {
+    for (int k = 0; k < kLanes; ++k) sums.pair[k] = sums.pairError[k] = sums.wall[k] = 0.0;
+
+    for (int i = 0; i < n - 1; ++i) {
+        double row[kLanes] = {};
+        for (int j = i + 1; j < n; ++j) {
+            const double dx = xs[i] - xs[j];
+            const double dy = ys[i] - ys[j];
+            const double r2 = dx * dx + dy * dy;
+            row[j % kLanes] += energy_terms::HalfInverseDistance<ScalarOps>(r2);
+        }
+        for (int k = 0; k < kLanes; ++k) energy_terms::AddCompensated(sums.pair[k], sums.pairError[k], row[k]);
+    }
+
+    for (int i = 0; i < n; ++i)
+        sums.wall[i % kLanes] += energy_terms::WallPotential<ScalarOps>(xs[i], ys[i], perLength);
+}
 
 float ComputeEnergyReference(const float* x, const float* y, int n, const WallCharges& walls) {
-    double pair = 0.0;
-    for (int i = 0; i < n - 1; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            const double dx = static_cast<double>(x[i]) - x[j];
-            const double dy = static_cast<double>(y[i]) - y[j];
-            pair += 1.0 / std::sqrt(dx * dx + dy * dy);
-        }
-    }
-
-    // Charge per unit length: the wall's charge times the float nearest 1/202.
-    const float perLength = 1.0f / 202.0f;
-    const double top = static_cast<double>(walls.top) * perLength;
-    const double bottom = static_cast<double>(walls.bottom) * perLength;
-    const double left = static_cast<double>(walls.left) * perLength;
-    const double right = static_cast<double>(walls.right) * perLength;
-
-    // Potential of a uniformly charged segment at perpendicular distance d whose
-    // foot cuts it into lengths a and b.
-    const auto segment = [](double a, double b, double d) {
-        return std::log((a + std::sqrt(a * a + d * d)) / d) + std::log((b + std::sqrt(b * b + d * d)) / d);
-    };
-
-    double wall = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const double px = x[i];
-        const double py = y[i];
-        const double toRight = 202.0 - px;
-        const double toBottom = 202.0 - py;
-        wall += top * segment(px, toRight, py);
-        wall += bottom * segment(px, toRight, toBottom);
-        wall += left * segment(py, toBottom, px);
-        wall += right * segment(py, toBottom, toRight);
-    }
-    return static_cast<float>(100.0 * (pair + wall));
+    return EnergyKernels::EnergyFromSums(EnergyKernels::SumsReference, x, y, n, walls);
 }

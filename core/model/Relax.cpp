@@ -18,7 +18,8 @@ void BuildGrids(CChargeSystem& s) {
         s.m_bGaussSeidel = mode.gaussSeidel ? 1 : 0;
         s.m_bOverRelax = mode.overRelax ? 1 : 0;
     }
-    BuildSourceGrid(s.m_x, s.m_y, ElectronsInUse(s.m_pSettings->m_nElectrons), s.m_pSettings->Walls(), s.m_coarseGrid);
+    BuildSourceGrid(s.m_x, s.m_y, ElectronsInUse(s.m_pSettings->m_nElectrons), s.m_pSettings->Walls(), s.m_sourceGrid);
+    for (int p = 0; p < kCoarseCells; ++p) s.m_coarseGrid[p] = s.m_sourceGrid[p];
     for (int p = 0; p < kCoarseCells; ++p) s.m_relaxGridB[p] = s.m_coarseGrid[p];
     for (int p = 0; p < kCoarseCells; ++p) s.m_relaxGridA[p] = s.m_relaxGridB[p];
     s.m_bGridsBuilt = 1;
@@ -35,7 +36,9 @@ void CChargeSystem::RelaxStep() {
     m_nState = StateRelaxing;
     if (!m_bGridsBuilt) BuildGrids(*this);
 
-    DoubleSweep({m_bGaussSeidel != 0, m_bOverRelax != 0}, m_coarseGrid, m_relaxGridA, m_relaxGridB);
+    // The sweeps hold the source's electron cells, not whatever cell of the
+    // published potential has come to 1.0.
+    DoubleSweep({m_bGaussSeidel != 0, m_bOverRelax != 0}, m_sourceGrid, m_relaxGridA, m_relaxGridB);
     m_nRelaxSweeps += 2;  // the step's own half-sweeps; finish-up passes count in m_nRelaxPasses
 
     // Convergence: the mean absolute change over the interior, divided by all
@@ -59,7 +62,7 @@ void CChargeSystem::PublishPotential() {
     // convergence test.
     if (m_nState == StateRelaxing) {
         for (m_nFinishupPass = 0; m_nFinishupPass < m_nFinishupCount; ++m_nFinishupPass) {
-            DoubleSweep({false, false}, m_coarseGrid, m_relaxGridA, m_relaxGridB);
+            DoubleSweep({false, false}, m_sourceGrid, m_relaxGridA, m_relaxGridB);
             ++m_nRelaxPasses;
         }
         m_nFinishupCount = 0;

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The exact solution of the same grid problem: the cells at 1.0 after the
-// build and the edges fixed, every other cell the mean of its neighbours;
+// The exact solution of the same grid problem: the source's cells at 1.0 and
+// the edges fixed, every other cell the mean of its neighbours;
 // found in double by over-relaxation run far past single precision.
 std::vector<double> ReferencePotential(const float* built) {
     std::vector<double> grid(built, built + kCoarseCells);
@@ -35,40 +35,48 @@ double LargestDifference(const float* grid, const std::vector<double>& reference
 }
 
 // Every method, relaxed to a tight tolerance, reaches the potential of the
-// grid it was built from, and so the methods agree with one another.
+// grid it was built from, and so the methods agree with one another. Walls
+// charged above 99 put the edges above 1.0, so cells pass through 1.0 on
+// their way: they must not be held there (with walls 198/10/30/99 the
+// potential would end 0.31 off).
 TEST(RelaxConvergence, EveryMethodReachesTheSamePotential) {
-    std::vector<double> reference;
-    std::vector<std::vector<float>> results;
-    for (int method = 0; method <= 2; ++method) {
-        RelaxFixture fixture;
-        CChargeSystem& system = *fixture.system;
-        system.m_pSettings->SetRelaxation(method, 0, 1.0e-9f);
-        fixture.Place({{40.0f, 50.0f}, {101.0f, 101.0f}, {150.0f, 170.0f}, {166.0f, 30.0f}});
+    const std::initializer_list<std::pair<float, float>> electrons = {
+        {40.0f, 50.0f}, {101.0f, 101.0f}, {150.0f, 170.0f}, {166.0f, 30.0f}};
+    const WallCharges wallSets[] = {{10, 10, 10, 10}, {198, 10, 30, 99}};
+    for (const WallCharges& walls : wallSets) {
+        std::vector<double> reference;
+        std::vector<std::vector<float>> results;
+        for (int method = 0; method <= 2; ++method) {
+            RelaxFixture fixture;
+            CChargeSystem& system = *fixture.system;
+            system.m_pSettings->SetRelaxation(method, 0, 1.0e-9f);
+            system.m_pSettings->SetWallCharges(walls.top, walls.bottom, walls.left, walls.right);
+            fixture.Place(electrons);
 
-        system.RelaxStep();
-        if (reference.empty()) {
-            RelaxFixture builder;  // the sources as the build writes them
-            builder.Place({{40.0f, 50.0f}, {101.0f, 101.0f}, {150.0f, 170.0f}, {166.0f, 30.0f}});
-            builder.system->m_pSettings->m_fTolerance = 1.0f;
-            builder.system->m_pSettings->m_nFinishupIterations = 0;
-            // A converging first step publishes after one sweep; the cells
-            // at 1.0 are the blocks, the edges the walls, as built.
-            builder.system->RelaxStep();
-            reference = ReferencePotential(builder.system->m_coarseGrid);
-        }
-        int steps = 1;
-        while (!system.m_bRelaxDone && steps < 200000) {
             system.RelaxStep();
-            ++steps;
+            if (reference.empty()) {
+                RelaxFixture builder;  // the sources as the build writes them
+                builder.system->m_pSettings->SetWallCharges(walls.top, walls.bottom, walls.left, walls.right);
+                builder.Place(electrons);
+                builder.system->m_pSettings->m_fTolerance = 1.0f;
+                builder.system->m_pSettings->m_nFinishupIterations = 0;
+                builder.system->RelaxStep();
+                reference = ReferencePotential(builder.system->m_sourceGrid);
+            }
+            int steps = 1;
+            while (!system.m_bRelaxDone && steps < 200000) {
+                system.RelaxStep();
+                ++steps;
+            }
+            const auto where = testing::Message() << "walls " << walls.top << ", method " << method;
+            ASSERT_EQ(system.m_bRelaxDone, 1) << where;
+            EXPECT_LT(LargestDifference(system.m_coarseGrid, reference), 5.0e-5) << where << " after " << steps;
+            results.emplace_back(system.m_coarseGrid, system.m_coarseGrid + kCoarseCells);
         }
-        ASSERT_EQ(system.m_bRelaxDone, 1) << "method " << method;
-        EXPECT_LT(LargestDifference(system.m_coarseGrid, reference), 5.0e-5)
-            << "method " << method << " after " << steps;
-        results.emplace_back(system.m_coarseGrid, system.m_coarseGrid + kCoarseCells);
-    }
-    for (int p = 0; p < kCoarseCells; ++p) {
-        ASSERT_NEAR(results[0][p], results[1][p], 1.0e-4) << p;
-        ASSERT_NEAR(results[0][p], results[2][p], 1.0e-4) << p;
+        for (int p = 0; p < kCoarseCells; ++p) {
+            ASSERT_NEAR(results[0][p], results[1][p], 1.0e-4) << "walls " << walls.top << ", cell " << p;
+            ASSERT_NEAR(results[0][p], results[2][p], 1.0e-4) << "walls " << walls.top << ", cell " << p;
+        }
     }
 }
 

@@ -31,10 +31,12 @@ struct RelaxFixture {
     static int Cell(int i, int j) { return i * kCoarseSide + j; }
     float Published(int i, int j) const { return system->m_coarseGrid[Cell(i, j)]; }
 
-    // Working grids set by hand: everything 0, nothing fixed, grids built so
-    // the next step sweeps them as they are in the given mode.
+    // Working grids set by hand: everything 0, nothing held (the source grid
+    // 0 too), grids built so the next step sweeps them as they are in the
+    // given mode.
     void ZeroGrids(int gaussSeidel, int overRelax) {
         for (int p = 0; p < kCoarseCells; ++p) {
+            system->m_sourceGrid[p] = 0.0f;
             system->m_coarseGrid[p] = 0.0f;
             system->m_relaxGridA[p] = 0.0f;
             system->m_relaxGridB[p] = 0.0f;

@@ -12,11 +12,12 @@ protected:
     float& A(int i, int j) { return system->m_relaxGridA[Cell(i, j)]; }
     float& B(int i, int j) { return system->m_relaxGridB[Cell(i, j)]; }
     float& C(int i, int j) { return system->m_coarseGrid[Cell(i, j)]; }
+    float& S(int i, int j) { return system->m_sourceGrid[Cell(i, j)]; }
 
-    // Zero grids with the left edge at 1.0 in all three.
+    // Zero grids with the left edge at 1.0 in all four.
     void LeftEdgeAtOne(int gaussSeidel, int overRelax) {
         ZeroGrids(gaussSeidel, overRelax);
-        for (int j = 0; j < kCoarseSide; ++j) A(0, j) = B(0, j) = C(0, j) = 1.0f;
+        for (int j = 0; j < kCoarseSide; ++j) A(0, j) = B(0, j) = C(0, j) = S(0, j) = 1.0f;
     }
 };
 
@@ -54,8 +55,8 @@ TEST_F(RelaxSweep, OverRelaxationWeighsTheOldValueInSinglePrecision) {
     EXPECT_NE(B(1, 1), 0.025f);
 }
 
-// A cell whose published value is exactly 1.0 is held: it stays 1.0, and
-// in Gauss-Seidel order the cells after it read 1.0 in the same half-sweep.
+// A cell at 1.0 in the source grid is held: it stays 1.0, and in
+// Gauss-Seidel order the cells after it read 1.0 in the same half-sweep.
 TEST_F(RelaxSweep, FixedCellHoldsOneAndIsReadAsOne) {
     struct Case {
         int gaussSeidel, overRelax;
@@ -68,7 +69,7 @@ TEST_F(RelaxSweep, FixedCellHoldsOneAndIsReadAsOne) {
     };
     for (const Case& c : cases) {
         ZeroGrids(c.gaussSeidel, c.overRelax);
-        A(1, 1) = B(1, 1) = C(1, 1) = 1.0f;
+        A(1, 1) = B(1, 1) = C(1, 1) = S(1, 1) = 1.0f;
         system->RelaxStep();
         const auto mode = ::testing::Message() << "gs " << c.gaussSeidel << " or " << c.overRelax;
         EXPECT_EQ(B(1, 1), 1.0f) << mode;
@@ -78,6 +79,24 @@ TEST_F(RelaxSweep, FixedCellHoldsOneAndIsReadAsOne) {
         EXPECT_EQ(Published(1, 1), 1.0f) << mode;
         system->RelaxStep();
         EXPECT_EQ(Published(1, 1), 1.0f) << mode;
+    }
+}
+
+// A cell that is 1.0 in the published grid but not in the source goes on
+// relaxing: under walls charged above 99 interior cells pass through 1.0 on
+// their way up, and holding them there would freeze a wrong potential.
+TEST_F(RelaxSweep, PublishedOneIsNotHeldUnlessItIsASource) {
+    for (int method = 0; method <= 2; ++method) {
+        system->m_pSettings->m_nMethod = method;
+        system->m_pSettings->SetWallCharges(198.0f, 198.0f, 198.0f, 198.0f);  // edges at 2.0
+        Place({{100.0f, 100.0f}});
+        system->RelaxStep();
+        // The cell beside the left edge, set to exactly 1.0 as if it had come
+        // there; the next step must carry it on towards the walls' 2.0.
+        A(1, 50) = C(1, 50) = 1.0f;
+        system->RelaxStep();
+        EXPECT_GT(Published(1, 50), 1.0f) << "method " << method;
+        EXPECT_EQ(Published(50, 50), 1.0f) << "method " << method;  // a source cell stays held
     }
 }
 

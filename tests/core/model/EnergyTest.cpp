@@ -16,6 +16,8 @@
 #include "core/model/Energy.h"
 #include "core/model/EnergyKernels.h"
 #include "core/settings/Region.h"
+#include "tests/core/model/ExactEnergy.h"
+#include "tests/core/model/NearMidpointConfigurations.h"
 
 namespace {
 
@@ -303,8 +305,9 @@ TEST(EnergyDispatchTest, EntryUsesTheWidestKernelThatPaysOff) {
     const EnergyFunction widest = HasAvx512() ? EnergyKernels::ComputeEnergyAvx512
                                   : HasAvx2() ? EnergyKernels::ComputeEnergyAvx2
                                               : EnergyKernels::ComputeEnergyBaseline;
-    // Few electrons fill four lanes better than eight.
-    const EnergyFunction forFew = HasAvx2() ? EnergyKernels::ComputeEnergyAvx2 : widest;
+    // The sums run over eight lanes whatever the width, so the widest pays off
+    // for few electrons too.
+    const EnergyFunction forFew = widest;
     for (const RandomCase& c : RandomCases()) {
         const int n = c.config.Count();
         const EnergyFunction expected = n <= EnergyKernels::kFewElectrons ? forFew : widest;
@@ -339,6 +342,125 @@ TEST(ChargeSystemEnergyTest, ReadsTheCountAndEachWallFromTheSettings) {
         for (const float other : seen) EXPECT_NE(e, other);
         seen.push_back(e);
     }
+}
+
+// --- One float everywhere: every kernel adds the same terms in the same
+// order and rounds once, so all of them give the same bits; and that float is
+// the formula's value, the float nearest the exact sum of its terms.
+
+std::vector<const Kernel*> AvailableKernels() {
+    std::vector<const Kernel*> kernels;
+    for (const Kernel* k : {&kReference, &kDispatched, &kBaseline, &kAvx2, &kAvx512}) {
+        if (k->available()) kernels.push_back(k);
+    }
+    return kernels;
+}
+
+std::uint32_t Bits(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Random configurations in annealing's range, 2 to 128 electrons.
+std::vector<RandomCase> AnnealingConfigurations(int count, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> electrons(2, MAX_ELECTRONS);
+    std::uniform_real_distribution<float> position(1.0f, 201.0f), charge(0.0f, 100.0f);
+    std::vector<RandomCase> cases;
+    for (int k = 0; k < count; ++k) {
+        Config c;
+        const int n = electrons(rng);
+        for (int i = 0; i < n; ++i) {
+            c.x.push_back(position(rng));
+            c.y.push_back(position(rng));
+        }
+        const WallCharges walls = k % 3 == 0   ? kWalls10
+                                  : k % 3 == 1 ? kNoWalls
+                                               : WallCharges{charge(rng), charge(rng), charge(rng), charge(rng)};
+        cases.push_back({"annealing range", c, walls});
+    }
+    return cases;
+}
+
+TEST(EnergyOneFloat, EveryKernelGivesTheSameBits) {
+    std::vector<RandomCase> cases = RandomCases();
+    for (RandomCase& c : AnnealingConfigurations(3000, 11u)) cases.push_back(std::move(c));
+    // On and beyond the walls and at one point: infinities and non-numbers.
+    cases.push_back({"on the top wall", {{37.0f, 80.0f}, {0.0f, 90.0f}}, kWalls10});
+    cases.push_back({"outside", {{-3.0f, 80.0f}, {50.0f, 90.0f}}, kWalls10});
+    cases.push_back({"at one point", {{50.0f, 50.0f}, {90.0f, 90.0f}}, kNoWalls});
+    const std::vector<const Kernel*> kernels = AvailableKernels();
+    for (const RandomCase& c : cases) {
+        const float reference = ComputeEnergyReference(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
+        for (const Kernel* k : kernels) {
+            const float e = k->energy(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
+            ASSERT_EQ(Bits(e), Bits(reference))
+                << k->name << ", " << c.kind << ", n " << c.config.Count() << ": " << e << " vs " << reference;
+        }
+    }
+}
+
+// Near a rounding midpoint a kernel is right only if its own error is
+// smaller than the distance; those of before missed most of these.
+TEST(EnergyOneFloat, NearMidpointConfigurationsGiveTheFormulasValue) {
+    for (const NearMidpointConfiguration& c : NearMidpointConfigurations()) {
+        Config config;
+        for (const auto& [x, y] : c.electrons) {
+            config.x.push_back(x);
+            config.y.push_back(y);
+        }
+        const long double exact = exact_energy::Energy(config.x.data(), config.y.data(), config.Count(), c.walls);
+        ASSERT_LT(exact_energy::MidpointDistance(exact), 1e-15) << c.name << " is no near-midpoint case";
+        ASSERT_EQ(Bits(exact_energy::Rounded(exact)), Bits(c.formula)) << c.name;
+        for (const Kernel* k : AvailableKernels()) {
+            const float e = k->energy(config.x.data(), config.y.data(), config.Count(), c.walls);
+            EXPECT_EQ(Bits(e), Bits(c.formula)) << k->name << ", " << c.name << ": " << e << " vs " << c.formula;
+        }
+    }
+}
+
+// Away from the midpoints (farther than the kernels' error of a few 1e-16)
+// every energy is the formula's value; random energies lie that close to a
+// midpoint once in tens of millions.
+TEST(EnergyOneFloat, RandomConfigurationsGiveTheFormulasValue) {
+    std::vector<RandomCase> cases = AnnealingConfigurations(1500, 23u);
+    for (const RandomCase& c : RandomCases()) {
+        if (c.config.Count() >= 2 && std::string(c.kind) != "clustered") cases.push_back(c);
+    }
+    int checked = 0;
+    for (const RandomCase& c : cases) {
+        const long double exact = exact_energy::Energy(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
+        if (exact_energy::MidpointDistance(exact) < 1e-15) continue;
+        ++checked;
+        const float e = ComputeEnergyReference(c.config.x.data(), c.config.y.data(), c.config.Count(), c.walls);
+        EXPECT_EQ(Bits(e), Bits(exact_energy::Rounded(exact)))
+            << c.kind << ", n " << c.config.Count() << ": " << e << " vs " << static_cast<double>(exact);
+    }
+    EXPECT_GT(checked, 1400);
+}
+
+TEST(EnergyKernelSelection, NameSelectsAKernelForEveryCount) {
+    const Config nine = Lattice(9);
+    const float automatic = ComputeEnergyOf(nine.x.data(), nine.y.data(), 9, kWalls10);
+    ASSERT_EQ(EnergyKernels::SelectByName("reference"), EnergyKernels::Selection::kSelected);
+    EXPECT_STREQ(EnergyKernels::SelectedName(), "reference");
+    EXPECT_EQ(Bits(ComputeEnergyOf(nine.x.data(), nine.y.data(), 9, kWalls10)), Bits(automatic));
+
+    // An unknown name, or one the processor cannot run, changes nothing.
+    EXPECT_EQ(EnergyKernels::SelectByName("avx1024"), EnergyKernels::Selection::kUnknown);
+    EXPECT_EQ(EnergyKernels::SelectByName("Baseline"), EnergyKernels::Selection::kUnknown);
+    EXPECT_EQ(EnergyKernels::SelectByName(""), EnergyKernels::Selection::kUnknown);
+    if (!EnergyKernels::HasAvx512()) {
+        EXPECT_EQ(EnergyKernels::SelectByName("avx512"), EnergyKernels::Selection::kUnsupported);
+    } else {
+        EXPECT_EQ(EnergyKernels::SelectByName("avx512"), EnergyKernels::Selection::kSelected);
+    }
+    EXPECT_STREQ(EnergyKernels::SelectedName(), EnergyKernels::HasAvx512() ? "avx512" : "reference");
+
+    EnergyKernels::SelectAutomatically();
+    EXPECT_EQ(EnergyKernels::SelectedName(), nullptr);
+    EXPECT_STREQ(EnergyKernels::KernelNames(), "reference, baseline, avx2, avx512");
 }
 
 }  // namespace
