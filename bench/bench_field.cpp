@@ -3,9 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/field/FieldKernels.h"
+#include "core/field/FineGridReference.h"
 #include "core/model/ChargeSystem.h"
 
 namespace {
+
+using FieldKernels::KernelSet;
 
 // Nine electrons in a fixed pattern, grids built by one step, a tolerance
 // that no step can meet so every measured step is a plain relaxation step.
@@ -53,5 +57,59 @@ void BM_ComputeField(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeField);
+
+// The kernels of every build beside the plain loops of before ("Today"):
+// isa 0 baseline (SSE2), 1 AVX2, 2 AVX-512.
+const FieldKernels::KernelSet* KernelsOrSkip(benchmark::State& state, int index) {
+    const FieldKernels::KernelSet* sets[] = {&FieldKernels::Baseline(),
+                                             FieldKernels::HasAvx2() ? &FieldKernels::Avx2() : nullptr,
+                                             FieldKernels::HasAvx512() ? &FieldKernels::Avx512() : nullptr};
+    if (sets[index] == nullptr) state.SkipWithError("the processor lacks these instructions");
+    return sets[index];
+}
+
+void BM_InterpolateFineToday(benchmark::State& state) {
+    auto system = RelaxingSystem(1);
+    for (auto _ : state) {
+        InterpolateFineReference(system->m_coarseGrid, system->m_fineGrid);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_InterpolateFineToday);
+
+void BM_InterpolateFineKernels(benchmark::State& state) {
+    const KernelSet* kernels = KernelsOrSkip(state, static_cast<int>(state.range(0)));
+    if (kernels == nullptr) return;
+    auto system = RelaxingSystem(1);
+    for (auto _ : state) {
+        kernels->interpolateFine(system->m_coarseGrid, system->m_fineGrid);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_InterpolateFineKernels)->ArgName("isa")->Arg(0)->Arg(1)->Arg(2);
+
+// The field of a potential relaxed 250 steps: magnitude and normalisation.
+void BM_ComputeFieldToday(benchmark::State& state) {
+    auto system = RelaxingSystem(1);
+    for (int step = 0; step < 200; ++step) system->RelaxStep();
+    for (auto _ : state) {
+        ComputeFieldReference(system->m_fineGrid, system->m_fieldGrid);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ComputeFieldToday);
+
+void BM_ComputeFieldKernels(benchmark::State& state) {
+    const KernelSet* kernels = KernelsOrSkip(state, static_cast<int>(state.range(0)));
+    if (kernels == nullptr) return;
+    auto system = RelaxingSystem(1);
+    for (int step = 0; step < 200; ++step) system->RelaxStep();
+    for (auto _ : state) {
+        kernels->fieldMagnitude(system->m_fineGrid, system->m_fieldGrid);
+        kernels->normalizeGrid(system->m_fieldGrid);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ComputeFieldKernels)->ArgName("isa")->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace

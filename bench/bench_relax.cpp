@@ -11,8 +11,9 @@
 
 // The relaxation's kernels side by side with the plain loops the program ran
 // before (RelaxationReference, FineGridReference): "Today" is those loops,
-// "Kernels/0|1|2" the baseline (SSE2), AVX2 and AVX-512 builds. The ratio of
-// the two on one run is the speed-up; bench/ratios.py prints it.
+// "Kernels/isa:0|1|2" the baseline (SSE2), AVX2 and AVX-512 builds. The ratio
+// of the two on one run is the speed-up; bench/ratios.py prints it. The fine
+// grid's and the field's are in bench_field.cpp.
 
 namespace {
 
@@ -118,49 +119,5 @@ void BM_SumOfChangesKernels(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kernels->sumOfChanges(system->m_relaxGridA, system->m_relaxGridB));
 }
 BENCHMARK(BM_SumOfChangesKernels)->ArgName("isa")->Arg(0)->Arg(1)->Arg(2);
-
-void BM_InterpolateFineToday(benchmark::State& state) {
-    auto system = RelaxingSystem(1);
-    for (auto _ : state) {
-        InterpolateFineReference(system->m_coarseGrid, system->m_fineGrid);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_InterpolateFineToday);
-
-void BM_InterpolateFineKernels(benchmark::State& state) {
-    const KernelSet* kernels = KernelsOrSkip(state, static_cast<int>(state.range(0)));
-    if (kernels == nullptr) return;
-    auto system = RelaxingSystem(1);
-    for (auto _ : state) {
-        kernels->interpolateFine(system->m_coarseGrid, system->m_fineGrid);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_InterpolateFineKernels)->ArgName("isa")->Arg(0)->Arg(1)->Arg(2);
-
-// The field of a potential relaxed 250 steps: magnitude and normalisation.
-void BM_ComputeFieldToday(benchmark::State& state) {
-    auto system = RelaxingSystem(1);
-    for (int step = 0; step < 200; ++step) system->RelaxStep();
-    for (auto _ : state) {
-        ComputeFieldReference(system->m_fineGrid, system->m_fieldGrid);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_ComputeFieldToday);
-
-void BM_ComputeFieldKernels(benchmark::State& state) {
-    const KernelSet* kernels = KernelsOrSkip(state, static_cast<int>(state.range(0)));
-    if (kernels == nullptr) return;
-    auto system = RelaxingSystem(1);
-    for (int step = 0; step < 200; ++step) system->RelaxStep();
-    for (auto _ : state) {
-        kernels->fieldMagnitude(system->m_fineGrid, system->m_fieldGrid);
-        kernels->normalizeGrid(system->m_fieldGrid);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_ComputeFieldKernels)->ArgName("isa")->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace

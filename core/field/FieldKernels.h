@@ -35,4 +35,9 @@ const KernelSet& Avx512();
 // The widest this processor runs; chosen once.
 const KernelSet& ForThisProcessor();
 
+// The Gauss-Seidel double sweep as scalar code, a wavefront of rows, built for
+// the baseline (the wider builds' scalar code runs slower): every build's
+// Gauss-Seidel sweep without over-relaxation, and the baseline's with it.
+void GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b);
+
 }  // namespace FieldKernels

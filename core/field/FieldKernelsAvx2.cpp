@@ -19,6 +19,7 @@ struct Avx2Ops {
     using U = unsigned long long __attribute__((vector_size(32)));
     using F = float __attribute__((vector_size(32)));
     using UF = unsigned __attribute__((vector_size(32)));
+    using M = long long __attribute__((vector_size(32)));
     static constexpr int kWidth = 4;
 
     static D Load(const float* p) { return (D)_mm256_cvtps_pd(_mm_loadu_ps(p)); }
@@ -60,7 +61,15 @@ struct Avx2Ops {
 };
 
 void DoubleSweepAvx2(SweepMode mode, const float* held, float* a, float* b) {
-    field_vector::DoubleSweep<Avx2Ops>(mode.gaussSeidel, mode.overRelax, held, a, b);
+    // Over-relaxation lengthens every cell's chain of roundings; there the
+    // vector wavefront pays for its staging copies, without it the scalar one
+    // runs as fast.
+    if (mode.gaussSeidel && mode.overRelax)
+        field_vector::OverRelaxedDoubleSweepVector<Avx2Ops>(held, a, b);
+    else if (mode.gaussSeidel)
+        FieldKernels::GaussSeidelDoubleSweep(false, held, a, b);
+    else
+        field_vector::PlainDoubleSweep<Avx2Ops>(mode.overRelax, held, a, b);
 }
 
 }  // namespace

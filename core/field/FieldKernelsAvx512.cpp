@@ -19,6 +19,7 @@ struct Avx512Ops {
     using U = unsigned long long __attribute__((vector_size(64)));
     using F = float __attribute__((vector_size(64)));
     using UF = unsigned __attribute__((vector_size(64)));
+    using M = long long __attribute__((vector_size(64)));
     static constexpr int kWidth = 8;
 
     // The zero-masked forms throughout: GCC 12 flags the plain ones'
@@ -67,7 +68,15 @@ struct Avx512Ops {
 };
 
 void DoubleSweepAvx512(SweepMode mode, const float* held, float* a, float* b) {
-    field_vector::DoubleSweep<Avx512Ops>(mode.gaussSeidel, mode.overRelax, held, a, b);
+    // Over-relaxation lengthens every cell's chain of roundings; there the
+    // vector wavefront pays for its staging copies, without it the scalar one
+    // runs as fast.
+    if (mode.gaussSeidel && mode.overRelax)
+        field_vector::OverRelaxedDoubleSweepVector<Avx512Ops>(held, a, b);
+    else if (mode.gaussSeidel)
+        FieldKernels::GaussSeidelDoubleSweep(false, held, a, b);
+    else
+        field_vector::PlainDoubleSweep<Avx512Ops>(mode.overRelax, held, a, b);
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ struct Sse2Ops {
 };
 
 void DoubleSweepSse2(SweepMode mode, const float* held, float* a, float* b) {
-    field_vector::DoubleSweep<Sse2Ops>(mode.gaussSeidel, mode.overRelax, held, a, b);
+    if (mode.gaussSeidel)
+        FieldKernels::GaussSeidelDoubleSweep(mode.overRelax, held, a, b);
+    else
+        field_vector::PlainDoubleSweep<Sse2Ops>(mode.overRelax, held, a, b);
 }
 
 }  // namespace
@@ -69,6 +72,10 @@ const FieldKernels::KernelSet& FieldKernels::Baseline() {
                                    field_vector::NormalizeGrid<Sse2Ops>,
                                    field_vector::FieldMagnitude<Sse2Ops>};
     return kernels;
+}
+
+void FieldKernels::GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b) {
+    field_vector::GaussSeidelDoubleSweep(overRelax, held, a, b);
 }
 
 bool FieldKernels::HasAvx2() {
@@ -131,7 +138,10 @@ struct PortableOps {
 };
 
 void DoubleSweepPortable(SweepMode mode, const float* held, float* a, float* b) {
-    field_vector::DoubleSweep<PortableOps>(mode.gaussSeidel, mode.overRelax, held, a, b);
+    if (mode.gaussSeidel)
+        FieldKernels::GaussSeidelDoubleSweep(mode.overRelax, held, a, b);
+    else
+        field_vector::PlainDoubleSweep<PortableOps>(mode.overRelax, held, a, b);
 }
 
 }  // namespace
@@ -144,6 +154,10 @@ const FieldKernels::KernelSet& FieldKernels::Baseline() {
                                    field_vector::NormalizeGrid<PortableOps>,
                                    field_vector::FieldMagnitude<PortableOps>};
     return kernels;
+}
+
+void FieldKernels::GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b) {
+    field_vector::GaussSeidelDoubleSweep(overRelax, held, a, b);
 }
 
 bool FieldKernels::HasAvx2() { return false; }

@@ -180,28 +180,199 @@ inline void GaussSeidelHalfSweep(const float* __restrict held, const float* __re
     }
 }
 
-template <class Ops>
-inline void DoubleSweep(bool gaussSeidel, bool overRelax, const float* held, float* a, float* b) {
-    if (gaussSeidel) {
-        if (overRelax) {
-            GaussSeidelHalfSweep<false, true>(held, a, b);
-            RestoreHeldEdges(held, b);
-            GaussSeidelHalfSweep<true, true>(held, b, a);
-        } else {
-            GaussSeidelHalfSweep<false, false>(held, a, b);
-            RestoreHeldEdges(held, b);
-            GaussSeidelHalfSweep<true, false>(held, b, a);
-        }
+// --- The Gauss-Seidel half-sweep as a vector wavefront, for the wider builds
+// with over-relaxation (whose longer chain of roundings a cell is worth the
+// copies below): the same wavefront with the lanes of a vector as rows. A
+// group of rows moves one column a step, each row one column behind the one
+// above, so lane g works on cell (i0 + g, t - g) and finds its neighbour above
+// (j - 1) in its own last result and its neighbour to the left (i - 1) in
+// lane g - 1's last result: a shift of the vectors by one lane. The neighbours
+// below and to the right are copied beforehand into a staging buffer in the
+// same skewed order (lane g of step t), the held cells marked in another, so
+// each step reads whole vectors; the results go to a third and are copied
+// into the grid's rows when the group is done. Every cell adds exactly the
+// operands of the plain loop in its order.
+//
+// Requires from Ops besides the above:
+//   using M = 64-bit int vector of kWidth lanes
+template <class Ops, int kVectors>
+struct WavefrontGroup {
+    static constexpr int W = Ops::kWidth;
+    // The last lane of the last vector is the row below the group, whose
+    // values the lane above reads as its neighbours to the right.
+    static constexpr int kRows = kVectors * W - 1;
+    static constexpr int kStride = kVectors * W;
+    static constexpr int kSteps = kInterior + kRows + 1;  // t from 0; t - g is a column, 0 to 100
+    struct Staging {
+        float below[kSteps][kStride];  // from(i0 + g, t - g + 1)
+        float held[kSteps][kStride];   // held(i0 + g, t - g)
+        float out[kSteps][kStride];    // the result of lane g at step t
+    };
+};
+
+template <class D>
+inline D ShiftUpOneLane(D low, D high) {
+    // [low[W - 1], high[0], ..., high[W - 2]]
+    if constexpr (Lanes<D>() == 8) {
+        return __builtin_shufflevector(low, high, 7, 8, 9, 10, 11, 12, 13, 14);
+    } else if constexpr (Lanes<D>() == 4) {
+        return __builtin_shufflevector(low, high, 3, 4, 5, 6);
     } else {
-        if (overRelax) {
-            JacobiHalfSweep<Ops, false, true>(held, a, b);
-            RestoreHeldEdges(held, b);
-            JacobiHalfSweep<Ops, true, true>(held, b, a);
-        } else {
-            JacobiHalfSweep<Ops, false, false>(held, a, b);
-            RestoreHeldEdges(held, b);
-            JacobiHalfSweep<Ops, true, false>(held, b, a);
+        return __builtin_shufflevector(low, high, 1, 2);
+    }
+}
+
+template <class D>
+inline D ShiftDownOneLane(D low, D high) {
+    // [low[1], ..., low[W - 1], high[0]]
+    if constexpr (Lanes<D>() == 8) {
+        return __builtin_shufflevector(low, high, 1, 2, 3, 4, 5, 6, 7, 8);
+    } else if constexpr (Lanes<D>() == 4) {
+        return __builtin_shufflevector(low, high, 1, 2, 3, 4);
+    } else {
+        return __builtin_shufflevector(low, high, 1, 2);
+    }
+}
+
+// The interior cells that are exactly 1.0 in `held`, in row order.
+struct HeldCells {
+    int count = 0;
+    int cells[kInterior * kInterior];
+};
+
+inline void FindHeldCells(const float* held, HeldCells& found) {
+    found.count = 0;
+    for (int i = 1; i <= kInterior; ++i) {
+        for (int j = 1; j <= kInterior; ++j) {
+            const int p = i * kSide + j;
+            if (held[p] == 1.0f) found.cells[found.count++] = p;
         }
+    }
+}
+
+template <class Ops, bool kSecond, bool kOverRelax, int kVectors>
+inline void GaussSeidelGroup(const HeldCells& heldCells, const float* from, float* to, int i0,
+                             typename WavefrontGroup<Ops, kVectors>::Staging& s) {
+    using D = typename Ops::D;
+    using M = typename Ops::M;
+    using Group = WavefrontGroup<Ops, kVectors>;
+    constexpr int W = Ops::kWidth;
+    const int rows = kInterior + 1 - i0 < Group::kRows ? kInterior + 1 - i0 : Group::kRows;
+
+    // The skewed copies: lane g's row at steps g .. g + 100. Cells a lane
+    // never reads stay as they are (they are dropped).
+    for (int g = 0; g <= rows; ++g) {
+        const float* fromRow = from + (i0 + g) * kSide;
+        for (int j = 0; j < kLast; ++j) s.below[j + g][g] = fromRow[j + 1];
+    }
+    // Held cells are few: the staging holds 1.0 at them and 0 elsewhere.
+    for (int t = 0; t < Group::kSteps; ++t) {
+        for (int g = 0; g < Group::kStride; ++g) s.held[t][g] = 0.0f;
+    }
+    for (int n = 0; n < heldCells.count; ++n) {
+        const int p = heldCells.cells[n];
+        const int g = p / kSide - i0;
+        if (g >= 0 && g < rows) s.held[p % kSide + g][g] = 1.0f;
+    }
+
+    D laneIndex[kVectors];
+    for (int v = 0; v < kVectors; ++v) {
+        for (int k = 0; k < W; ++k) laneIndex[v][k] = v * W + k;
+    }
+    const D quarter = Splat<D>(0.25), one = Splat<D>(1.0), count = Splat<D>(rows);
+
+    // A lane's last result starts as its row's top edge cell.
+    D last[kVectors], below[kVectors];
+    for (int v = 0; v < kVectors; ++v) {
+        for (int k = 0; k < W; ++k) {
+            const int row = i0 + v * W + k;
+            last[v][k] = row <= kLast ? to[row * kSide] : 0.0;
+        }
+        below[v] = Ops::Load(&s.below[0][v * W]);
+    }
+    for (int t = 1; t < Group::kSteps - 1; ++t) {
+        D belowNow[kVectors];
+        for (int v = 0; v < kVectors; ++v) belowNow[v] = Ops::Load(&s.below[t][v * W]);
+        // Lane 0's neighbour to the left: the row above the group, done.
+        const D leftOfFirst = Splat<D>(t <= kInterior ? to[(i0 - 1) * kSide + t] : 0.0);
+        const D step = Splat<D>(t);
+        D next[kVectors];
+        for (int v = 0; v < kVectors; ++v) {
+            const D column = step - laneIndex[v];
+            const M computed = (column >= 1.0) & (column <= static_cast<double>(kInterior)) & (laneIndex[v] < count);
+            const M isHeld = Ops::Load(&s.held[t][v * W]) == one;
+            const D rightOf = ShiftDownOneLane(belowNow[v], v + 1 < kVectors ? belowNow[v + 1] : belowNow[v]);
+            const D leftOf = ShiftUpOneLane(v == 0 ? leftOfFirst : last[v - 1], last[v]);
+            const D above = last[v];
+            const D sum =
+                kSecond ? ((rightOf + leftOf) + above) + belowNow[v] : ((belowNow[v] + above) + rightOf) + leftOf;
+            D value = Ops::Round(sum * quarter);
+            if constexpr (kOverRelax) {
+                // The cell's own old value: its neighbour below one step ago.
+                value = Ops::Round(Splat<D>(kWeight) * value + Splat<D>(kRest) * below[v]);
+            }
+            value = (isHeld & computed) ? one : value;
+            next[v] = computed ? value : last[v];
+            Ops::Store(&s.out[t][v * W], value);
+        }
+        for (int v = 0; v < kVectors; ++v) {
+            last[v] = next[v];
+            below[v] = belowNow[v];
+        }
+    }
+    for (int g = 0; g < rows; ++g) {
+        float* row = to + (i0 + g) * kSide;
+        for (int j = 1; j <= kInterior; ++j) row[j] = s.out[j + g][g];
+    }
+}
+
+template <class Ops, bool kSecond, bool kOverRelax>
+inline void GaussSeidelHalfSweepVector(const HeldCells& heldCells, const float* from, float* to) {
+    constexpr int kVectors = Ops::kWidth >= 8 ? 3 : 6;
+    using Group = WavefrontGroup<Ops, kVectors>;
+    typename Group::Staging staging;
+    for (int i0 = 1; i0 <= kInterior; i0 += Group::kRows)
+        GaussSeidelGroup<Ops, kSecond, kOverRelax, kVectors>(heldCells, from, to, i0, staging);
+}
+
+// Both over-relaxed Gauss-Seidel half-sweeps as vector wavefronts, and the
+// restores.
+template <class Ops>
+inline void OverRelaxedDoubleSweepVector(const float* held, float* a, float* b) {
+    HeldCells heldCells;
+    FindHeldCells(held, heldCells);
+    GaussSeidelHalfSweepVector<Ops, false, true>(heldCells, a, b);
+    RestoreHeldEdges(held, b);
+    GaussSeidelHalfSweepVector<Ops, true, true>(heldCells, b, a);
+    RestoreHeldEdges(held, a);
+}
+
+// Both Gauss-Seidel half-sweeps and the restores; scalar code, the same for
+// every instruction set.
+inline void GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b) {
+    if (overRelax) {
+        GaussSeidelHalfSweep<false, true>(held, a, b);
+        RestoreHeldEdges(held, b);
+        GaussSeidelHalfSweep<true, true>(held, b, a);
+    } else {
+        GaussSeidelHalfSweep<false, false>(held, a, b);
+        RestoreHeldEdges(held, b);
+        GaussSeidelHalfSweep<true, false>(held, b, a);
+    }
+    RestoreHeldEdges(held, a);
+}
+
+// Both plain half-sweeps and the edges' restores.
+template <class Ops>
+inline void PlainDoubleSweep(bool overRelax, const float* held, float* a, float* b) {
+    if (overRelax) {
+        JacobiHalfSweep<Ops, false, true>(held, a, b);
+        RestoreHeldEdges(held, b);
+        JacobiHalfSweep<Ops, true, true>(held, b, a);
+    } else {
+        JacobiHalfSweep<Ops, false, false>(held, a, b);
+        RestoreHeldEdges(held, b);
+        JacobiHalfSweep<Ops, true, false>(held, b, a);
     }
     RestoreHeldEdges(held, a);
 }
