@@ -80,7 +80,8 @@ const FieldKernels::KernelSet& FieldKernels::Avx2() {
                                    field_vector::SumOfChanges<Avx2Ops>,
                                    field_vector::InterpolateFine<Avx2Ops>,
                                    field_vector::NormalizeGrid<Avx2Ops>,
-                                   field_vector::FieldMagnitude<Avx2Ops>};
+                                   field_vector::FieldMagnitude<Avx2Ops>,
+                                   field_vector::ComputeField<Avx2Ops>};
     return kernels;
 }
 

@@ -87,7 +87,8 @@ const FieldKernels::KernelSet& FieldKernels::Avx512() {
                                    field_vector::SumOfChanges<Avx512Ops>,
                                    field_vector::InterpolateFine<Avx512Ops>,
                                    field_vector::NormalizeGrid<Avx512Ops>,
-                                   field_vector::FieldMagnitude<Avx512Ops>};
+                                   field_vector::FieldMagnitude<Avx512Ops>,
+                                   field_vector::ComputeField<Avx512Ops>};
     return kernels;
 }
 

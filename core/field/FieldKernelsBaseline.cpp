@@ -70,7 +70,8 @@ const FieldKernels::KernelSet& FieldKernels::Baseline() {
                                    field_vector::SumOfChanges<Sse2Ops>,
                                    field_vector::InterpolateFine<Sse2Ops>,
                                    field_vector::NormalizeGrid<Sse2Ops>,
-                                   field_vector::FieldMagnitude<Sse2Ops>};
+                                   field_vector::FieldMagnitude<Sse2Ops>,
+                                   field_vector::ComputeField<Sse2Ops>};
     return kernels;
 }
 
@@ -152,7 +153,8 @@ const FieldKernels::KernelSet& FieldKernels::Baseline() {
                                    field_vector::SumOfChanges<PortableOps>,
                                    field_vector::InterpolateFine<PortableOps>,
                                    field_vector::NormalizeGrid<PortableOps>,
-                                   field_vector::FieldMagnitude<PortableOps>};
+                                   field_vector::FieldMagnitude<PortableOps>,
+                                   field_vector::ComputeField<PortableOps>};
     return kernels;
 }
 

@@ -747,8 +747,10 @@ inline void InterpolateFine(const float* coarse, float* fine) {
 }
 
 // --- Field magnitude and normalisation.
+// The field magnitude, border 0; returns the largest value (0 for none
+// larger, non-numbers passed over, as the normalisation's test has it).
 template <class Ops>
-inline void FieldMagnitude(const float* fine, float* field) {
+inline float FieldMagnitudeAndLargest(const float* fine, float* field) {
     using D = typename Ops::D;
     constexpr int kFine = kFineSide;
     static_assert((kFine - 2) % Ops::kWidth == 0, "whole vectors over a fine row's interior");
@@ -756,6 +758,7 @@ inline void FieldMagnitude(const float* fine, float* field) {
         field[c] = 0.0f;
         field[(kFine - 1) * kFine + c] = 0.0f;
     }
+    D high{};
     for (int r = 1; r < kFine - 1; ++r) {
         const float* row = fine + r * kFine;
         const float* up = row - kFine;
@@ -766,9 +769,36 @@ inline void FieldMagnitude(const float* fine, float* field) {
         for (int c = 1; c < kFine - 1; c += Ops::kWidth) {
             const D dx = Ops::Load(down + c) - Ops::Load(up + c);
             const D dy = Ops::Load(row + c + 1) - Ops::Load(row + c - 1);
-            Ops::Store(out + c, Ops::Sqrt(dx * dx + dy * dy));
+            const D magnitude = Ops::Sqrt(dx * dx + dy * dy);
+            // The largest of the doubles rounds to the largest of the floats.
+            high = magnitude > high ? magnitude : high;
+            Ops::Store(out + c, magnitude);
         }
     }
+    double hi = 0.0;
+    for (int k = 0; k < Ops::kWidth; ++k) hi = high[k] > hi ? high[k] : hi;
+    return static_cast<float>(hi);
+}
+
+template <class Ops>
+inline void FieldMagnitude(const float* fine, float* field) {
+    FieldMagnitudeAndLargest<Ops>(fine, field);
+}
+
+// The field and its normalisation in two passes. The field is at least 0
+// everywhere and its first cell is +0, so the normalisation's least value is
+// +0 and its shift changes no bit; what is left is the division by the
+// largest value.
+template <class Ops>
+inline void ComputeField(const float* fine, float* field) {
+    using F = typename Ops::F;
+    constexpr int NF = static_cast<int>(sizeof(F) / sizeof(float));
+    constexpr int kWhole = kFineCells - kFineCells % NF;
+    const float hi = FieldMagnitudeAndLargest<Ops>(fine, field);
+    if (hi == 0.0f) return;  // a constant grid: all zero
+    const F scale = Splat<F>(hi);
+    for (int p = 0; p < kWhole; p += NF) StoreVector(field + p, LoadVector<F>(field + p) / scale);
+    for (int p = kWhole; p < kFineCells; ++p) field[p] = field[p] / hi;
 }
 
 // The plain loop keeps the first value below lo; lane by lane this is the
