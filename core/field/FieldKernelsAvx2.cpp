@@ -18,7 +18,6 @@ struct Avx2Ops {
     using D = double __attribute__((vector_size(32)));
     using U = unsigned long long __attribute__((vector_size(32)));
     using F = float __attribute__((vector_size(32)));
-    using UF = unsigned __attribute__((vector_size(32)));
     using M = long long __attribute__((vector_size(32)));
     static constexpr int kWidth = 4;
 

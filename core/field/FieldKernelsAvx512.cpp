@@ -18,7 +18,6 @@ struct Avx512Ops {
     using D = double __attribute__((vector_size(64)));
     using U = unsigned long long __attribute__((vector_size(64)));
     using F = float __attribute__((vector_size(64)));
-    using UF = unsigned __attribute__((vector_size(64)));
     using M = long long __attribute__((vector_size(64)));
     static constexpr int kWidth = 8;
 

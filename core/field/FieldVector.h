@@ -17,7 +17,7 @@
 //
 // Requires from Ops:
 //   using D = double vector, U = unsigned 64-bit vector, F = float vector of
-//     twice as many lanes as D, UF = unsigned 32-bit vector as wide as F
+//     twice as many lanes as D
 //   static constexpr int kWidth (doubles a vector)
 //   static D Load(const float*): kWidth floats, widened
 //   static void Store(float*, D): rounded to float
