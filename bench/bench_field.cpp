@@ -105,8 +105,7 @@ void BM_ComputeFieldKernels(benchmark::State& state) {
     auto system = RelaxingSystem(1);
     for (int step = 0; step < 200; ++step) system->RelaxStep();
     for (auto _ : state) {
-        kernels->fieldMagnitude(system->m_fineGrid, system->m_fieldGrid);
-        kernels->normalizeGrid(system->m_fieldGrid);
+        kernels->computeField(system->m_fineGrid, system->m_fieldGrid);
         benchmark::ClobberMemory();
     }
 }

@@ -18,6 +18,8 @@ struct KernelSet {
     void (*normalizeGrid)(float* grid);
     // The field magnitude with its border at 0, before the normalisation.
     void (*fieldMagnitude)(const float* fine, float* field);
+    // The field magnitude normalised: fieldMagnitude, then normalizeGrid.
+    void (*computeField)(const float* fine, float* field);
 };
 
 // True where the processor and the system support AVX2.

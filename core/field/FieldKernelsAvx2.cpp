@@ -18,7 +18,6 @@ struct Avx2Ops {
     using D = double __attribute__((vector_size(32)));
     using U = unsigned long long __attribute__((vector_size(32)));
     using F = float __attribute__((vector_size(32)));
-    using UF = unsigned __attribute__((vector_size(32)));
     using M = long long __attribute__((vector_size(32)));
     static constexpr int kWidth = 4;
 
@@ -80,7 +79,8 @@ const FieldKernels::KernelSet& FieldKernels::Avx2() {
                                    field_vector::SumOfChanges<Avx2Ops>,
                                    field_vector::InterpolateFine<Avx2Ops>,
                                    field_vector::NormalizeGrid<Avx2Ops>,
-                                   field_vector::FieldMagnitude<Avx2Ops>};
+                                   field_vector::FieldMagnitude<Avx2Ops>,
+                                   field_vector::ComputeField<Avx2Ops>};
     return kernels;
 }
 

@@ -18,7 +18,6 @@ struct Avx512Ops {
     using D = double __attribute__((vector_size(64)));
     using U = unsigned long long __attribute__((vector_size(64)));
     using F = float __attribute__((vector_size(64)));
-    using UF = unsigned __attribute__((vector_size(64)));
     using M = long long __attribute__((vector_size(64)));
     static constexpr int kWidth = 8;
 
@@ -87,7 +86,8 @@ const FieldKernels::KernelSet& FieldKernels::Avx512() {
                                    field_vector::SumOfChanges<Avx512Ops>,
                                    field_vector::InterpolateFine<Avx512Ops>,
                                    field_vector::NormalizeGrid<Avx512Ops>,
-                                   field_vector::FieldMagnitude<Avx512Ops>};
+                                   field_vector::FieldMagnitude<Avx512Ops>,
+                                   field_vector::ComputeField<Avx512Ops>};
     return kernels;
 }
 

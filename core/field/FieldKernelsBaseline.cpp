@@ -16,7 +16,6 @@ struct Sse2Ops {
     using D = double __attribute__((vector_size(16)));
     using U = unsigned long long __attribute__((vector_size(16)));
     using F = float __attribute__((vector_size(16)));
-    using UF = unsigned __attribute__((vector_size(16)));
     static constexpr int kWidth = 2;
 
     static __m128 LoadTwo(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64((const __m128i*)p)); }
@@ -70,7 +69,8 @@ const FieldKernels::KernelSet& FieldKernels::Baseline() {
                                    field_vector::SumOfChanges<Sse2Ops>,
                                    field_vector::InterpolateFine<Sse2Ops>,
                                    field_vector::NormalizeGrid<Sse2Ops>,
-                                   field_vector::FieldMagnitude<Sse2Ops>};
+                                   field_vector::FieldMagnitude<Sse2Ops>,
+                                   field_vector::ComputeField<Sse2Ops>};
     return kernels;
 }
 
@@ -99,7 +99,6 @@ struct PortableOps {
     using D = double __attribute__((vector_size(16)));
     using U = unsigned long long __attribute__((vector_size(16)));
     using F = float __attribute__((vector_size(16)));
-    using UF = unsigned __attribute__((vector_size(16)));
     using F2 = float __attribute__((vector_size(8)));
     static constexpr int kWidth = 2;
 
@@ -152,7 +151,8 @@ const FieldKernels::KernelSet& FieldKernels::Baseline() {
                                    field_vector::SumOfChanges<PortableOps>,
                                    field_vector::InterpolateFine<PortableOps>,
                                    field_vector::NormalizeGrid<PortableOps>,
-                                   field_vector::FieldMagnitude<PortableOps>};
+                                   field_vector::FieldMagnitude<PortableOps>,
+                                   field_vector::ComputeField<PortableOps>};
     return kernels;
 }
 

@@ -17,7 +17,7 @@
 //
 // Requires from Ops:
 //   using D = double vector, U = unsigned 64-bit vector, F = float vector of
-//     twice as many lanes as D, UF = unsigned 32-bit vector as wide as F
+//     twice as many lanes as D
 //   static constexpr int kWidth (doubles a vector)
 //   static D Load(const float*): kWidth floats, widened
 //   static void Store(float*, D): rounded to float
@@ -607,55 +607,24 @@ inline void WriteOuterRows(const FineBorder& border, float* fine) {
     for (int c = 1; c < kFine; ++c) last[c] = border.right;
 }
 
-// True when every value is below 2^126 in magnitude (no infinity, no
-// non-number), so the float means are the double ones.
+// Fine rows 2a + 1 (odd) and 2a + 2 (even) from coarse rows a (up) and
+// a + 1 (down), as floats and widened to doubles for the mean of four. Both
+// rows in one pass over b, sharing the loads of `down`; the chunks start at
+// b = 0, and the cells of b = 0, which take the border values, are written
+// after them.
 template <class Ops>
-inline bool FloatMeansExact(const float* coarse) {
-    using UF = typename Ops::UF;
-    constexpr int NF = static_cast<int>(sizeof(UF) / sizeof(unsigned));
-    constexpr unsigned kMagnitude = 0x7fffffffu, kLimit = 0x7e800000u;  // 2^126
-    UF large{};
-    int p = 0;
-    for (; p + NF <= kCoarseCells; p += NF) large |= (UF)((LoadVector<UF>(coarse + p) & kMagnitude) >= kLimit);
-    bool any = false;
-    for (int k = 0; k < NF; ++k) any |= large[k] != 0;
-    for (; p < kCoarseCells; ++p) any |= (__builtin_bit_cast(unsigned, coarse[p]) & kMagnitude) >= kLimit;
-    return !any;
-}
-
-template <class Ops>
-inline void EvenFineRow(const float* e, const FineBorder& border, float* out) {
-    using F = typename Ops::F;
-    constexpr int NF = static_cast<int>(sizeof(F) / sizeof(float));
-    const F half = Splat<F>(0.5f);
-    out[0] = border.top;
-    out[1] = (e[1] + border.top) * 0.5f;
-    ForRowChunks<NF>([&](int b) {
-        const F here = LoadVector<F>(e + b);
-        const F next = LoadVector<F>(e + b + 1);
-        Ops::StoreInterleavedFloats(out + 2 * b, here, (next + here) * half);
-    });
-    out[200] = e[kLast];
-    out[201] = border.bottom;
-}
-
-// An odd row from the even rows above (up) and below (down), as floats and
-// widened to doubles (upWide, downWide) for the mean of four.
-template <class Ops>
-inline void OddFineRow(const float* up, float upFirst, const double* upWide, const float* down, const double* downWide,
-                       const FineBorder& border, float* out) {
+inline void FineRowPair(const float* up, float upFirst, const double* upWide, const float* down, const double* downWide,
+                        const FineBorder& border, float* odd, float* even) {
     using D = typename Ops::D;
     using F = typename Ops::F;
     constexpr int W = Ops::kWidth;
     constexpr int NF = static_cast<int>(sizeof(F) / sizeof(float));
     const F half = Splat<F>(0.5f);
     const D quarter = Splat<D>(0.25);
-    out[0] = border.top;
-    out[1] = static_cast<float>(
-        (((static_cast<double>(down[1]) + upFirst) + static_cast<double>(border.top)) + static_cast<double>(up[1])) *
-        0.25);
-    ForRowChunks<NF>([&](int b) {
-        const F vertical = (LoadVector<F>(down + b) + LoadVector<F>(up + b)) * half;
+    for (int b = 0;; b += NF) {
+        if (b > kSide - 1 - NF) b = kSide - 1 - NF;  // the last chunk ends at b = 99
+        const F downHere = LoadVector<F>(down + b);
+        const F vertical = (downHere + LoadVector<F>(up + b)) * half;
         D diagonal[2];
         for (int h = 0; h < 2; ++h) {
             const int q = b + h * W;
@@ -664,17 +633,45 @@ inline void OddFineRow(const float* up, float upFirst, const double* upWide, con
                  LoadVector<D>(upWide + q + 1)) *
                 quarter;
         }
-        Ops::StoreInterleavedFloats(out + 2 * b, vertical, Ops::NarrowPair(diagonal[0], diagonal[1]));
-    });
-    out[200] = (down[kLast] + up[kLast]) * 0.5f;
-    out[201] = border.bottom;
+        Ops::StoreInterleavedFloats(odd + 2 * b, vertical, Ops::NarrowPair(diagonal[0], diagonal[1]));
+        Ops::StoreInterleavedFloats(even + 2 * b, downHere, (LoadVector<F>(down + b + 1) + downHere) * half);
+        if (b == kSide - 1 - NF) break;
+    }
+    odd[0] = border.top;
+    odd[1] = static_cast<float>(
+        (((static_cast<double>(down[1]) + upFirst) + static_cast<double>(border.top)) + static_cast<double>(up[1])) *
+        0.25);
+    odd[200] = (down[kLast] + up[kLast]) * 0.5f;
+    odd[201] = border.bottom;
+    even[0] = border.top;
+    even[1] = (down[1] + border.top) * 0.5f;
+    even[200] = down[kLast];
+    even[201] = border.bottom;
 }
 
+// Below 2^126 in magnitude (no infinity, no non-number): the float means of
+// such values are the double ones.
+constexpr double kFloatMeansLimit = 8.5070591730234616e+37;  // 2^126
+
+// The row in double; true if every value is below kFloatMeansLimit.
 template <class Ops>
-inline void WidenRow(const float* row, double* wide) {
+inline bool WidenRow(const float* row, double* wide) {
+    using D = typename Ops::D;
     constexpr int W = Ops::kWidth;
-    for (int b = 0; b + W <= kSide; b += W) StoreVector(wide + b, Ops::Load(row + b));
-    for (int b = kSide - kSide % W; b < kSide; ++b) wide[b] = row[b];
+    const D limit = Splat<D>(kFloatMeansLimit);
+    auto small = Splat<D>(0.0) == Splat<D>(0.0);
+    for (int b = 0; b + W <= kSide; b += W) {
+        const D v = Ops::Load(row + b);
+        small &= (v < limit) & (v > -limit);
+        StoreVector(wide + b, v);
+    }
+    bool all = true;
+    for (int k = 0; k < W; ++k) all &= small[k] != 0;
+    for (int b = kSide - kSide % W; b < kSide; ++b) {
+        wide[b] = row[b];
+        all &= wide[b] < kFloatMeansLimit && wide[b] > -kFloatMeansLimit;
+    }
+    return all;
 }
 
 // Every mean in double: for grids holding values of 2^126 or more.
@@ -724,34 +721,36 @@ inline void InterpolateFine(const float* coarse, float* fine) {
     for (int b = 0; b < kSide; ++b) leftRow[b] = border.left;
     WriteOuterRows(border, fine);
 
-    if (!FloatMeansExact<Ops>(coarse)) {
-        for (int a = 0; a < kLast; ++a) {
-            const float* up = a == 0 ? leftRow : coarse + a * kSide;
-            const float* down = coarse + (a + 1) * kSide;
-            OddFineRowWide<Ops>(up, a == 0 ? border.left : border.top, down, border, fine + (2 * a + 1) * kFine);
-            EvenFineRowWide<Ops>(down, border, fine + (2 * a + 2) * kFine);
-        }
-        return;
-    }
-
-    // Each coarse row is widened once, for the two odd rows it borders.
-    alignas(64) double wide[2][kWideRow] = {};
-    WidenRow<Ops>(leftRow, wide[0]);
+    // Each coarse row is widened once, for the two odd rows it borders, and
+    // one row ahead of its use: loads straight after the stores that wrote
+    // them would wait for those stores. Rows next to values of 2^126 or more
+    // take every mean in double.
+    const bool topSmall = border.top < kFloatMeansLimit && border.top > -kFloatMeansLimit;
+    alignas(64) double wide[3][kWideRow] = {};
+    bool small[kSide];
+    small[0] = WidenRow<Ops>(leftRow, wide[0]) && topSmall;
+    small[1] = WidenRow<Ops>(coarse + kSide, wide[1]) && topSmall;
     for (int a = 0; a < kLast; ++a) {
         const float* up = a == 0 ? leftRow : coarse + a * kSide;
+        const float upFirst = a == 0 ? border.left : border.top;
         const float* down = coarse + (a + 1) * kSide;
-        const double* upWide = wide[a % 2];
-        double* downWide = wide[(a + 1) % 2];
-        WidenRow<Ops>(down, downWide);
-        OddFineRow<Ops>(up, a == 0 ? border.left : border.top, upWide, down, downWide, border,
-                        fine + (2 * a + 1) * kFine);
-        EvenFineRow<Ops>(down, border, fine + (2 * a + 2) * kFine);
+        float* odd = fine + (2 * a + 1) * kFine;
+        float* even = fine + (2 * a + 2) * kFine;
+        if (a + 2 <= kLast) small[a + 2] = WidenRow<Ops>(coarse + (a + 2) * kSide, wide[(a + 2) % 3]) && topSmall;
+        if (small[a] && small[a + 1]) {
+            FineRowPair<Ops>(up, upFirst, wide[a % 3], down, wide[(a + 1) % 3], border, odd, even);
+        } else {
+            OddFineRowWide<Ops>(up, upFirst, down, border, odd);
+            EvenFineRowWide<Ops>(down, border, even);
+        }
     }
 }
 
 // --- Field magnitude and normalisation.
+// The field magnitude, border 0; returns the largest value (0 for none
+// larger, non-numbers passed over, as the normalisation's test has it).
 template <class Ops>
-inline void FieldMagnitude(const float* fine, float* field) {
+inline float FieldMagnitudeAndLargest(const float* fine, float* field) {
     using D = typename Ops::D;
     constexpr int kFine = kFineSide;
     static_assert((kFine - 2) % Ops::kWidth == 0, "whole vectors over a fine row's interior");
@@ -759,6 +758,7 @@ inline void FieldMagnitude(const float* fine, float* field) {
         field[c] = 0.0f;
         field[(kFine - 1) * kFine + c] = 0.0f;
     }
+    D high{};
     for (int r = 1; r < kFine - 1; ++r) {
         const float* row = fine + r * kFine;
         const float* up = row - kFine;
@@ -769,9 +769,36 @@ inline void FieldMagnitude(const float* fine, float* field) {
         for (int c = 1; c < kFine - 1; c += Ops::kWidth) {
             const D dx = Ops::Load(down + c) - Ops::Load(up + c);
             const D dy = Ops::Load(row + c + 1) - Ops::Load(row + c - 1);
-            Ops::Store(out + c, Ops::Sqrt(dx * dx + dy * dy));
+            const D magnitude = Ops::Sqrt(dx * dx + dy * dy);
+            // The largest of the doubles rounds to the largest of the floats.
+            high = magnitude > high ? magnitude : high;
+            Ops::Store(out + c, magnitude);
         }
     }
+    double hi = 0.0;
+    for (int k = 0; k < Ops::kWidth; ++k) hi = high[k] > hi ? high[k] : hi;
+    return static_cast<float>(hi);
+}
+
+template <class Ops>
+inline void FieldMagnitude(const float* fine, float* field) {
+    FieldMagnitudeAndLargest<Ops>(fine, field);
+}
+
+// The field and its normalisation in two passes. The field is at least 0
+// everywhere and its first cell is +0, so the normalisation's least value is
+// +0 and its shift changes no bit; what is left is the division by the
+// largest value.
+template <class Ops>
+inline void ComputeField(const float* fine, float* field) {
+    using F = typename Ops::F;
+    constexpr int NF = static_cast<int>(sizeof(F) / sizeof(float));
+    constexpr int kWhole = kFineCells - kFineCells % NF;
+    const float hi = FieldMagnitudeAndLargest<Ops>(fine, field);
+    if (hi == 0.0f) return;  // a constant grid: all zero
+    const F scale = Splat<F>(hi);
+    for (int p = 0; p < kWhole; p += NF) StoreVector(field + p, LoadVector<F>(field + p) / scale);
+    for (int p = kWhole; p < kFineCells; ++p) field[p] = field[p] / hi;
 }
 
 // The plain loop keeps the first value below lo; lane by lane this is the

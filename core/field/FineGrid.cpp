@@ -11,8 +11,4 @@ void InterpolateFine(const float* coarse, float* fine) {
 
 void NormalizeGrid(float* grid) { FieldKernels::ForThisProcessor().normalizeGrid(grid); }
 
-void ComputeField(const float* fine, float* field) {
-    const FieldKernels::KernelSet& kernels = FieldKernels::ForThisProcessor();
-    kernels.fieldMagnitude(fine, field);
-    kernels.normalizeGrid(field);
-}
+void ComputeField(const float* fine, float* field) { FieldKernels::ForThisProcessor().computeField(fine, field); }

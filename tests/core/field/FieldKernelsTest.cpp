@@ -362,12 +362,17 @@ TEST_P(FieldKernelsTest, FieldAndNormalisationMatchThePlainLoops) {
     Grid smooth(kFineCells);
     for (int p = 0; p < kFineCells; ++p) smooth[p] = std::sin(0.001f * static_cast<float>(p));
     cases.emplace_back("smooth", smooth);
+    Grid withNaN = RandomGrid(rng, kFineCells, -3, 3);
+    withNaN[5555] = std::numeric_limits<float>::quiet_NaN();
+    cases.emplace_back("a non-number", withNaN);
     for (const auto& [kind, fine] : cases) {
-        Grid field(kFineCells, -1.0f), reference(kFineCells, -2.0f);
+        Grid field(kFineCells, -1.0f), fused(kFineCells, -3.0f), reference(kFineCells, -2.0f);
         K().fieldMagnitude(fine.data(), field.data());
         K().normalizeGrid(field.data());
+        K().computeField(fine.data(), fused.data());
         ComputeFieldReference(fine.data(), reference.data());
         EXPECT_TRUE(SameBits(field, reference)) << kind << ", " << FirstDifference(field, reference);
+        EXPECT_TRUE(SameBits(fused, reference)) << kind << ", in one: " << FirstDifference(fused, reference);
     }
 }
 
