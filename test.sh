@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the whole suite, then
 # the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 source "$(dirname "$0")/scripts/setup.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the convergence panel costs the step loop. The widgets need a
 // QApplication; it is made on the offscreen platform (unless QT_QPA_PLATFORM
 // names another), so the benchmarks run without a display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ionoscape-energy-agreement: checks, on many configurations, that every
 // energy kernel returns the same float, and that this float is the formula's
 // value: the float nearest the long-double sum of its terms.

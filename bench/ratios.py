@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs ionoscape-bench once and prints the speed-ups of the side-by-side pairs.
 
 The benchmarks come in pairs measured in the same run: the plain loops or

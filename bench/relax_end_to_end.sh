@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: `ionoscape-cli relax` of the nine-electron file to tolerance 1e-7,
 # each method, a build of before beside this one, with hyperfine. Prints the
 # median times and their ratio.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the configuration reader and ionoscape-cli's option parser with
 # libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer, both targets
 # at once, each for SECONDS (default 600), seeded from tests/fuzz/corpus.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes core/display/ListedPaletteTables.cpp from matplotlib's listed colormaps.
 
 Run by hand, once, where python3-matplotlib is installed (Debian's package,

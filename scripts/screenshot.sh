@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot.png: the real program under Xvfb after annealing,
 # relaxation (in the Spectrum palette) and the field, driven through its menus.
 #   scripts/screenshot.sh [OUT.png]

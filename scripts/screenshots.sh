@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/instruments.png, docs/handout.png and docs/convergence.png: the
 # program's own windows in a lesson's states, grabbed under a virtual X server.
 #   scripts/screenshots.sh [OUT_FOLDER]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: install what is missing, configure once, build.
 # Sourced, not run: it defines functions and leaves the caller in the project root.
 set -euo pipefail

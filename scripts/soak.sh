@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The soak run: the desktop program offscreen, driven through its commands in
 # a loop for MINUTES (default 10), checking every step and the resident memory.
 #   scripts/soak.sh [MINUTES]

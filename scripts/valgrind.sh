@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the core tests once under valgrind's memcheck, in the build without
 # sanitizers (build/). Prints one line per test program; fails on any error.
 source "$(dirname "$0")/setup.sh"

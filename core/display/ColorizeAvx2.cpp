@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This file alone is compiled for AVX2 (display/CMakeLists.txt). It must
 // include nothing with inline functions of external linkage, the standard
 // library above all: the linker could keep this file's copy of such a

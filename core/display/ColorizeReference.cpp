@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/display/ColorizeReference.h"
 
 #include "core/display/ListedPaletteTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This file alone is compiled for AVX2 (field/CMakeLists.txt), without FMA:
 // the kernels keep every rounding of the plain loops. It must include nothing
 // with inline functions of external linkage, the standard library above all:

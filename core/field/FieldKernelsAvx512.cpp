@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This file alone is compiled for AVX-512 (field/CMakeLists.txt); the
 // kernels use no fused multiply-add and keep every rounding of the plain
 // loops. It must include nothing with inline functions of external linkage,

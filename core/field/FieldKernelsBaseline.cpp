@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid kernels for every x86-64 processor: SSE2, two doubles a vector.
 // Like the wider builds, this file includes nothing with inline functions of
 // external linkage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Simulated annealing. One step is one temperature T: a number of trials, in
 // each of which every electron moves by a random amount of at most half the
 // step length in x and in y. A trial that lowers the energy is kept; one that

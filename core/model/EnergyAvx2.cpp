@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This file alone is compiled for AVX2 (model/CMakeLists.txt), without FMA:
 // every kernel rounds the same. It must include nothing with inline functions
 // of external linkage, the standard library above all: the linker could keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation's relaxation step and the field computed from its result;
 // the grid work itself is core/field's.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ranges the Settings dialog accepts, inclusive at both ends. The command

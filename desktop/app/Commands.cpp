@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command handlers of the menus and keys that steer the simulation, the
 // windows and the palette.
 #include <QAction>

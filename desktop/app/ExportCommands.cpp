@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export Data and Export Picture: the active window's numbers or picture to a
 // file of the user's choice. They change nothing in the program and list
 // nothing as recent; a failure is reported as Save reports one.

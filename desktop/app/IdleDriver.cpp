@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle-time driver: the only place where annealing and relaxation make
 // progress. It runs on the user-interface thread from a timer that is active
 // only while work is requested and not done, one tick per displayed frame, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/LockState.h"
 
 #ifdef IONOSCAPE_HAVE_XKB

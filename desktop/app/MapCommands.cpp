@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the View menu that change what the maps show: zoom, the
 // legend, equipotentials and field arrows.
 #include <QAction>

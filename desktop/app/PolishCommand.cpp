@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polish: the electrons slide from where they are down to the nearest minimum
 // of the energy. The optimiser runs to its end at once; its iterates are then
 // replayed a few a frame, so the student sees the slide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is kept of a run that ended: a row of the Notebook, and for a run that
 // finished by itself, a result line the status bar keeps until the next command.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step drivers: each steps the simulation, records what happened (the
 // application keeps the counters and sets g_bPotentialValid), then asks the
 // view to repaint at once.

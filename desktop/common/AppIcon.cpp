@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/common/AppIcon.h"
 
 // The resource file is compiled into a static library; naming its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz entry: the bytes, split at zero bytes, as the arguments after the
 // program name, parsed in memory; nothing is run and no file is touched. The
 // parser must answer every line with options the run can rely on or with one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz entry: any bytes as the text of a configuration file, read in memory.
 // Every input must keep the reader's promise (tests/core/io/IscReaderProperty.h);
 // a broken promise is reported and stops the run.

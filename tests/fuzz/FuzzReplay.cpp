@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz entry point over saved inputs without libFuzzer, so every build
 // replays the corpus: each argument is an input file or a folder of them.
 // Inputs are only read; nothing is written.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder and checks that the programs, the
 # desktop entry, the icon and the manual page land where a desktop finds them.
 #   cmake -DBUILD_DIR=... -DSTAGE=... -P CheckInstall.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak run: the desktop program, offscreen, driven through its commands
 // cycle after cycle (see CSoakCycle) for a number of cycles or minutes. It
 // fails when a step goes wrong, an invariant breaks, or the resident memory

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails if an energy or grid kernel object holds a fused multiply-add: it
 # rounds once where the baseline build rounds twice, so a kernel using one
 # would not give the same bits as the others. Run with -DOBJDUMP=... and

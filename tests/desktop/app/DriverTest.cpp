@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle-time driver and the commands that steer it.
 #include <QAction>
 #include <QStatusTipEvent>

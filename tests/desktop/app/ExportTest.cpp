@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export Data and Export Picture: what they write, and that a refused target
 // leaves nothing behind and the program as it was.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How good the answers are: the exact solution behind every relaxation, the
 // plots, the result lines, Polish, and the Notebook rows of all of them.
 #include <QAbstractSeries>

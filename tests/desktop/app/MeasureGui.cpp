@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the desktop program for the release notes: start-up time to the
 // first painted window, processor time while idle, annealing steps and frames
 // per second, potential frames per second, and the longest time the event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe and the pins: what the status bar reads while the pointer is over a map.
 #include <QMdiArea>
 

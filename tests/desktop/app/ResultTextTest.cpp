@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short number forms of the result lines.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures in docs/: the program as a teacher leaves it before a lesson,
 // and the plots after relaxing one arrangement with each method. A tool, not
 // a test: ionoscape-screenshots OUT_FOLDER, on a screen of 1280 x 800 or more

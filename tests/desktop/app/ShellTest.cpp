@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, windows, menus, keys, status bar, About box and the recent files.
 #include <QAction>
 #include <QLabel>

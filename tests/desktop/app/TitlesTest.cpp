@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions the windows hand to the window system, read back from the X
 // server: the X11 platform appends Qt's application display name to a
 // caption, so this runs under a virtual X server on the xcb platform.

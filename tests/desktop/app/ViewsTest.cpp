@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three windows show, read back through grab().
 #include <QAction>
 #include <QScreen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common parts themselves: where a message box appears, the icon.
 #include <QMessageBox>
 #include <QScreen>

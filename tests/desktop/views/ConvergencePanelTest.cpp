@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The convergence panel driven as the step drivers drive it, read back
 // through its charts' series: what the legend names and what the lines hold.
 #include <QChart>
