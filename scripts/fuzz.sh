@@ -20,7 +20,7 @@ if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DIONOSCAPE_FUZZ=ON -DIONOSCAPE_GUI=OFF -DIONOSCAPE_TESTS=OFF -DIONOSCAPE_BENCH=OFF
 fi
-cmake --build "$dir" --parallel 5 --target fuzz_isc_parse fuzz_cli_options
+cmake --build "$dir" --parallel "$(nproc)" --target fuzz_isc_parse fuzz_cli_options
 
 # name, target, longest input
 targets=("isc fuzz_isc_parse 8192" "cli fuzz_cli_options 4096")
