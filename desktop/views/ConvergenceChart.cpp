@@ -9,6 +9,7 @@
 
 #include "desktop/views/PlotCurve.h"
 #include "desktop/views/PlotScale.h"
+#include "desktop/views/StepChart.h"
 
 namespace {
 
@@ -30,14 +31,8 @@ constexpr std::array<Qt::PenStyle, 3> kQuantityStyles = {Qt::SolidLine, Qt::Dash
 // faded, yet strong enough that a dotted faded curve still reads.
 QPen CurvePen(QColor color, Qt::PenStyle style, bool live) {
     if (!live) color.setAlpha(120);
-    QPen pen(color, live ? 2.5 : 1.5, style);
-    pen.setCosmetic(true);
-    return pen;
+    return StepChart::CurvePen(color, live ? 2.5 : 1.5, style);
 }
-
-// Steps the step axis shows at least, so the first frames do not stretch one
-// step across the whole chart.
-constexpr double kMinimumStepSpan = 10.0;
 
 }  // namespace
 
@@ -64,18 +59,11 @@ struct CConvergenceChart::Run {
 
 CConvergenceChart::CConvergenceChart(QWidget* parent)
     : QChartView(parent), m_pStepAxis(new QValueAxis), m_pValueAxis(new QLogValueAxis) {
-    setRenderHint(QPainter::Antialiasing);
-    QChart* plot = chart();
     // Up to ten entries with long names: a column beside the plot shows them
     // whole, where a row below it would cut them short.
-    plot->legend()->setAlignment(Qt::AlignRight);
-    plot->setMargins(QMargins(4, 4, 4, 4));
-
-    m_pStepAxis->setTitleText(tr("Step"));
-    m_pStepAxis->setLabelFormat(QStringLiteral("%d"));
-    m_pStepAxis->setRange(0.0, kMinimumStepSpan);
-    m_pStepAxis->setTickCount(6);
-    plot->addAxis(m_pStepAxis, Qt::AlignBottom);
+    StepChart::PrepareView(*this, Qt::AlignRight);
+    QChart* plot = chart();
+    StepChart::AddStepAxis(*plot, *m_pStepAxis);
 
     m_pValueAxis->setBase(10.0);
     m_pValueAxis->setLabelFormat(QStringLiteral("%.0e"));
@@ -138,9 +126,7 @@ void CConvergenceChart::Flush() {
     if (!m_pTolerance) {
         // The tolerance comes first in the legend, before the curves.
         m_pTolerance = new QLineSeries;
-        QPen pen(QColor(0x40, 0x40, 0x40), 1.0, Qt::DashDotLine);
-        pen.setCosmetic(true);
-        m_pTolerance->setPen(pen);
+        m_pTolerance->setPen(StepChart::CurvePen(QColor(0x40, 0x40, 0x40), 1.0, Qt::DashDotLine));
         chart()->addSeries(m_pTolerance);
         m_pTolerance->attachAxis(m_pStepAxis);
         m_pTolerance->attachAxis(m_pValueAxis);
@@ -155,7 +141,7 @@ void CConvergenceChart::Flush() {
 
 void CConvergenceChart::FitAxes() {
     const double tolerance = PlotScale::OnLogAxis(m_fTolerance).value_or(PlotScale::kLogFloor);
-    double lastStep = kMinimumStepSpan;
+    double lastStep = 0.0;
     double low = tolerance;
     double high = tolerance;
     for (const auto& run : m_runs) {
@@ -166,8 +152,7 @@ void CConvergenceChart::FitAxes() {
             high = std::max(high, curve->MaxY());
         }
     }
-    const double stepEnd = PlotScale::NiceCeiling(lastStep);
-    if (m_pStepAxis->max() != stepEnd) m_pStepAxis->setRange(0.0, stepEnd);
+    const double stepEnd = StepChart::FitStepAxis(*m_pStepAxis, lastStep);
     const auto [bottom, top] = PlotScale::DecadeRange(low, high);
     if (m_pValueAxis->min() != bottom || m_pValueAxis->max() != top) m_pValueAxis->setRange(bottom, top);
     // The tolerance spans the whole step axis.

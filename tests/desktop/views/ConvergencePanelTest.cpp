@@ -369,6 +369,47 @@ private slots:
         QVERIFY(Convergence()->series().isEmpty());
     }
 
+    // Both pages plot against the same step axis: "Step" in whole numbers
+    // from 0, ten steps wide before any point, then ending on the round number
+    // past the last step; every line keeps its width at any screen scale.
+    void bothPagesShareTheStepAxisAndItsPens_data() {
+        QTest::addColumn<bool>("annealing");
+        QTest::newRow("convergence") << false;
+        QTest::newRow("annealing") << true;
+    }
+    void bothPagesShareTheStepAxisAndItsPens() {
+        QFETCH(bool, annealing);
+        ShowPanel();
+        if (annealing) panel->ShowPage(CConvergencePanel::Page::Annealing);
+        QChart* chart = annealing ? Annealing() : Convergence();
+        auto* steps = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(steps);
+        QCOMPARE(steps->alignment(), Qt::AlignBottom);
+        QCOMPARE(steps->titleText(), QStringLiteral("Step"));
+        QCOMPARE(steps->labelFormat(), QStringLiteral("%d"));
+        QCOMPARE(steps->min(), 0.0);
+        QCOMPARE(steps->max(), 10.0);
+
+        constexpr int kSteps = 37;
+        if (annealing) {
+            panel->BeginAnnealing();
+            for (int step = 1; step <= kSteps; ++step) panel->AddAnnealingStep(step, 600.0 - step, 590.0, 1.0, 0.5);
+        } else {
+            Relax(*panel, "Normal", kSource, kSteps, 1e3);
+        }
+        panel->Flush();
+        QCOMPARE(steps->min(), 0.0);
+        QCOMPARE(steps->max(), PlotScale::NiceCeiling(kSteps));
+        QVERIFY(steps->max() > kSteps);
+        QVERIFY(!chart->series().isEmpty());
+        for (QAbstractSeries* series : chart->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            QVERIFY(line);
+            QVERIFY2(line->pen().isCosmetic(), qPrintable(line->name()));
+            QCOMPARE(AxisAt(line, Qt::AlignBottom), steps);
+        }
+    }
+
     void niceCeiling_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("ceiling");
