@@ -203,12 +203,17 @@ foreach(file IN LISTS files)
       endif()
     elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(path ${CMAKE_MATCH_1})
-      if(NOT path MATCHES "/")
-        continue()  # beside the file (a moc output): its own layer
-      endif()
       string(REGEX MATCH "^[^/]+" top "${path}")
       if(NOT top IN_LIST FOLDERS)
-        continue()  # not ours
+        # A path from the including file's folder ("../app/Globals.h") is
+        # checked as the file it names; one that names no file of the tree
+        # (a moc output, a header of another project) is not ours.
+        get_filename_component(folder ${file} DIRECTORY)
+        cmake_path(SET beside NORMALIZE "${folder}/${path}")
+        if(beside MATCHES "^\\.\\./" OR NOT EXISTS ${SOURCE_DIR}/${beside})
+          continue()
+        endif()
+        set(path ${beside})
       endif()
       layer_of(${path} to)
       if(to STREQUAL "")

@@ -75,6 +75,14 @@ run_case(points_up FAIL "2 break"
   "desktop/views -> desktop/app"
   "core/settings/Settings.cpp:2: includes \"core/model/Model.h\": core/settings may not include core/model")
 
+# The same, written from the including file's folder.
+write_tree(points_up_from_beside FILES
+  "desktop/app/Globals.h=// a header"
+  "desktop/views/FieldView.cpp=#include \"Beside.h\"|#include \"../app/Globals.h\""
+  "desktop/views/Beside.h=// a header")
+run_case(points_up_from_beside FAIL "1 break"
+  "desktop/views/FieldView.cpp:2: includes \"desktop/app/Globals.h\": desktop/views may not include desktop/app")
+
 write_tree(qt_in_the_core FILES "core/model/Model.cpp=#include <vector>|#include <QString>")
 run_case(qt_in_the_core FAIL "core/model/Model.cpp:2: includes <QString>: core/model may not include Qt")
 
