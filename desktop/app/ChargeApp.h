@@ -212,9 +212,9 @@ private:
     bool RelaxOnce();
     // A run ended ("settled", "converged", "stopped"): a Notebook row, and for
     // a run that finished, the result line of the status bar.
-    void EndAnnealing(const QString& how);
-    void EndRelaxation(const QString& how);
-    void EndPolish(const QString& how);
+    void EndAnnealing(RunOutcome how);
+    void EndRelaxation(RunOutcome how);
+    void EndPolish(RunOutcome how);
     // The first step of a relaxation on freshly built grids: the exact
     // solution of the charges at rest and a new run on the plot.
     void BeginRelaxationRun(bool chargesMove);

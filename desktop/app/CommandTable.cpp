@@ -6,6 +6,7 @@
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/CommandIds.h"
+#include "core/settings/Palettes.h"
 
 using A = CChargeApp;
 
@@ -73,16 +74,20 @@ static const CommandSpec kCommands[] = {
     {ID_NOTEBOOK_CLEAR, "Clear Notebook", "", "Empty the list of runs\nClear Notebook", &A::OnNotebookClear},
     {ID_NOTEBOOK_COPYASCII, "&Copy to Clipboard (ascii)", "", "Copy the runs as tab-separated text\nCopy",
      &A::OnNotebookCopyAscii},
-    {ID_PALETTE_GRAYSCALE, "&Gray Scale", "", "", &A::OnPaletteGrayScale, C::RadioOn, kPaletteGroup},
-    {ID_PALETTE_GRAYSCALEINVERSE, "Gray Scale &Inverse", "", "", &A::OnPaletteGrayScaleInverse, C::Radio,
+    {ID_PALETTE_GRAYSCALE, PaletteMenuText(PaletteGrayScale), "", "", &A::OnPaletteGrayScale, C::RadioOn,
      kPaletteGroup},
-    {ID_PALETTE_RADIOACTIVE, "&Radioactive", "", "", &A::OnPaletteRadioactive, C::Radio, kPaletteGroup},
-    {ID_PALETTE_SPECTRUM, "&Spectrum", "", "", &A::OnPaletteSpectrum, C::Radio, kPaletteGroup},
-    {ID_PALETTE_EARTH, "&Earth", "", "", &A::OnPaletteEarth, C::Radio, kPaletteGroup},
-    {ID_PALETTE_VIRIDIS, "&Viridis", "", "A perceptually uniform palette, readable with colour-blindness\nViridis",
-     &A::OnPaletteViridis, C::Radio, kPaletteGroup},
-    {ID_PALETTE_CIVIDIS, "&Cividis", "", "A perceptually uniform palette made for colour-vision deficiencies\nCividis",
-     &A::OnPaletteCividis, C::Radio, kPaletteGroup},
+    {ID_PALETTE_GRAYSCALEINVERSE, PaletteMenuText(PaletteGrayScaleInverse), "", "", &A::OnPaletteGrayScaleInverse,
+     C::Radio, kPaletteGroup},
+    {ID_PALETTE_RADIOACTIVE, PaletteMenuText(PaletteRadioactive), "", "", &A::OnPaletteRadioactive, C::Radio,
+     kPaletteGroup},
+    {ID_PALETTE_SPECTRUM, PaletteMenuText(PaletteSpectrum), "", "", &A::OnPaletteSpectrum, C::Radio, kPaletteGroup},
+    {ID_PALETTE_EARTH, PaletteMenuText(PaletteEarth), "", "", &A::OnPaletteEarth, C::Radio, kPaletteGroup},
+    {ID_PALETTE_VIRIDIS, PaletteMenuText(PaletteViridis), "",
+     "A perceptually uniform palette, readable with colour-blindness\nViridis", &A::OnPaletteViridis, C::Radio,
+     kPaletteGroup},
+    {ID_PALETTE_CIVIDIS, PaletteMenuText(PaletteCividis), "",
+     "A perceptually uniform palette made for colour-vision deficiencies\nCividis", &A::OnPaletteCividis, C::Radio,
+     kPaletteGroup},
     {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout", &A::OnAppAbout},
 };
 

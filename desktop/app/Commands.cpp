@@ -92,9 +92,9 @@ void CChargeApp::OnRestoreMinimum() {
 }
 
 void CChargeApp::OnStop() {
-    if (IsPolishPending()) EndPolish(QStringLiteral("stopped"));
-    if (IsAnnealingPending()) EndAnnealing(QStringLiteral("stopped"));
-    if (IsRelaxationPending()) EndRelaxation(QStringLiteral("stopped"));
+    if (IsPolishPending()) EndPolish(RunOutcome::Stopped);
+    if (IsAnnealingPending()) EndAnnealing(RunOutcome::Stopped);
+    if (IsRelaxationPending()) EndRelaxation(RunOutcome::Stopped);
     m_pSystem->m_bAnnealDone = 1;
     m_pSystem->m_bRelaxDone = 1;
 }

@@ -30,7 +30,7 @@ std::string CaptionOf(const CChargeSystem& system, int steps) {
     CaptionFacts facts;
     facts.electrons = system.GetElectronCount();
     facts.walls = system.m_pSettings->Walls();
-    facts.method = system.m_bOverRelax ? 2 : (system.m_bGaussSeidel ? 1 : 0);
+    facts.method = system.MethodInUse();
     facts.steps = steps;
     facts.meanChange = system.m_fMeanChange;
     return CaptionText(facts);

@@ -30,20 +30,20 @@ void CChargeApp::OnIdle() {
 
     if (!system.m_bAnnealDone) {
         CElectronChargesView* view = LookUpChargesView();
-        if (!view && IsAnnealingPending()) EndAnnealing(QStringLiteral("stopped"));
+        if (!view && IsAnnealingPending()) EndAnnealing(RunOutcome::Stopped);
         if (!view) m_bAnnealing = 0;
         if (m_bAnnealing && !system.m_bAnnealDone) {
             AnnealAndRedraw(*view);
             m_pMainFrame->ConvergencePanel()->AddAnnealingStep(system.m_nAnnealSteps - m_nAnnealStepsAtStart,
                                                                system.m_fCurrentEnergy, system.m_fBestEnergy,
                                                                system.m_fTemperature, system.m_fAcceptRatio);
-            if (system.m_bAnnealDone) EndAnnealing(QStringLiteral("settled"));
+            if (system.m_bAnnealDone) EndAnnealing(RunOutcome::Settled);
         }
     }
 
     if (!system.m_bRelaxDone) {
         CPotentialView* view = LookUpPotentialView();
-        if (!view && IsRelaxationPending()) EndRelaxation(QStringLiteral("stopped"));
+        if (!view && IsRelaxationPending()) EndRelaxation(RunOutcome::Stopped);
         if (!view) m_bRelaxing = 0;
         if (m_bRelaxing && !system.m_bRelaxDone) {
             // Steps fill at most half a frame, leaving the rest to the window.

@@ -20,7 +20,7 @@ void CChargeApp::OnPolish() {
     m_polish = m_pSystem->PolishCharges();
     m_nPolishIterate = 0;
     ChargesChanged();
-    if (m_polish->iterations == 0) EndPolish(QStringLiteral("done"));
+    if (m_polish->iterations == 0) EndPolish(RunOutcome::Done);
 }
 
 void CChargeApp::ReplayPolish() {
@@ -31,10 +31,10 @@ void CChargeApp::ReplayPolish() {
     m_nPolishIterate = std::min(last, m_nPolishIterate + stride);
     m_pSystem->ApplyPolish(*m_polish, m_nPolishIterate);
     if (view) view->repaint();
-    if (m_nPolishIterate == last) EndPolish(QStringLiteral("done"));
+    if (m_nPolishIterate == last) EndPolish(RunOutcome::Done);
 }
 
-void CChargeApp::EndPolish(const QString& how) {
+void CChargeApp::EndPolish(RunOutcome how) {
     const PolishResult& polish = *m_polish;
     const CChargeSystem& system = *m_pSystem;
     RunRecord record;

@@ -8,11 +8,10 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/ResultText.h"
-#include "desktop/dialogs/SettingsDialog.h"
 
 namespace {
 
-RunRecord RecordOf(const CChargeSystem& system, const QString& run, const QString& how, int steps) {
+RunRecord RecordOf(const CChargeSystem& system, const QString& run, RunOutcome how, int steps) {
     RunRecord record;
     record.time = QTime::currentTime();
     record.electrons = system.GetElectronCount();
@@ -25,18 +24,13 @@ RunRecord RecordOf(const CChargeSystem& system, const QString& run, const QStrin
     return record;
 }
 
-QString MethodName(int method) {
-    const QStringList& names = CSettingsDialog::MethodNames();
-    return method >= 0 && method < names.size() ? names[method] : QStringLiteral("method %1").arg(method);
-}
-
 }  // namespace
 
 bool CChargeApp::IsAnnealingPending() const { return m_bAnnealing && !m_pSystem->m_bAnnealDone; }
 
 bool CChargeApp::IsRelaxationPending() const { return m_bRelaxing && !m_pSystem->m_bRelaxDone; }
 
-void CChargeApp::EndAnnealing(const QString& how) {
+void CChargeApp::EndAnnealing(RunOutcome how) {
     const CChargeSystem& system = *m_pSystem;
     const CChargeSettings& s = *system.m_pSettings;
     const int steps = system.m_nAnnealSteps - m_nAnnealStepsAtStart;
@@ -45,21 +39,21 @@ void CChargeApp::EndAnnealing(const QString& how) {
                             .arg(s.m_bAutoCooling ? QString() : QStringLiteral(" (not automatic)"))
                             .arg(s.m_nTrialsPerTemp);
     m_runLog.Add(RecordOf(system, run, how, steps));
-    if (how == QLatin1String("settled"))
+    if (FinishedByItself(how))
         m_pMainFrame->SetResultText(AnnealingResult(steps, system.m_fEnergy, system.m_fBestEnergy));
 }
 
-void CChargeApp::EndRelaxation(const QString& how) {
+void CChargeApp::EndRelaxation(RunOutcome how) {
     const CChargeSystem& system = *m_pSystem;
     const CChargeSettings& s = *system.m_pSettings;
-    const int method = system.m_bOverRelax ? 2 : (system.m_bGaussSeidel ? 1 : 0);
-    const QString run =
-        QStringLiteral("relax, %1, tolerance %2").arg(MethodName(method)).arg(double(s.m_fTolerance), 0, 'g', 6);
+    const QString run = QStringLiteral("relax, %1, tolerance %2")
+                            .arg(QString::fromLatin1(ListText(system.MethodInUse())))
+                            .arg(double(s.m_fTolerance), 0, 'g', 6);
     RunRecord record = RecordOf(system, run, how, m_nRelaxStepsThisRun);
     record.meanChange = system.m_fMeanChange;
     if (m_pExact) record.largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
     m_runLog.Add(record);
-    if (how == QLatin1String("converged"))
+    if (FinishedByItself(how))
         m_pMainFrame->SetResultText(
             RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, s.m_fTolerance, record.largestError));
 }

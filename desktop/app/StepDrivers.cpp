@@ -10,7 +10,6 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
-#include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/PotentialView.h"
@@ -35,7 +34,7 @@ bool CChargeApp::RelaxOnce() {
     if (!chargesMove) PlotRelaxationStep();
     if (!m_pSystem->m_bRelaxDone) return false;
     g_bPotentialValid = 1;
-    EndRelaxation(QStringLiteral("converged"));
+    EndRelaxation(RunOutcome::Converged);
     return true;
 }
 
@@ -73,8 +72,8 @@ void CChargeApp::BeginRelaxationRun(bool chargesMove) {
     m_pExact = chargesMove ? nullptr : &m_pSystem->ExactSolutionOfCharges();
     if (chargesMove) return;
     const CChargeSettings& s = *m_pSystem->m_pSettings;
-    const QStringList& methods = CSettingsDialog::MethodNames();
-    const QString method = s.m_nMethod >= 0 && s.m_nMethod < methods.size() ? methods[s.m_nMethod] : QString();
+    // The method the grids about to be built will sweep with.
+    const RelaxMethod method = RelaxMethodAt(s.m_nMethod).value_or(m_pSystem->MethodInUse());
     m_pMainFrame->ConvergencePanel()->BeginRelaxation(method, s.m_fTolerance, SourceKey(*m_pSystem));
 }
 

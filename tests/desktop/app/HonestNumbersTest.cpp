@@ -123,7 +123,7 @@ private slots:
         QVERIFY2(Message().startsWith(QStringLiteral("Polished in ")), qPrintable(Message()));
         const RunRecord& last = app->RunLog().Records().last();
         QCOMPARE(last.run, QStringLiteral("polish"));
-        QCOMPARE(last.ended, QStringLiteral("done"));
+        QCOMPARE(last.ended, RunOutcome::Done);
         QCOMPARE(last.finalEnergy, System().m_fEnergy);
     }
 
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(!app->IsPolishPending());
         app->OnIdle();
         QCOMPARE(System().m_x[0], x0);
-        QCOMPARE(app->RunLog().Records().last().ended, QStringLiteral("stopped"));
+        QCOMPARE(app->RunLog().Records().last().ended, RunOutcome::Stopped);
     }
 
     void polishIsNotOfferedWhileAnnealingRuns() {
