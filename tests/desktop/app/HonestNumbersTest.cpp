@@ -69,14 +69,14 @@ private slots:
         panel->ShowPage(CConvergencePanel::Page::Convergence);
         System().m_pSettings->SetRelaxation(0, 50, 0.0005f);
         RelaxToTheEnd();
-        const int plainSteps = app->m_nRelaxStepsThisRun;
+        const int plainSteps = app->RelaxStepsThisRun();
         System().m_pSettings->SetRelaxation(2, 50, 0.0005f);
         RelaxToTheEnd();
         panel->Flush();
         QChart* chart = panel->ConvergenceChart();
         QCOMPARE(PointsOf(chart, QStringLiteral("Direct+SOR: mean change")), plainSteps);
         QCOMPARE(PointsOf(chart, QStringLiteral("Direct+SOR: largest error")), plainSteps);
-        QCOMPARE(PointsOf(chart, QStringLiteral("Directional: mean error")), app->m_nRelaxStepsThisRun);
+        QCOMPARE(PointsOf(chart, QStringLiteral("Directional: mean error")), app->RelaxStepsThisRun());
 
         // Closing the dock unchecks the item.
         app->MainFrame()->ConvergenceDock()->close();
@@ -139,6 +139,8 @@ private slots:
         app->OnIdle();
         QCOMPARE(System().m_x[0], x0);
         QCOMPARE(app->RunLog().Records().last().ended, RunOutcome::Stopped);
+        // The line says how far the slide came.
+        QVERIFY2(Message().startsWith(QStringLiteral("Polished in ")), qPrintable(Message()));
     }
 
     void polishIsNotOfferedWhileAnnealingRuns() {
