@@ -29,15 +29,6 @@ float WallValue(float charge) {
 
 }  // namespace
 
-bool SweepModeForMethod(int method, SweepMode& mode) {
-    switch (method) {
-    case 0: mode = {false, false}; return true;
-    case 1: mode = {true, false}; return true;
-    case 2: mode = {true, true}; return true;
-    default: return false;
-    }
-}
-
 void BuildSourceGrid(const float* x, const float* y, int electrons, const WallCharges& walls, float* source) {
     for (int p = 0; p < kCoarseCells; ++p) source[p] = 0.0f;
 

@@ -295,4 +295,31 @@ TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
     EXPECT_EQ(VersionText(), std::string("ionoscape-cli ") + IONOSCAPE_VERSION + "\n");
 }
 
+// The lists of methods and palettes are written from the program's own names,
+// wrapped as the rest of the help: every entry whole on one line, under the
+// descriptions' column, no line past column 79.
+TEST(CliOptions, HelpListsEveryMethodAndPaletteWithinTheColumns) {
+    struct Case {
+        CliCommand command;
+        std::vector<const char*> entries;
+    };
+    const Case cases[] = {
+        {CliCommand::Relax,
+         {"0 Direct+SOR, 1 Normal, 2 Directional (default: 0)", "0 Gray Scale", "2 Radioactive", "3 Spectrum",
+          "4 Earth", "5 Viridis", "6 Cividis (default: 0)"}},
+        {CliCommand::Exact, {"0 Gray Scale", "2 Radioactive", "3 Spectrum", "4 Earth", "5 Viridis", "6 Cividis"}},
+    };
+    for (const Case& c : cases) {
+        const std::string help = HelpText(c.command);
+        EXPECT_EQ(help.find('@'), std::string::npos);
+        for (const char* entry : c.entries) EXPECT_NE(help.find(entry), std::string::npos) << entry;
+        EXPECT_NE(help.find("  --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale\n"
+                            "                         Inverse, 2 Radioactive,"),
+                  std::string::npos);
+        std::size_t start = 0;
+        for (std::size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start = end + 1))
+            EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+    }
+}
+
 }  // namespace

@@ -274,8 +274,11 @@ TEST(CliRun, RelaxDrawsTheInstrumentsOnItsMaps) {
     std::copy(fine.begin(), fine.end(), system.m_fineGrid);
     std::copy(field.begin(), field.end(), system.m_fieldGrid);
     system.m_pSettings->m_nElectrons = 2;
-    const std::string caption = CaptionText(
-        {2, {10.0f, 10.0f, 30.0f, 99.0f}, 1, std::stoi(Value(r.out, "steps")), std::stof(Value(r.out, "mean"))});
+    const std::string caption = CaptionText({2,
+                                             {10.0f, 10.0f, 30.0f, 99.0f},
+                                             RelaxMethod::Normal,
+                                             std::stoi(Value(r.out, "steps")),
+                                             std::stof(Value(r.out, "mean"))});
     MapPicture::Options o;
     o.zoom = 2.0;
     o.legend = true;
