@@ -79,7 +79,7 @@ void NormalizeGridReference(float* grid) {
     for (int p = 0; p < kFineCells; ++p) grid[p] = grid[p] / hi;
 }
 
-void ComputeFieldReference(const float* fine, float* field) {
+void FieldMagnitudeReference(const float* fine, float* field) {
     for (int p = 0; p < kFineCells; ++p) field[p] = 0.0f;
     // Central differences over two cells, not divided by the spacing; the
     // border (R or C equal to 0 or 201) stays 0.
@@ -94,5 +94,9 @@ void ComputeFieldReference(const float* fine, float* field) {
             out[c] = static_cast<float>(std::sqrt(dx * dx + dy * dy));
         }
     }
+}
+
+void ComputeFieldReference(const float* fine, float* field) {
+    FieldMagnitudeReference(fine, field);
     NormalizeGridReference(field);
 }
