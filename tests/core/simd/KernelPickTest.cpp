@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -49,6 +50,8 @@ const PickCase kPickCases[] = {
     {"WantAvx512OnAvx2", kAvx2Only, Kernel::kAvx512, Kernel::kAvx2},
     {"WantAvx512WithoutAvx2", kAvx512WithoutAvx2, Kernel::kAvx512, Kernel::kBaseline},
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class KernelPick : public testing::TestWithParam<PickCase> {};
 
