@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "core/io/QuotedText.h"
 #include "core/io/TemporaryFiles.h"
 #include "core/model/EnergyKernels.h"
 
@@ -19,8 +20,8 @@ bool SelectEnergyKernel(std::ostream& err) {
     switch (EnergyKernels::SelectByName(name)) {
     case EnergyKernels::Selection::kSelected: return true;
     case EnergyKernels::Selection::kUnknown:
-        err << "ionoscape-cli: IONOSCAPE_ENERGY_KERNEL: unknown energy kernel \"" << name
-            << "\" (known: " << EnergyKernels::KernelNames() << ")\n";
+        err << "ionoscape-cli: IONOSCAPE_ENERGY_KERNEL: unknown energy kernel " << QuotedPath(name)
+            << " (known: " << EnergyKernels::KernelNames() << ")\n";
         return false;
     case EnergyKernels::Selection::kUnsupported:
         err << "ionoscape-cli: IONOSCAPE_ENERGY_KERNEL: this processor cannot run the " << name << " energy kernel\n";

@@ -60,7 +60,10 @@ bool Overwrite(int fd, std::string_view bytes, std::string& reason) {
     return true;
 }
 
-constexpr const char* kInPlaceWhy = "its folder takes no new file, so it is rewritten in place";
+// Why a file is rewritten in place, for the messages of that path.
+constexpr const char* kNoNewFile = "its folder takes no new file, so it is rewritten in place";
+constexpr const char* kOnlyOwnerReplaces =
+    "its folder lets only the file's owner replace it (a sticky folder), so it is rewritten in place";
 
 }  // namespace
 
@@ -92,7 +95,8 @@ AtomicWrite StagedReplacement::Prepare(const OutputTarget& target, std::string_v
         reason = Reason(errno);
         return AtomicWrite::CannotCreate;
     }
-    if (m_existed && StickyFolderRefusesRename(m_target, m_targetStat)) return PrepareInPlace(reason);
+    if (m_existed && StickyFolderRefusesRename(m_target, m_targetStat))
+        return PrepareInPlace(kOnlyOwnerReplaces, reason);
     return PrepareTemporary(reason);
 }
 
@@ -100,7 +104,7 @@ AtomicWrite StagedReplacement::PrepareTemporary(std::string& reason) {
     UniqueDescriptor fd(m_temporary.Create(FolderOf(m_target), reason));
     if (fd.get() < 0) {
         const int err = errno;
-        if (m_existed && (err == EACCES || err == EPERM)) return PrepareInPlace(reason);
+        if (m_existed && (err == EACCES || err == EPERM)) return PrepareInPlace(kNoNewFile, reason);
         return AtomicWrite::CannotCreate;
     }
     m_mode = Mode::Temporary;
@@ -133,7 +137,8 @@ AtomicWrite StagedReplacement::PrepareTemporary(std::string& reason) {
     return AtomicWrite::Written;
 }
 
-AtomicWrite StagedReplacement::PrepareInPlace(std::string& reason) {
+AtomicWrite StagedReplacement::PrepareInPlace(const char* why, std::string& reason) {
+    m_inPlaceWhy = why;
     m_temporary.Remove();
     m_mode = Mode::InPlace;
     m_inPlace = UniqueDescriptor(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
@@ -142,7 +147,7 @@ AtomicWrite StagedReplacement::PrepareInPlace(std::string& reason) {
         reason = Reason(err);
         if (err == EACCES) {
             reason +=
-                " (" + std::string(kInPlaceWhy) + ", and its old contents must be read to be put back if that fails)";
+                " (" + std::string(m_inPlaceWhy) + ", and its old contents must be read to be put back if that fails)";
         }
         return AtomicWrite::CannotCreate;
     }
@@ -152,7 +157,7 @@ AtomicWrite StagedReplacement::PrepareInPlace(std::string& reason) {
         return AtomicWrite::CannotCreate;
     }
     if (st.st_size > kMaxInPlaceBytes) {
-        reason = std::string("the file is too large to be rewritten in place safely (") + kInPlaceWhy + ")";
+        reason = std::string("the file is too large to be rewritten in place safely (") + m_inPlaceWhy + ")";
         return AtomicWrite::CannotCreate;
     }
     if (!ReadAllAt(m_inPlace.get(), m_oldBytes, st.st_size, reason)) return AtomicWrite::Failed;
@@ -163,7 +168,7 @@ AtomicWrite StagedReplacement::PrepareInPlace(std::string& reason) {
         ::fallocate(m_inPlace.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_bytes.size())) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS) {
         reason =
-            Reason(errno) + " (" + kInPlaceWhy + ", and there is no room for the new contents); it was left as it was";
+            Reason(errno) + " (" + m_inPlaceWhy + ", and there is no room for the new contents); it was left as it was";
         return AtomicWrite::Failed;
     }
     m_step = Step::Staged;
@@ -198,7 +203,7 @@ bool StagedReplacement::CommitTemporary(std::string& reason) {
     if (err == EPERM || err == EACCES) {
         // The folder lets files be made but not this one be renamed over (a
         // sticky folder): the file itself is rewritten instead.
-        if (PrepareInPlace(reason) != AtomicWrite::Written) return false;
+        if (PrepareInPlace(kOnlyOwnerReplaces, reason) != AtomicWrite::Written) return false;
         return CommitInPlace(reason);
     }
     // A file system that cannot exchange names: a plain rename, which cannot
@@ -219,9 +224,9 @@ bool StagedReplacement::CommitInPlace(std::string& reason) {
     if (Overwrite(m_inPlace.get(), m_bytes, reason)) return true;
     std::string restoreReason;
     if (PutOldBytesBack(restoreReason)) {
-        reason += std::string(" (") + kInPlaceWhy + "); its old contents were put back";
+        reason += std::string(" (") + m_inPlaceWhy + "); its old contents were put back";
     } else {
-        reason += std::string(" (") + kInPlaceWhy + "); its old contents could not be put back: " + restoreReason;
+        reason += std::string(" (") + m_inPlaceWhy + "); its old contents could not be put back: " + restoreReason;
     }
     return false;
 }

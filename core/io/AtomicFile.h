@@ -61,7 +61,7 @@ private:
     enum class Step { Idle, Staged, Committed, Undone };
 
     AtomicWrite PrepareTemporary(std::string& reason);
-    AtomicWrite PrepareInPlace(std::string& reason);
+    AtomicWrite PrepareInPlace(const char* why, std::string& reason);
     bool CommitTemporary(std::string& reason);
     bool CommitInPlace(std::string& reason);
     bool PutOldBytesBack(std::string& reason);
@@ -73,9 +73,10 @@ private:
     struct stat m_targetStat {};
     std::string m_bytes;
     ListedTemporary m_temporary;
-    bool m_exchanged = false;    // the temporary's name holds the old file
-    UniqueDescriptor m_inPlace;  // InPlace: the target, open for reading and writing
-    std::string m_oldBytes;      // InPlace: what the target held
+    bool m_exchanged = false;       // the temporary's name holds the old file
+    UniqueDescriptor m_inPlace;     // InPlace: the target, open for reading and writing
+    std::string m_oldBytes;         // InPlace: what the target held
+    const char* m_inPlaceWhy = "";  // InPlace: why, for messages
 };
 
 // Prepare and Commit in one: a failure leaves the file at path as it was, and

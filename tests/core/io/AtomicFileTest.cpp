@@ -202,4 +202,32 @@ TEST(AtomicFileInPlaceInAStickyFolder, RewritesAFileOfAnotherOwnerThatTheFolderW
     EXPECT_EQ(Temporaries(folder), 0);
 }
 
+TEST(AtomicFileInPlaceInAStickyFolder, AFailureSaysTheFolderLetsOnlyTheOwnerReplaceTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes root";
+    TempFolder dir;
+    fs::permissions(dir.path(), fs::perms(0755));
+    const fs::path folder = dir / "sticky";
+    const fs::path target = folder / "a.isc";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(01777));
+    WriteText(target, kOld);
+    // Writable by everyone but readable by its owner only: the old bytes
+    // cannot be kept to be put back, so the rewrite is refused.
+    fs::permissions(target, fs::perms(0622));
+    constexpr uid_t kOtherUser = kOrdinaryUser - 1;
+    ASSERT_EQ(::chown(target.c_str(), kOtherUser, kOtherUser), 0);
+
+    EXPECT_EQ(AsOrdinaryUser([&] {
+                  std::string reason;
+                  if (WriteFileAtomically(target, kNew, reason) != AtomicWrite::CannotCreate) return false;
+                  std::fprintf(stderr, "%s\n", reason.c_str());
+                  // Such a folder takes new files; what it refuses is a rename over this one.
+                  return Contains(reason, "its folder lets only the file's owner replace it") &&
+                         !Contains(reason, "no new file");
+              }),
+              0);
+    EXPECT_EQ(ReadText(target), kOld);
+    EXPECT_EQ(Temporaries(folder), 0);
+}
+
 }  // namespace
