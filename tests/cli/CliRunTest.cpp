@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -408,6 +409,29 @@ TEST(CliRun, ExactWritesThePotentialARelaxationApproaches) {
               kExitOk);
     for (const std::string& line : Lines(ReadText(path("one.csv"))))
         for (const std::string& value : Fields(line)) ASSERT_EQ(value, "1");
+}
+
+TEST(CliRun, PolishMovesTheStartIntoTheBoxAndApartAndSaysSo) {
+    TempFolder dir;
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    // Electrons 1 and 2 at one point, electron 3 just inside the left wall.
+    WriteText(dir / "odd.isc", "3 \n50.000000 60.000000\n50.000000 60.000000\n0.006407 120.000000\n");
+    const Outcome polished = Cli({"polish", path("odd.isc"), "-o", path("p.isc")});
+    ASSERT_EQ(polished.status, kExitOk) << polished.err;
+    EXPECT_EQ(polished.err,
+              "ionoscape-cli: polish: the start was changed before the descent: 1 electron moved into the box [1, "
+              "201] and 1 electron moved off another electron at the same point (energy as read inf, energy-before "
+              "is that of the changed start)\n");
+    const double before = std::stod(Value(polished.out, "energy-before"));
+    const double after = std::stod(Value(polished.out, "energy-after"));
+    EXPECT_TRUE(std::isfinite(before) && std::isfinite(after)) << polished.out;
+    EXPECT_LT(after, before);
+    EXPECT_GT(std::stoi(Value(polished.out, "iterations")), 0);
+    const std::vector<std::string> lines = Lines(ReadText(path("p.isc")));
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        for (const std::string& v : {lines[k].substr(0, lines[k].find(' ')), lines[k].substr(lines[k].find(' ') + 1)})
+            EXPECT_TRUE(std::stod(v) >= 1.0 && std::stod(v) <= 201.0) << lines[k];
 }
 
 TEST(CliRun, PolishLowersTheEnergyAndSavesTheArrangement) {
