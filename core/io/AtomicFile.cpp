@@ -186,16 +186,20 @@ bool StagedReplacement::Commit(std::string& reason) {
 }
 
 bool StagedReplacement::CommitTemporary(std::string& reason) {
-    const fs::path& temporary = m_temporary.path();
+    // Both names in the temporary's folder, through its descriptor: the
+    // temporary's whole path may be longer than the system takes.
+    const int folder = m_temporary.folder();
+    const char* const temporary = m_temporary.name().c_str();
+    const std::string name = m_target.filename().string();
     if (!m_existed) {
-        if (::rename(temporary.c_str(), m_target.c_str()) != 0) {
+        if (::renameat(folder, temporary, folder, name.c_str()) != 0) {
             reason = Reason(errno);
             return false;
         }
         m_temporary.Release();
         return true;
     }
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (::renameat2(folder, temporary, folder, name.c_str(), RENAME_EXCHANGE) == 0) {
         m_exchanged = true;
         return true;
     }
@@ -212,7 +216,7 @@ bool StagedReplacement::CommitTemporary(std::string& reason) {
         reason = Reason(err);
         return false;
     }
-    if (::rename(temporary.c_str(), m_target.c_str()) != 0) {
+    if (::renameat(folder, temporary, folder, name.c_str()) != 0) {
         reason = Reason(errno);
         return false;
     }
@@ -245,7 +249,9 @@ bool StagedReplacement::Undo(std::string& reason) {
         undone = ::unlink(m_target.c_str()) == 0;
         if (!undone) reason = Reason(errno);
     } else if (m_exchanged) {
-        undone = ::renameat2(AT_FDCWD, m_temporary.path().c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) == 0;
+        const int folder = m_temporary.folder();
+        undone =
+            ::renameat2(folder, m_temporary.name().c_str(), folder, m_target.filename().c_str(), RENAME_EXCHANGE) == 0;
         if (!undone) reason = Reason(errno);
     } else {
         reason = "the file system replaced the old file for good";

@@ -18,7 +18,9 @@ void InstallTemporaryFileCleanup();
 // A new file with a short random name (".ionoscape-" and six characters, so a
 // target's name of any legal length still leaves room) in folder, created
 // exclusively under the process's file-creation mask, and listed while it
-// exists. The destructor removes it unless Release said it has become another
+// exists. It is named through a descriptor of its folder, never by a path, so
+// a target whose path is as long as the system allows still gets one beside
+// it. The destructor removes it unless Release said it has become another
 // file's contents.
 class ListedTemporary {
 public:
@@ -29,13 +31,19 @@ public:
 
     // The descriptor, open for writing, or -1 with the system's reason.
     int Create(const std::filesystem::path& folder, std::string& reason);
-    const std::filesystem::path& path() const { return m_path; }
+    bool exists() const { return !m_name.empty(); }
+    // The folder, open as a path (for the *at calls), and the name in it.
+    int folder() const { return m_folder; }
+    const std::string& name() const { return m_name; }
     // Removes the file now.
     void Remove();
     // The file was renamed away: nothing is left to remove.
     void Release();
 
 private:
-    std::filesystem::path m_path;
+    void CloseFolder();
+
+    int m_folder = -1;
+    std::string m_name;
     int m_slot = -1;
 };
