@@ -6,12 +6,19 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<ReplacementProbe> g_probe{nullptr};
+
+void Probe(ReplacementMoment moment, const fs::path& target) {
+    if (const ReplacementProbe probe = g_probe.load()) probe(moment, target);
+}
 
 // The largest file rewritten in place: its old bytes are held in memory to be
 // put back. Every file this program writes is far smaller.
@@ -51,8 +58,9 @@ bool ReadAllAt(int fd, std::string& bytes, off_t size, std::string& reason) {
 }
 
 // Writes bytes over the whole file and makes it that long, on disk.
-bool Overwrite(int fd, std::string_view bytes, std::string& reason) {
+bool Overwrite(int fd, std::string_view bytes, const fs::path& target, std::string& reason) {
     if (!WriteAllTo(fd, bytes, reason, 0)) return false;
+    Probe(ReplacementMoment::InPlaceWritten, target);
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
         reason = Reason(errno);
         return false;
@@ -180,6 +188,8 @@ bool StagedReplacement::Commit(std::string& reason) {
         reason = "nothing is staged";
         return false;
     }
+    const HandledSignalsHeld held;
+    Probe(ReplacementMoment::Committing, m_target);
     const bool committed = m_mode == Mode::InPlace ? CommitInPlace(reason) : CommitTemporary(reason);
     if (committed) m_step = Step::Committed;
     return committed;
@@ -225,7 +235,7 @@ bool StagedReplacement::CommitTemporary(std::string& reason) {
 }
 
 bool StagedReplacement::CommitInPlace(std::string& reason) {
-    if (Overwrite(m_inPlace.get(), m_bytes, reason)) return true;
+    if (Overwrite(m_inPlace.get(), m_bytes, m_target, reason)) return true;
     std::string restoreReason;
     if (PutOldBytesBack(restoreReason)) {
         reason += std::string(" (") + m_inPlaceWhy + "); its old contents were put back";
@@ -235,13 +245,16 @@ bool StagedReplacement::CommitInPlace(std::string& reason) {
     return false;
 }
 
-bool StagedReplacement::PutOldBytesBack(std::string& reason) { return Overwrite(m_inPlace.get(), m_oldBytes, reason); }
+bool StagedReplacement::PutOldBytesBack(std::string& reason) {
+    return Overwrite(m_inPlace.get(), m_oldBytes, m_target, reason);
+}
 
 bool StagedReplacement::Undo(std::string& reason) {
     if (m_step != Step::Committed) {
         reason = "nothing was replaced";
         return false;
     }
+    const HandledSignalsHeld held;
     bool undone = false;
     if (m_mode == Mode::InPlace) {
         undone = PutOldBytesBack(reason);
@@ -259,6 +272,8 @@ bool StagedReplacement::Undo(std::string& reason) {
     if (undone) m_step = Step::Undone;
     return undone;
 }
+
+void SetReplacementProbe(ReplacementProbe probe) { g_probe.store(probe); }
 
 AtomicWrite WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& reason) {
     StagedReplacement replacement;

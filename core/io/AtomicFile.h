@@ -49,7 +49,8 @@ public:
     AtomicWrite Prepare(const std::filesystem::path& path, std::string_view bytes, std::string& reason);
     AtomicWrite Prepare(const OutputTarget& target, std::string_view bytes, std::string& reason);
     // After Prepare. False: the target is as it was before (or, when even that
-    // failed, the reason says so).
+    // failed, the reason says so). The handled signals (TemporaryFiles.h) are
+    // held off meanwhile, so an in-place rewrite is never left half done.
     bool Commit(std::string& reason);
     // After Commit: puts the old file back. False when the system cannot.
     bool Undo(std::string& reason);
@@ -78,6 +79,16 @@ private:
     std::string m_oldBytes;         // InPlace: what the target held
     const char* m_inPlaceWhy = "";  // InPlace: why, for messages
 };
+
+// A seam for tests of what happens between the steps of a replacement: when
+// set, the probe is called at these moments with the target's path, so a
+// test can inject a delay or a signal there. The program never sets one.
+enum class ReplacementMoment {
+    Committing,      // Commit has begun: the handled signals are held off
+    InPlaceWritten,  // an in-place rewrite has written the new bytes, before the file is cut to their length
+};
+using ReplacementProbe = void (*)(ReplacementMoment moment, const std::filesystem::path& target);
+void SetReplacementProbe(ReplacementProbe probe);
 
 // Prepare and Commit in one: a failure leaves the file at path as it was, and
 // no temporary is left behind.

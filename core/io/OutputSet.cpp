@@ -15,6 +15,7 @@
 #include "core/io/Descriptor.h"
 #include "core/io/OutputTarget.h"
 #include "core/io/QuotedText.h"
+#include "core/io/TemporaryFiles.h"
 
 namespace {
 
@@ -176,7 +177,9 @@ bool OutputSet::WriteAll(std::ostream& standardOutput, std::ostream& standardErr
         if (!WriteStream(targets[i], m_outputs[i].path, m_outputs[i].bytes, standardOutput, standardError, message))
             return false;
     }
-    // Then the replacements, taken back in reverse if one fails.
+    // Then the replacements, taken back in reverse if one fails; a signal
+    // meanwhile waits for the end, so the run changes all its files or none.
+    const HandledSignalsHeld held;
     for (std::size_t i = 0; i < m_outputs.size(); ++i) {
         if (!staged[i]) continue;
         std::string reason;

@@ -26,7 +26,7 @@ struct Slot {
 Slot g_slots[kSlots];
 static_assert(std::atomic<bool>::is_always_lock_free, "the handler reads the flags");
 
-constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 
 // Only async-signal-safe calls: unlinkat and raise.
 extern "C" void RemoveTemporariesThenEnd(int signal) {
@@ -56,24 +56,6 @@ void Unlist(int k) {
     g_slots[k].claimed.store(false);
 }
 
-// The cleanup signals held off while a file is created and listed, so none
-// can fall between the two and leave it behind.
-class CleanupSignalsHeld {
-public:
-    CleanupSignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int s : kCleanupSignals) sigaddset(&held, s);
-        pthread_sigmask(SIG_BLOCK, &held, &m_previous);
-    }
-    ~CleanupSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
-    CleanupSignalsHeld(const CleanupSignalsHeld&) = delete;
-    CleanupSignalsHeld& operator=(const CleanupSignalsHeld&) = delete;
-
-private:
-    sigset_t m_previous;
-};
-
 std::string RandomName() {
     static std::mt19937 names{std::random_device{}()};
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -83,6 +65,15 @@ std::string RandomName() {
 }
 
 }  // namespace
+
+HandledSignalsHeld::HandledSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int s : kCleanupSignals) sigaddset(&held, s);
+    pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+}
+
+HandledSignalsHeld::~HandledSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
 
 void InstallTemporaryFileCleanup() {
     for (const int s : kCleanupSignals) {
@@ -113,7 +104,9 @@ int ListedTemporary::Create(const std::filesystem::path& folder, std::string& re
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::string candidate = RandomName();
-        const CleanupSignalsHeld held;
+        // Held off while the file is created and listed, so none can fall
+        // between the two and leave it behind.
+        const HandledSignalsHeld held;
         const int fd = ::openat(m_folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_name = candidate;

@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <signal.h>
+
 #include <filesystem>
 #include <string>
 
 // The temporary files of writes in progress. Each is listed while it exists,
-// so that a program ended by SIGINT, SIGTERM, SIGHUP or SIGPIPE removes them
-// before it goes (once InstallTemporaryFileCleanup has run).
+// so that a program ended by SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT,
+// SIGUSR1, SIGUSR2 or SIGALRM removes them before it goes (once
+// InstallTemporaryFileCleanup has run).
 
-// Installs the handler for those four signals (one the process ignores, as
-// under nohup, stays ignored) and ignores SIGXFSZ, so that a write beyond the
+// Installs the handler for those signals (one the process ignores, as under
+// nohup, stays ignored) and ignores SIGXFSZ, so that a write beyond the
 // file-size limit fails with "File too large" instead of ending the program.
 // The handler removes the listed files, then ends the program by the same
 // signal. For programs; a library never calls it.
 void InstallTemporaryFileCleanup();
+
+// Holds those signals off in the calling thread for as long as it lives; one
+// that arrives meanwhile is handled when it ends. For the few moments in
+// which files change together (a commit, an in-place rewrite), so that a
+// signal ends the program before them or after them, never between. They
+// nest.
+class HandledSignalsHeld {
+public:
+    HandledSignalsHeld();
+    ~HandledSignalsHeld();
+    HandledSignalsHeld(const HandledSignalsHeld&) = delete;
+    HandledSignalsHeld& operator=(const HandledSignalsHeld&) = delete;
+
+private:
+    sigset_t m_previous;
+};
 
 // A new file with a short random name (".ionoscape-" and six characters, so a
 // target's name of any legal length still leaves room) in folder, created
