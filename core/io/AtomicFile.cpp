@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/io/FileLock.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -149,21 +151,8 @@ AtomicWrite StagedReplacement::PrepareInPlace(const char* why, std::string& reas
     m_inPlaceWhy = why;
     m_temporary.Remove();
     m_mode = Mode::InPlace;
-    m_inPlace = UniqueDescriptor(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
-    if (m_inPlace.get() < 0) {
-        const int err = errno;
-        reason = Reason(err);
-        if (err == EACCES) {
-            reason +=
-                " (" + std::string(m_inPlaceWhy) + ", and its old contents must be read to be put back if that fails)";
-        }
-        return AtomicWrite::CannotCreate;
-    }
     struct stat st;
-    if (::fstat(m_inPlace.get(), &st) != 0) {
-        reason = Reason(errno);
-        return AtomicWrite::CannotCreate;
-    }
+    if (!OpenLockedInPlace(st, reason)) return AtomicWrite::CannotCreate;
     if (st.st_size > kMaxInPlaceBytes) {
         reason = std::string("the file is too large to be rewritten in place safely (") + m_inPlaceWhy + ")";
         return AtomicWrite::CannotCreate;
@@ -181,6 +170,37 @@ AtomicWrite StagedReplacement::PrepareInPlace(const char* why, std::string& reas
     }
     m_step = Step::Staged;
     return AtomicWrite::Written;
+}
+
+bool StagedReplacement::OpenLockedInPlace(struct stat& st, std::string& reason) {
+    // Another rewrite may rename a new file over the name while this one
+    // waits for the lock: the name is opened again until the file locked is
+    // the one it names.
+    constexpr int kAttempts = 10;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        m_inPlace = UniqueDescriptor(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+        if (m_inPlace.get() < 0) {
+            const int err = errno;
+            reason = Reason(err);
+            if (err == EACCES) {
+                reason += " (" + std::string(m_inPlaceWhy) +
+                          ", and its old contents must be read to be put back if that fails)";
+            }
+            return false;
+        }
+        // Held until the replacement ends, so the old bytes read now are
+        // still the file's when they are put back.
+        if (!LockFile(m_inPlace.get(), LockKind::Exclusive, reason)) return false;
+        struct stat named;
+        if (::fstat(m_inPlace.get(), &st) != 0) {
+            reason = Reason(errno);
+            return false;
+        }
+        if (::stat(m_target.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+            return true;
+    }
+    reason = "the file was replaced again and again while it was opened";
+    return false;
 }
 
 bool StagedReplacement::Commit(std::string& reason) {

@@ -31,7 +31,10 @@ enum class AtomicWrite { Written, CannotCreate, Failed };
 // file's owner may rename over it), the file is rewritten in place: Prepare
 // keeps its old bytes and reserves room for the new length, so a full disk
 // refuses before anything changes; Commit writes the new bytes, and a failure
-// there, or an Undo, writes the old ones back.
+// there, or an Undo, writes the old ones back. The file is locked for all of
+// that (FileLock.h), from the read of its old bytes until the replacement
+// ends, so readers never see it half rewritten and rewrites by two programs
+// never interleave: the last one wins.
 //
 // A symbolic link is followed and its target replaced; an existing target
 // keeps its permission bits (and its owner where the system lets the writer
@@ -66,6 +69,7 @@ private:
     bool CommitTemporary(std::string& reason);
     bool CommitInPlace(std::string& reason);
     bool PutOldBytesBack(std::string& reason);
+    bool OpenLockedInPlace(struct stat& st, std::string& reason);
 
     Mode m_mode = Mode::None;
     Step m_step = Step::Idle;
