@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -72,10 +73,35 @@ bool Overwrite(int fd, std::string_view bytes, const fs::path& target, std::stri
 
 // Why a file is rewritten in place, for the messages of that path.
 constexpr const char* kNoNewFile = "its folder takes no new file, so it is rewritten in place";
+constexpr const char* kOwnerKept =
+    "it keeps its owner and group, which a new file could not be given, so it is rewritten in place";
 constexpr const char* kOnlyOwnerReplaces =
     "its folder lets only the file's owner replace it (a sticky folder), so it is rewritten in place";
 
 }  // namespace
+
+WriterIdentity WriterIdentity::OfThisProcess() {
+    WriterIdentity writer;
+    writer.user = ::geteuid();
+    writer.mayGiveFilesAway = writer.user == 0;
+    writer.groups.push_back(::getegid());
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> supplementary(static_cast<std::size_t>(count));
+        const int got = ::getgroups(count, supplementary.data());
+        if (got > 0) writer.groups.insert(writer.groups.end(), supplementary.begin(), supplementary.begin() + got);
+    }
+    return writer;
+}
+
+bool WriterIdentity::InGroup(gid_t group) const {
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+ReplacementWay ChooseReplacementWay(uid_t fileOwner, gid_t fileGroup, const WriterIdentity& writer) {
+    if (writer.mayGiveFilesAway) return ReplacementWay::Rename;
+    return fileOwner == writer.user && writer.InGroup(fileGroup) ? ReplacementWay::Rename : ReplacementWay::InPlace;
+}
 
 StagedReplacement::~StagedReplacement() {
     // m_temporary removes whatever its name holds now: the new bytes of a
@@ -107,6 +133,13 @@ AtomicWrite StagedReplacement::Prepare(const OutputTarget& target, std::string_v
     }
     if (m_existed && StickyFolderRefusesRename(m_target, m_targetStat))
         return PrepareInPlace(kOnlyOwnerReplaces, reason);
+    // A file that could not be read back for an undo is replaced all the
+    // same, and then belongs to whoever saves it, as a fresh one would.
+    if (m_existed &&
+        ChooseReplacementWay(m_targetStat.st_uid, m_targetStat.st_gid, WriterIdentity::OfThisProcess()) ==
+            ReplacementWay::InPlace &&
+        ::faccessat(AT_FDCWD, m_target.c_str(), R_OK | W_OK, AT_EACCESS) == 0)
+        return PrepareInPlace(kOwnerKept, reason);
     return PrepareTemporary(reason);
 }
 
@@ -120,9 +153,12 @@ AtomicWrite StagedReplacement::PrepareTemporary(std::string& reason) {
     m_mode = Mode::Temporary;
     bool ok = true;
     if (m_existed) {
-        // Keep the file's owner where we may; its permission bits always.
-        if ((m_targetStat.st_uid != ::geteuid() || m_targetStat.st_gid != ::getegid()) &&
-            ::fchown(fd.get(), m_targetStat.st_uid, m_targetStat.st_gid) != 0) {
+        // The owner where the writer may give files away, the group apart
+        // from it (a member of the group may give a file of its own that
+        // group); then the permission bits, which a change of owner clears.
+        const WriterIdentity writer = WriterIdentity::OfThisProcess();
+        const uid_t owner = writer.mayGiveFilesAway ? m_targetStat.st_uid : static_cast<uid_t>(-1);
+        if (::fchown(fd.get(), owner, m_targetStat.st_gid) != 0) {
             // Not permitted: the new file belongs to whoever saves it, as a fresh one would.
         }
         if (::fchmod(fd.get(), m_targetStat.st_mode & 07777) != 0) {

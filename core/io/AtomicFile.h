@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/io/Descriptor.h"
 #include "core/io/OutputTarget.h"
@@ -37,9 +38,28 @@ enum class AtomicWrite { Written, CannotCreate, Failed };
 // never interleave: the last one wins.
 //
 // A symbolic link is followed and its target replaced; an existing target
-// keeps its permission bits (and its owner where the system lets the writer
-// keep it). A target that is not a regular file, or that the user may not
-// write, is refused.
+// keeps its permission bits, its owner and its group. The new file is given
+// the old one's group (and, for a writer that may give files away, its
+// owner); where that cannot be done, as for a member of a shared group saving
+// another member's file, the file is rewritten in place instead, as in a
+// sticky folder, unless the writer may not read it back. A target that is not
+// a regular file, or that the user may not write, is refused.
+// Who writes, as far as keeping a file's owner and group goes.
+struct WriterIdentity {
+    uid_t user = 0;
+    bool mayGiveFilesAway = false;  // may make a file another user's (root)
+    std::vector<gid_t> groups;      // the effective group and the supplementary ones
+
+    static WriterIdentity OfThisProcess();
+    bool InGroup(gid_t group) const;
+};
+
+// How an existing file is replaced: by a new file renamed over it, given the
+// old one's owner and group, or by rewriting the file itself, which keeps
+// both. Rename only where the new file can be given both.
+enum class ReplacementWay { Rename, InPlace };
+ReplacementWay ChooseReplacementWay(uid_t fileOwner, gid_t fileGroup, const WriterIdentity& writer);
+
 class StagedReplacement {
 public:
     StagedReplacement() = default;
