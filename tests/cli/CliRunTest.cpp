@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -409,6 +411,30 @@ TEST(CliRun, ExactWritesThePotentialARelaxationApproaches) {
               kExitOk);
     for (const std::string& line : Lines(ReadText(path("one.csv"))))
         for (const std::string& value : Fields(line)) ASSERT_EQ(value, "1");
+}
+
+TEST(CliRun, SavesToAPathOfTheLongestLegalLength) {
+    TempFolder dir;
+    // Folders down to a path of 4,095 bytes that ends in the short name a.isc.
+    const std::size_t longest = PATH_MAX - 1;
+    std::filesystem::path folder = dir.path();
+    while (longest - folder.string().size() > 1 + 200 + 1 + 5) {
+        folder /= std::string(200, 'd');
+        std::filesystem::create_directory(folder);
+    }
+    folder /= std::string(longest - folder.string().size() - 2 - 5, 'd');
+    std::filesystem::create_directory(folder);
+    const std::string target = (folder / "a.isc").string();
+    ASSERT_EQ(target.size(), longest);
+    for (const char* seed : {"1", "2"}) {  // made, then replaced
+        const Outcome saved = Cli({"generate", "--electrons", "5", "--seed", seed, "-o", target});
+        EXPECT_EQ(saved.status, kExitOk) << saved.err;
+    }
+    const Outcome read = Cli({"energy", target});
+    EXPECT_EQ(read.status, kExitOk) << read.err;
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) entries += entry.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 1u);  // no temporary left beside it
 }
 
 TEST(CliRun, PolishMovesTheStartIntoTheBoxAndApartAndSaysSo) {
