@@ -199,19 +199,25 @@ TEST_P(PolishSafety, NeverLeavesTheBoxNorRaisesTheEnergy) {
     const PolishResult r = Polish(x.data(), y.data(), c.electrons, c.walls);
     ASSERT_EQ(r.x.size(), static_cast<std::size_t>((r.iterations + 1) * c.electrons));
     ASSERT_EQ(r.energy.size(), static_cast<std::size_t>(r.iterations + 1));
-    EXPECT_EQ(r.energyBefore, ComputeEnergyOf(x.data(), y.data(), c.electrons, c.walls));
-    EXPECT_EQ(std::vector<float>(r.X(0), r.X(0) + c.electrons), x);
+    EXPECT_EQ(r.energyAsGiven, ComputeEnergyOf(x.data(), y.data(), c.electrons, c.walls));
+    EXPECT_EQ(r.energyBefore, ComputeEnergyOf(r.X(0), r.Y(0), c.electrons, c.walls));
+    // The start is the arrangement given, moved into the box where it was not.
+    if (!r.StartMoved()) {
+        EXPECT_EQ(std::vector<float>(r.X(0), r.X(0) + c.electrons), x);
+    }
     EXPECT_LE(r.energyAfter, r.energyBefore);
     EXPECT_EQ(r.energyAfter, r.Energy(r.iterations));
     EXPECT_GE(r.evaluations, r.iterations);
-    for (int k = 1; k <= r.iterations; ++k) {
+    for (int k = 0; k <= r.iterations; ++k) {
         for (int i = 0; i < c.electrons; ++i) {
             ASSERT_GE(r.X(k)[i], kPolishLow);
             ASSERT_LE(r.X(k)[i], kPolishHigh);
             ASSERT_GE(r.Y(k)[i], kPolishLow);
             ASSERT_LE(r.Y(k)[i], kPolishHigh);
         }
-        ASSERT_LE(r.Energy(k), r.Energy(k - 1)) << "iterate " << k;
+        if (k > 0) {
+            ASSERT_LE(r.Energy(k), r.Energy(k - 1)) << "iterate " << k;
+        }
         ASSERT_EQ(r.Energy(k), ComputeEnergyOf(r.X(k), r.Y(k), c.electrons, c.walls));
     }
 }
@@ -220,7 +226,9 @@ INSTANTIATE_TEST_SUITE_P(Starts, PolishSafety,
                          testing::Values(SafetyCase{1, 128, kDefaultWalls, 2, 200},
                                          SafetyCase{2, 20, kNoWalls, 0.5, 201.5},  // some start beyond the box
                                          SafetyCase{3, 9, {10000, 10000, 10000, 10000}, 90, 110},
-                                         SafetyCase{4, 1, {0, 0, 0, 50}, 2, 200}));
+                                         SafetyCase{4, 1, {0, 0, 0, 50}, 2, 200},
+                                         // most beyond the low edges, some meeting at the corner
+                                         SafetyCase{5, 30, kNoWalls, 0.001, 1.5}));
 
 bool InsideTheBox(const float* v, int n) {
     return std::all_of(v, v + n, [](float c) { return c >= kPolishLow && c <= kPolishHigh; });
