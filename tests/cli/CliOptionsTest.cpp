@@ -112,6 +112,18 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "fine"},
      "relax: --contours: \"fine\" is not a number"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "nan"}, "relax: --contours: \"nan\" is not a number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "1e309"},
+     "relax: --contours: 1e309 is out of range (the spacings are 0.05, 0.1, 0.2, 0.25)"},
+    {{"relax", "a.isc", "--potential-png", "out.svg"},
+     "relax: --potential-png: \"out.svg\" ends in .svg, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"relax", "a.isc", "--field-png", "maps/F.JPG"},
+     "relax: --field-png: \"maps/F.JPG\" ends in .jpg, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"exact", "a.isc", "--potential-png=e.webp"},
+     "exact: --potential-png: \"e.webp\" ends in .webp, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"relax", "a.isc", "--method", "\u202E1"}, "relax: --method: \"\\u202e1\" is not a whole number"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--legend=yes"}, "relax: --legend takes no value"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--legend", "--legend"}, "relax: --legend is given twice"},
     {{"relax", "a.isc", "--field-png", "f.png", "--contours", "0.1"},
@@ -233,6 +245,14 @@ TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
     for (const char* spacing : {"0.05", "0.1", "0.10", "1e-1", "0.2", "0.25"})
         EXPECT_TRUE(ParseCommandLine({"relax", "a.isc", "--potential-png", "p.png", "--contours", spacing}).ok)
             << spacing;
+}
+
+TEST(CliOptions, APngMapTakesAnyNameButOneEndingInAnotherPictureFormat) {
+    for (const std::string name : {"p.png", "P.PNG", "-", "/dev/stdout", "maps.svg/p", ".svg", "p.svg.png", "p"}) {
+        const CliParseResult r = ParseCommandLine({"relax", "a.isc", "--potential-png", name});
+        EXPECT_TRUE(r.ok) << name << ": " << r.error;
+        EXPECT_EQ(r.options.potentialPng, name);
+    }
 }
 
 TEST(CliOptions, HelpWinsAndNamesTheCommand) {
