@@ -230,6 +230,8 @@ private:
 
     std::unique_ptr<CChargeSystem> m_pSystem;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    // The configuration file last opened or saved, which an export may not replace.
+    QString m_strConfigurationFile;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CWindowTable> m_pWindows;
     QHash<int, QAction*> m_actions;
