@@ -91,6 +91,10 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
     if (!opened) OnFileNew();
 
     m_pMainFrame->show();
+    // A settings file that may not be read is said once, over the window.
+    if (!m_pRecentFiles->Problem().isEmpty())
+        UserPrompts::Current().ShowMessage(m_pMainFrame.get(), ProgramTitle(), m_pRecentFiles->Problem(),
+                                           UserPrompts::Icon::Warning);
     m_bAnnealing = 0;
     m_bRelaxing = 0;
     // Without a file the first File New's charges are replaced by a second
