@@ -341,6 +341,50 @@ private slots:
         QCOMPARE(Points(Annealing(), "Energy").last(), QPointF(500, 450.0));
     }
 
+    // An endless annealing (no cooling) with the panel closed, then opened:
+    // each curve holds a bounded number of points however long the run, the
+    // latest few thousand steps every one, the history before them thinned,
+    // the first step kept and the axis still reaching the last step.
+    void anEndlessRunKeepsABoundedCurve() {
+        constexpr int kSteps = 300000;
+        constexpr int kWhole = 4096;  // the latest steps kept point for point
+        constexpr qsizetype kBound = 10240;
+        panel->BeginAnnealing();
+        for (int step = 1; step <= kSteps; ++step)
+            panel->AddAnnealingStep(step, 500.0 + (step % 7), 480.0, 1.0, (step % 10) / 10.0);
+        ShowPanel();
+        panel->ShowPage(CConvergencePanel::Page::Annealing);
+        for (const char* name : {"Energy", "Best energy", "Temperature", "Acceptance ratio"}) {
+            const QList<QPointF> points = Points(Annealing(), name);
+            QVERIFY2(points.size() <= kBound, qPrintable(QStringLiteral("%1: %2 points").arg(name).arg(points.size())));
+            QCOMPARE(points.first().x(), 1.0);
+            QCOMPARE(points.last().x(), double(kSteps));
+            for (qsizetype i = 1; i < points.size(); ++i) QVERIFY(points[i].x() > points[i - 1].x());
+            for (int back = 0; back < kWhole; ++back)
+                QCOMPARE(points[points.size() - 1 - back].x(), double(kSteps - back));
+        }
+        // The thinned history covers the whole run evenly: no stretch of it is
+        // left to one straight line.
+        const QList<QPointF> energy = Points(Annealing(), "Energy");
+        double widestGap = 0.0;
+        for (qsizetype i = 1; i < energy.size(); ++i)
+            widestGap = std::max(widestGap, energy[i].x() - energy[i - 1].x());
+        QVERIFY2(widestGap <= kSteps / 256.0, qPrintable(QString::number(widestGap)));
+        auto* steps = qobject_cast<QValueAxis*>(Annealing()->axes(Qt::Horizontal).first());
+        QVERIFY(steps->max() >= kSteps);
+        // The energy axis holds every value appended, thinned or not.
+        auto* energies = qobject_cast<QValueAxis*>(AxisAt(FindSeries(Annealing(), "Energy"), Qt::AlignLeft));
+        QVERIFY(energies->min() <= 480.0 && energies->max() >= 506.0);
+
+        // A relaxation that runs as long gives bounded curves too.
+        panel->ShowPage(CConvergencePanel::Page::Convergence);
+        panel->BeginRelaxation("Normal", 1e-9f, kSource);
+        for (int step = 1; step <= kSteps / 10; ++step) panel->AddRelaxationStep(step, 1e-3, 1e-2, 1e-3);
+        panel->Flush();
+        QVERIFY(Points(Convergence(), "Normal: mean change").size() <= kBound);
+        QCOMPARE(Points(Convergence(), "Normal: mean change").last().x(), double(kSteps / 10));
+    }
+
     void pointsKeepComingWhileHiddenAndShowUpOnReopening() {
         ShowPanel();
         Relax(*panel, "Normal", kSource, 3);
