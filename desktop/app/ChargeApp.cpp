@@ -162,7 +162,7 @@ void CChargeApp::FindOrCreateView(WindowKind kind) {
     }
     Remember(kind, view);
     view->SetPictureOptions(PictureOptionsFor(kind));
-    if (m_nZoom != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
+    if (m_nZoom != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }
 
 CElectronChargesView* CChargeApp::LookUpChargesView() {

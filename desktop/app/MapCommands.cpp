@@ -103,7 +103,7 @@ void CChargeApp::UpdateMapViews() {
         view->SetPictureOptions(PictureOptionsFor(kind));
     }
     m_pWindows->SetLayout(m_nZoom, IsChecked(ID_VIEW_LEGEND));
-    // The main window grows to hold the frames where the screen allows; the
-    // area scrolls beyond that.
-    if (m_nZoom != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
+    // The main window grows to hold the frames where the screen allows (the
+    // area scrolls beyond that) and shrinks back when they need less room.
+    if (m_nZoom != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }

@@ -185,10 +185,11 @@ private slots:
                     QCOMPARE(Pixel(zoomed, 2 * x + 1, 2 * y + 1), colour);
                 }
         }
-        // The main window grew to hold the frames.
+        // The main window grew to hold the frames, or, frame and borders
+        // included, to the screen's width.
         const QRect area = app->MainFrame()->MdiArea()->viewport()->rect();
         QVERIFY(area.width() >= 460 + 404 ||
-                app->MainFrame()->width() >= app->MainFrame()->screen()->availableGeometry().width());
+                app->MainFrame()->frameGeometry().width() >= app->MainFrame()->screen()->availableGeometry().width());
 
         AppFixture::Trigger(*app, ID_VIEW_ZOOM100);  // back to the places and sizes of the start
         QCOMPARE(windows[1]->geometry(), QRect(230, 0, 210, 230));
