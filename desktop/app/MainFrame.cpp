@@ -39,6 +39,14 @@ CMainFrame::CMainFrame()
     m_pDock->setWidget(m_pPanel);
     addDockWidget(Qt::RightDockWidgetArea, m_pDock);
     m_pDock->hide();
+    // The dock opens wide enough to show its plots whole, then as wide as
+    // the user last left it.
+    m_pDock->installEventFilter(this);
+    connect(m_pDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible || m_pDock->isFloating()) return;
+        const int width = m_nDockWidth > 0 ? m_nDockWidth : m_pPanel->sizeHint().width();
+        resizeDocks({m_pDock}, {width}, Qt::Horizontal);
+    });
 
     m_pMessagePane->setText(kReady);
     statusBar()->addWidget(m_pMessagePane, 1);
@@ -150,6 +158,8 @@ void CMainFrame::RefreshLockIndicators() {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pDock && event->type() == QEvent::Resize && m_pDock->isVisible() && !m_pDock->isFloating())
+        m_nDockWidth = m_pDock->width();
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) RefreshLockIndicators();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -70,6 +70,7 @@ private:
     QList<QMenu*> m_mainPopups;
     QList<QMenu*> m_childPopups;
     int m_nShownMenu = 0;
+    int m_nDockWidth = 0;   // the dock's width while last shown; 0: not shown yet
     QSize m_userSize;       // the last size not set by FitToShow
     QSize m_requestedSize;  // the size FitToShow last asked for
 };
