@@ -113,4 +113,9 @@ void CChargeApp::OnPaletteEarth() { SelectPalette(4); }
 void CChargeApp::OnPaletteViridis() { SelectPalette(5); }
 void CChargeApp::OnPaletteCividis() { SelectPalette(6); }
 
-void CChargeApp::OnViewConvergence() { m_pMainFrame->ConvergenceDock()->setVisible(IsChecked(ID_VIEW_CONVERGENCE)); }
+// The window makes room for the dock beside the frames where the screen
+// allows, and gives it back when the dock closes.
+void CChargeApp::OnViewConvergence() {
+    m_pMainFrame->ConvergenceDock()->setVisible(IsChecked(ID_VIEW_CONVERGENCE));
+    if (m_nZoom != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
+}

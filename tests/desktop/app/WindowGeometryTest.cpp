@@ -3,6 +3,7 @@
 // whose title bar and borders lie outside the window: zooming keeps the
 // whole window on the screen and brings it back to its size, and the frames
 // keep their places however the area was scrolled.
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,6 +77,23 @@ private slots:
         Zoom(ID_VIEW_ZOOM100);
         QCOMPARE(Frame()->size(), before);
         QVERIFY(available.contains(Frame()->frameGeometry()));
+    }
+
+    // Opening the Convergence dock makes room for it beside the frames, on
+    // the screen; closing it gives the room back.
+    void theDockGetsRoomBesideTheFrames() {
+        OpenAllThree();
+        const QSize before = Frame()->size();
+        AppFixture::Trigger(*app, ID_VIEW_CONVERGENCE);
+        LetTheWindowManagerAnswer();
+        QVERIFY(Frame()->ConvergenceDock()->isVisible());
+        QVERIFY(Frame()->screen()->availableGeometry().contains(Frame()->frameGeometry()));
+        // The potential frame's right edge, 230 + 210, stays in sight.
+        QVERIFY2(Frame()->MdiArea()->viewport()->width() >= 440,
+                 qPrintable(QString::number(Frame()->MdiArea()->viewport()->width())));
+        AppFixture::Trigger(*app, ID_VIEW_CONVERGENCE);
+        LetTheWindowManagerAnswer();
+        QCOMPARE(Frame()->size(), before);
     }
 
     // Zooming out after the area was scrolled puts every frame at its place
