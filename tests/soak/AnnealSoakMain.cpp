@@ -7,8 +7,8 @@
 //
 //   ionoscape-soak-anneal [--steps N] [--closed]
 //     --steps N  annealing steps (default 216000: an hour at 60 a second)
-//     --closed   keep the dock closed and open it only at the end, so the
-//                points that arrived meanwhile are drawn at once
+//     --closed   keep the dock closed (the points queue up) and open it
+//                only at the end, reporting what drawing them then adds
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
@@ -72,7 +72,11 @@ int main(int argc, char** argv) {
     }
     CChargeSystem& system = app->System();
     system.m_pSettings->m_bAutoCooling = 0;
-    if (!closed) app->Action(ID_VIEW_CONVERGENCE)->trigger();
+    // Shown once either way, so what Qt sets up for a chart on screen the
+    // first time counts before the first reading, not as growth.
+    app->Action(ID_VIEW_CONVERGENCE)->trigger();
+    QCoreApplication::processEvents();
+    if (closed) app->Action(ID_VIEW_CONVERGENCE)->trigger();
     app->MainFrame()->ConvergencePanel()->ShowPage(CConvergencePanel::Page::Annealing);
     app->Action(ID_SIMULATION_ANNEAL)->trigger();
 
@@ -95,12 +99,15 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    const long endKiB = ResidentKiB();
     if (closed) {
+        // What opening costs once: the chart items for the points kept.
         app->Action(ID_VIEW_CONVERGENCE)->trigger();
         app->MainFrame()->ConvergencePanel()->Flush();
         QCoreApplication::processEvents();
+        std::printf("ionoscape-soak-anneal: opening the dock after %ld steps added %+.1f MiB\n", steps,
+                    MiB(ResidentKiB() - endKiB));
     }
-    const long endKiB = ResidentKiB();
     if (warmKiB < 0 || endKiB < 0) {
         std::fprintf(stderr, "ionoscape-soak-anneal: FAILED: no VmRSS in /proc/self/status\n");
         return 1;
@@ -110,8 +117,7 @@ int main(int argc, char** argv) {
     const double mibAnHour = kibAStep * kStepsAnHour / 1024.0;
     std::printf(
         "ionoscape-soak-anneal: %ld steps in %.1f s, dock %s; RSS after %ld steps %.1f MiB, at the end %.1f MiB\n",
-        steps, clock.elapsed() / 1000.0, closed ? "opened at the end" : "open", kWarmUpSteps, MiB(warmKiB),
-        MiB(endKiB));
+        steps, clock.elapsed() / 1000.0, closed ? "closed" : "open", kWarmUpSteps, MiB(warmKiB), MiB(endKiB));
     std::printf(
         "ionoscape-soak-anneal: growth %+.2f MiB over %.0f steps, %.3f KiB a step: %+.1f MiB an hour at 60 "
         "steps a second (bound %.0f)\n",
