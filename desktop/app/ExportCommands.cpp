@@ -46,10 +46,7 @@ std::string PositionsCsv(const CChargeSystem& system) {
     return text;
 }
 
-}  // namespace
-
-namespace {
-
+// The texts of these commands, through Qt's translation.
 QString Translated(const char* text) { return QCoreApplication::translate("ExportCommands", text); }
 
 void ShowExportProblem(QWidget* parent, const char* caption, const QString& text) {
