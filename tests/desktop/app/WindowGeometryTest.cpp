@@ -135,6 +135,28 @@ private slots:
                          qPrintable(Describe(placed[i]) + QStringLiteral(" overlaps ") + Describe(placed[j])));
         if (zoom == 1) QCOMPARE(scrolled, QPoint(0, 0));  // everything fits: nothing is left scrolled
     }
+
+    // A window opened while the area is scrolled goes to its place from the
+    // origin too.
+    void aWindowOpenedWhileScrolledGoesToItsPlace() {
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        while (!app->System().m_bRelaxDone) app->OnIdle();
+        Zoom(ID_VIEW_ZOOM400);
+        QMdiArea* area = Frame()->MdiArea();
+        if (area->horizontalScrollBar()->maximum() == 0 && area->verticalScrollBar()->maximum() == 0)
+            QSKIP("the two frames fit on this screen at 400%: nothing to scroll");
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        LetTheWindowManagerAnswer();
+        const QPoint scrolled(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        QMdiSubWindow* field = AppFixture::WindowTitled(*app, QStringLiteral("Energy Field"));
+        QVERIFY(field);
+        QCOMPARE(field->pos() + scrolled, QPoint(0, 230 * 4));
+        QMdiSubWindow* charges = AppFixture::WindowTitled(*app, QStringLiteral("Electron Charges"));
+        QCOMPARE(charges->pos() + scrolled, QPoint(0, 0));
+    }
 };
 
 QTEST_MAIN(WindowGeometryTest)
