@@ -20,10 +20,11 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-// A token as a message shows it: quoted, and cut short.
+// A token as a message shows it: quoted, and cut short as the reader cuts
+// the tokens of positions.
 std::string Shown(std::string_view token) {
     constexpr std::size_t kShown = 24;
-    return token.size() > kShown ? QuotedPath(token.substr(0, kShown)) + "..." : QuotedPath(token);
+    return QuotedText(token, kShown);
 }
 
 // A number as the file writes it, so the user finds it again there.
