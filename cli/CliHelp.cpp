@@ -83,6 +83,7 @@ at random, until they settle or --max-steps steps have run. Prints
   --best              with -o: save the lowest-energy arrangement seen instead
   --with-settings     with -o: write the settings of the run after the
                       positions
+
 A seed that FILE carries seeds the run unless --seed is given.
 )";
 
