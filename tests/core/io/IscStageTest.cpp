@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -97,6 +100,37 @@ TEST(IscStage, AFileOnDiskKeepsItsStage) {
     ASSERT_TRUE(WriteIscFile(dir / "plain.isc", x, y, 2).ok());
     std::ifstream in(dir / "plain.isc", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kTwoElectrons);
+}
+
+TEST(IscStage, AStreamAndALargeFileReadTheirBlocksWithinTheBound) {
+    TempFolder dir;
+    WriteText(dir / "staged.isc", kTwoElectrons + "# settings\nwalls 0 0 0 0\n"s);
+    const int fd = ::open((dir / "staged.isc").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    IscPositions positions;
+    StageSettings stage;
+    const IscResult streamed = ReadIscStream(fd, "standard input", positions, stage);
+    ::close(fd);
+    ASSERT_TRUE(streamed.ok()) << streamed.message;
+    ASSERT_TRUE(stage.walls.has_value());
+    EXPECT_EQ(stage.walls->top, 0.0f);
+
+    // Notes past the bound hide a block behind them: the file reads as a
+    // basic one. A block the bound cuts is refused rather than half read.
+    std::string notes;
+    while (notes.size() <= kIscMaxFileBytes) notes += "a note of the teacher's, never read\n";
+    std::string longBlock = "# settings\n";
+    while (longBlock.size() <= kIscMaxFileBytes) longBlock += "text a paragraph that goes on and on\n";
+    WriteText(dir / "notes.isc", kTwoElectrons + notes + "# settings\nwalls 0 0 0 0\n");
+    WriteText(dir / "long.isc", kTwoElectrons + longBlock);
+    stage = SentinelStage();
+    ASSERT_TRUE(ReadIscFile(dir / "notes.isc", positions, stage).ok());
+    EXPECT_TRUE(stage.Empty());
+    stage = SentinelStage();
+    const IscResult cut = ReadIscFile(dir / "long.isc", positions, stage);
+    EXPECT_EQ(cut.status, IscStatus::Malformed);
+    EXPECT_NE(cut.message.find("the file is too large to be a configuration file"), std::string::npos) << cut.message;
+    EXPECT_TRUE(stage == SentinelStage());
 }
 
 TEST(IscStage, TheBasicReaderReadsOnlyThePositionsOfAFileWithABlock) {
