@@ -21,7 +21,10 @@
 #include "core/io/IscFile.h"
 #include "core/io/OutputSet.h"
 #include "core/io/QuotedText.h"
+#include "core/io/StageBlock.h"
+#include "core/model/BestKnownEnergies.h"
 #include "core/model/ChargeSystem.h"
+#include "core/settings/StageSettings.h"
 #include "render/MapImage.h"
 
 namespace {
@@ -72,35 +75,61 @@ private:
         return false;
     }
 
-    // "-" reads standard input; any other name must be a regular file.
+    // "-" reads standard input; any other name must be a regular file. The
+    // settings the file carries are kept in m_stage.
     bool Load(IscPositions& positions) {
         if (m_o.inputFile == "-") {
-            const IscResult r = ReadIscStream(STDIN_FILENO, "standard input", positions);
+            const IscResult r = ReadIscStream(STDIN_FILENO, "standard input", positions, m_stage);
             return r.ok() || Fail(r.message);
         }
-        const IscResult r = ReadIscFile(m_o.inputFile, positions);
+        const IscResult r = ReadIscFile(m_o.inputFile, positions, m_stage);
         if (r.status == IscStatus::NotRegularFile) return Fail(r.message + "; - reads standard input");
         return r.ok() || Fail(r.message);
     }
 
-    // Settings as File New leaves them, with the electron count and the walls
-    // of this run; the two options keep their start-up values but automatic
-    // cooling, which the run chooses.
+    // Settings as Open leaves them for the file read (File New's where there
+    // is none or it carries none), with the electron count of this run; an
+    // option given on the command line wins over the file. The two options
+    // keep their start-up values but automatic cooling, which the run
+    // chooses: on unless the file or --no-auto-cooling turns it off.
     void ApplySettings(int electrons) {
         CChargeSettings& s = *m_system->m_pSettings;
-        s.ApplyNewDefaults(electrons);
-        s.SetWallCharges(m_o.walls.top, m_o.walls.bottom, m_o.walls.left, m_o.walls.right);
-        s.SetAnnealing(m_o.coolingFactor, m_o.trialsPerTemp, m_o.tempStepRatio);
-        s.SetRelaxation(m_o.method, m_o.finishupIterations, m_o.tolerance);
-        s.m_bAutoCooling = m_o.autoCooling ? 1 : 0;
+        ApplyStage(m_stage, electrons, s);
+        if (m_o.Given("--walls")) s.SetWallCharges(m_o.walls.top, m_o.walls.bottom, m_o.walls.left, m_o.walls.right);
+        s.SetAnnealing(m_o.Given("--cooling") ? m_o.coolingFactor : s.m_fCoolingFactor,
+                       m_o.Given("--trials") ? m_o.trialsPerTemp : s.m_nTrialsPerTemp,
+                       m_o.Given("--ratio") ? m_o.tempStepRatio : s.m_nTempStepRatio);
+        s.SetRelaxation(m_o.Given("--method") ? m_o.method : s.m_nMethod,
+                        m_o.Given("--finishup") ? m_o.finishupIterations : s.m_nFinishupIterations,
+                        m_o.Given("--tolerance") ? m_o.tolerance : s.m_fTolerance);
+        s.m_bAutoCooling = m_o.autoCooling && m_stage.autoCooling.value_or(true) ? 1 : 0;
     }
 
-    // Positions no file could hold are refused, so every file written opens again.
+    // Positions no file could hold are refused, so every file written opens
+    // again. With --with-settings the settings of the run follow them, with
+    // whatever else the file read carried (a lesson's text, its seed).
     bool SaveIsc(const float* x, const float* y) {
         const int n = m_system->GetElectronCount();
         if (const std::string problem = IscSaveProblem(x, y, n); !problem.empty())
             return Fail(QuotedPath(m_o.output) + ": " + problem);
-        m_outputs.SetBytes("-o", FormatIsc(x, y, n));
+        if (!m_o.withSettings) {
+            m_outputs.SetBytes("-o", FormatIsc(x, y, n));
+            return true;
+        }
+        StageSettings stage = m_stage;
+        const StageSettings inForce = StageOfSettings(*m_system->m_pSettings);
+        stage.walls = inForce.walls;
+        stage.coolingFactor = inForce.coolingFactor;
+        stage.trialsPerTemp = inForce.trialsPerTemp;
+        stage.tempStepRatio = inForce.tempStepRatio;
+        stage.autoCooling = inForce.autoCooling;
+        stage.animate = inForce.animate;
+        stage.method = inForce.method;
+        stage.tolerance = inForce.tolerance;
+        stage.finishupIterations = inForce.finishupIterations;
+        if (const std::string problem = StageSaveProblem(stage); !problem.empty())
+            return Fail(QuotedPath(m_o.output) + ": " + problem);
+        m_outputs.SetBytes("-o", FormatIscWithStage(x, y, n, stage));
         return true;
     }
 
@@ -128,6 +157,8 @@ private:
         ApplySettings(positions.count);
         m_system->AdoptCharges(positions.x, positions.y);
         Report("energy", NineDigits(m_system->ComputeEnergy()));
+        if (const BestKnownEntry* best = FindBestKnown(m_system->m_pSettings->Walls(), positions.count))
+            Report("best-known", NineDigits(best->energy));
         return true;
     }
 
@@ -138,6 +169,9 @@ private:
         } else {
             IscPositions positions;
             if (!Load(positions)) return false;
+            // A seed the file carries makes its run the one --seed would give;
+            // --seed wins.
+            if (!m_o.seed && m_stage.seed) m_system = std::make_unique<CChargeSystem>(*m_stage.seed);
             ApplySettings(positions.count);
             m_system->AdoptCharges(positions.x, positions.y);
         }
@@ -232,6 +266,7 @@ private:
     std::unique_ptr<CChargeSystem> m_system;
     OutputSet m_outputs;
     std::string m_report;
+    StageSettings m_stage;  // what the file read carries besides its positions
 };
 
 }  // namespace

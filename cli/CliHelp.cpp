@@ -26,6 +26,14 @@ Commands:
   ionoscape-cli COMMAND --help   the options of a command, with their defaults
   ionoscape-cli --version        the version
 
+A FILE may carry settings after its positions: the line "# settings", then
+one "key value" pair a line (walls T B L R, cooling, trials, ratio,
+auto-cooling 0|1, animate 0|1, method, tolerance, finishup, omega, stop,
+title, text, seed, open; see the manual page). A command that reads FILE puts
+them in force, the File New values otherwise; an option given wins over the
+file. With --with-settings, -o writes the settings of the run after the
+positions; without it, the positions alone.
+
 A FILE of - is read from standard input; an output named - goes to standard
 output, before the results. Output files replace their targets only once all
 of them have been written; if one fails, none changes.
@@ -42,11 +50,14 @@ Places N electrons at random inside the square and saves their positions.
   --seed S        seed of the random generator, 0 to 4294967295; the same
                   seed gives the same positions (default: the clock)
   -o OUT.isc      the file to write (required)
+  --with-settings write the settings (File New's) after the positions
 )";
 
 constexpr const char* kEnergy = R"(Usage: ionoscape-cli energy FILE [--walls T,B,L,R]
 
-Prints "energy <value>" for the electrons saved in FILE.
+Prints "energy <value>" for the electrons saved in FILE, and after it
+"best-known <value>", the lowest energy known for as many electrons between
+these walls, where there is one (2 to 30 electrons, all walls 0 or all 10).
 
   --walls T,B,L,R   charges of the top, bottom, left and right walls,
                     each 0 to 10000 (default: 10,10,10,10)
@@ -70,6 +81,10 @@ at random, until they settle or --max-steps steps have run. Prints
   --max-steps K       at most K annealing steps, K >= 1 (default: 10000)
   -o OUT.isc          save the final positions
   --best              with -o: save the lowest-energy arrangement seen instead
+  --with-settings     with -o: write the settings of the run after the
+                      positions
+
+A seed that FILE carries seeds the run unless --seed is given.
 )";
 
 constexpr const char* kRelax = R"(Usage: ionoscape-cli relax FILE [OPTIONS]
@@ -133,6 +148,7 @@ never rises. Prints "energy-before <e>", "energy-after <e>" and
 
   --walls T,B,L,R   wall charges, each 0 to 10000 (default: 10,10,10,10)
   -o OUT.isc        save the polished positions (may be FILE itself)
+  --with-settings   with -o: write the settings of the run after the positions
 )";
 
 // The options' descriptions start in this column and no line goes past the last.

@@ -133,6 +133,11 @@ const OptionRule kOptions[] = {
      }},
     {"--output", "-o", kGenerate | kAnneal | kPolish, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("-o", v, o.output); }},
+    {"--with-settings", nullptr, kGenerate | kAnneal | kPolish, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.withSettings = true;
+         return std::nullopt;
+     }},
     {"--walls", nullptr, kEnergy | kAnneal | kRelax | kExact | kPolish, true,
      [](CliOptions& o, std::string_view v) { return ParseWalls(v, o.walls); }},
     {"--cooling", nullptr, kAnneal, true,
@@ -249,8 +254,12 @@ Error CheckRequired(const CliOptions& o) {
         break;
     case CliCommand::Energy:
     case CliCommand::Relax:
+        if (o.inputFile.empty()) return name + ": FILE is required";
+        break;
     case CliCommand::Polish:
         if (o.inputFile.empty()) return name + ": FILE is required";
+        if (o.withSettings && o.output.empty())
+            return name + ": --with-settings adds to what -o writes and needs -o OUT.isc";
         break;
     case CliCommand::Exact:
         if (o.inputFile.empty()) return name + ": FILE is required";
@@ -261,6 +270,8 @@ Error CheckRequired(const CliOptions& o) {
     case CliCommand::Anneal:
         if (o.inputFile.empty() == !o.electrons) return name + ": give either FILE or --electrons N";
         if (o.best && o.output.empty()) return name + ": --best chooses what -o writes and needs -o OUT.isc";
+        if (o.withSettings && o.output.empty())
+            return name + ": --with-settings adds to what -o writes and needs -o OUT.isc";
         break;
     default: break;
     }
@@ -355,6 +366,7 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (auto e = rule->apply(o, value)) return Failure(prefix + *e);
     }
+    o.given = seen;
     if (auto e = CheckRequired(o)) return Failure(*e);
     if (auto e = CheckPictureOptions(o.picture, !o.potentialPng.empty(), !o.fieldPng.empty()))
         return Failure(prefix + *e);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct CliOptions {
     int tempStepRatio = FileNewValues::kTempStepRatio;
     bool autoCooling = true;
     bool best = false;
-    std::string output;  // -o: the .isc written by generate, anneal and polish
+    std::string output;         // -o: the .isc written by generate, anneal and polish
+    bool withSettings = false;  // -o writes the settings block after the positions
 
     int method = FileNewValues::kMethod;
     float tolerance = FileNewValues::kTolerance;
@@ -40,6 +42,11 @@ struct CliOptions {
     CliPictureOptions picture;                                   // what the PNG maps show besides the map
 
     int maxSteps = 0;  // set from the command's default unless given
+
+    // The options given on the command line, by their long names: a value
+    // given wins over the settings a FILE carries.
+    std::set<std::string> given;
+    bool Given(const std::string& name) const { return given.count(name) != 0; }
 };
 
 inline constexpr int kAnnealMaxStepsDefault = 10000;

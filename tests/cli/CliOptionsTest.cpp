@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,48 @@ TEST(CliOptions, HelpListsEveryMethodAndPaletteWithinTheColumns) {
         for (std::size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start = end + 1))
             EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliOptions, WithSettingsBelongsToTheCommandsThatWriteAConfiguration) {
+    EXPECT_TRUE(
+        ParseCommandLine({"generate", "--electrons", "3", "-o", "a.isc", "--with-settings"}).options.withSettings);
+    EXPECT_TRUE(ParseCommandLine({"anneal", "a.isc", "-o", "b.isc", "--with-settings"}).options.withSettings);
+    EXPECT_TRUE(ParseCommandLine({"polish", "a.isc", "-o", "b.isc", "--with-settings"}).options.withSettings);
+    EXPECT_FALSE(ParseCommandLine({"polish", "a.isc", "-o", "b.isc"}).options.withSettings);
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"anneal", "a.isc", "--with-settings"}, "anneal: --with-settings adds to what -o writes and needs -o OUT.isc"},
+        {{"polish", "a.isc", "--with-settings"}, "polish: --with-settings adds to what -o writes and needs -o OUT.isc"},
+        {{"energy", "a.isc", "--with-settings"}, "energy: unknown option \"--with-settings\""},
+        {{"relax", "a.isc", "--with-settings"}, "relax: unknown option \"--with-settings\""},
+        {{"polish", "a.isc", "-o", "b.isc", "--with-settings=1"}, "polish: --with-settings takes no value"},
+    };
+    for (const auto& c : refused) {
+        const CliParseResult r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+    }
+    for (const CliCommand command : {CliCommand::Generate, CliCommand::Anneal, CliCommand::Polish})
+        EXPECT_NE(HelpText(command).find("--with-settings"), std::string::npos) << CommandName(command);
+    EXPECT_NE(HelpText(CliCommand::Help).find("# settings"), std::string::npos);
+}
+
+// What a file's settings give way to: the options given, by their long names
+// whatever form was used, and nothing else.
+TEST(CliOptions, TheOptionsGivenAreKnownByName) {
+    const CliParseResult r =
+        ParseCommandLine({"relax", "a.isc", "--tolerance=0.01", "--walls", "0,0,0,0", "--exact", "--method", "0"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.given, (std::set<std::string>{"--tolerance", "--walls", "--exact", "--method"}));
+    EXPECT_TRUE(r.options.Given("--method"));
+    EXPECT_FALSE(r.options.Given("--finishup"));
+    EXPECT_EQ(ParseCommandLine({"anneal", "a.isc", "-o", "b.isc"}).options.given, (std::set<std::string>{"--output"}));
 }
 
 }  // namespace

@@ -101,10 +101,11 @@ std::vector<float> GridFromCsv(const std::string& text) {
 TEST(CliRun, EnergyOfAHandCheckableConfiguration) {
     TempFolder dir;
     WriteText(dir / "pair.isc", kPair);
-    // Without wall charges only the pair counts: 100 * 1/100.
+    // Without wall charges only the pair counts: 100 * 1/100. Two electrons
+    // between walls 0 have a best known energy, the diagonal's.
     const Outcome r = Cli({"energy", (dir / "pair.isc").string(), "--walls", "0,0,0,0"});
     EXPECT_EQ(r.status, kExitOk) << r.err;
-    EXPECT_EQ(r.out, "energy 1\n");
+    EXPECT_EQ(r.out, "energy 1\nbest-known 0.353553391\n");
     EXPECT_EQ(r.err, "");
 }
 

@@ -65,6 +65,7 @@ std::string CheckOptions(const CliOptions& o) {
     if (!Within(o.finishupIterations, 0, 100)) return "finishing iterations out of range";
     if (!Within(o.palette, 0, kPaletteCount - 1)) return "palette out of range";
     if (o.maxSteps < 1) return "fewer than one step allowed";
+    if (o.withSettings && o.output.empty()) return "--with-settings accepted without -o";
     return {};
 }
 
