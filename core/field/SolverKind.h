@@ -22,8 +22,10 @@ inline constexpr SolverKind kAllSolverKinds[] = {
     SolverKind::Multigrid,
 };
 
-// The over-relaxation factor method 2 has always used.
+// The over-relaxation factor method 2 has always used, as its sweeps hold it
+// (float) and as a setting gives it.
 inline constexpr float kClassicOmega = 1.3f;
+inline constexpr double kDefaultOmega = 1.3;
 
 // The optimal over-relaxation factor of SOR for the five-point Laplacian on a
 // square of 100 x 100 intervals, 2 / (1 + sin(pi / 100)), about 1.939: the one

@@ -60,6 +60,12 @@ void SolverRun::Step() {
     PublishDouble(m_cg ? m_cg->Potential() : m_grid.data());
 }
 
+void SolverRun::FinishUp(int passes) {
+    if (!SolverIsClassic(m_kind)) return;
+    for (int pass = 0; pass < passes; ++pass)
+        DoubleSweep({false, false}, m_source.data(), m_published.data(), m_other.data());
+}
+
 void SolverRun::PublishDouble(const double* grid) {
     double changes = 0.0;
     for (int i = 1; i < kCoarseSide - 1; ++i)

@@ -31,6 +31,11 @@ public:
 
     void Step();
 
+    // The simulation's finish-up after a converged relaxation by methods 0 to
+    // 2: plain double sweeps without a convergence test, which leave the mean
+    // change as it was. The other methods have none; for them it does nothing.
+    void FinishUp(int passes);
+
     SolverKind Kind() const { return m_kind; }
     int Steps() const { return m_steps; }
     long long Sweeps() const { return static_cast<long long>(m_steps) * SweepsPerStep(m_kind); }
