@@ -360,7 +360,18 @@ TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
                              "--field-png",      "--arrows",
                              "--scale",          "1 to 8",
                              "--legend",         "--caption"}},
-        {CliCommand::Help, {"generate", "energy", "anneal", "relax", "exact", "polish", "--version"}},
+        {CliCommand::Help,
+         {"generate", "energy", "anneal", "relax", "exact", "polish", "race", "sweep-omega", "survey", "--version"}},
+        {CliCommand::Relax,
+         {"jacobi or 0", "gauss-seidel or 1", "sor or 2", "red-black", "mg-cg", "multigrid", "--omega", "optimal",
+          "default: 1.3", "--stop", "default: change", "--error-csv", "--residual-csv", "sweeps"}},
+        {CliCommand::Race, {"--omega", "--stop", "--tolerance", "--max-steps", "default: 20000", "--csv", "sweeps"}},
+        {CliCommand::SweepOmega,
+         {"--method", "default: sor", "--from", "default: 1.0", "--to", "default: 1.99", "--step", "default: 0.01",
+          "--max-steps", "default: 20000", "--threads", "omega steps"}},
+        {CliCommand::Survey,
+         {"--runs", "default: 100", "--seed", "default: 0", "--threads", "--cooling", "default: 0.85", "-o",
+          "lower-quartile", "at-lowest", "1e-5"}},
     };
     for (const Case& c : cases)
         for (const char* m : c.mentions) EXPECT_NE(HelpText(c.command).find(m), std::string::npos) << m;
