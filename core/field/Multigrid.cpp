@@ -145,6 +145,10 @@ Multigrid::Multigrid(const float* source) {
         coarse.r.assign(cells, 0.0);
         for (int ci = 1; ci < coarse.side - 1; ++ci) {
             for (int cj = 1; cj < coarse.side - 1; ++cj) {
+                // Held where the finer counterpart or one of its four
+                // neighbours is held. Holding only the counterpart lets a
+                // coarse correction pull against fine cells it cannot see,
+                // and the cycle diverges near the electron blocks.
                 const int fi = 2 * ci;
                 const int fj = 2 * cj;
                 const auto heldAt = [&](int i, int j) {

@@ -17,8 +17,8 @@
 // the source grid. On every level the equation of a free cell is
 // 4 u - (sum of its four neighbours) = f; the edges are fixed, and so are the
 // held cells: the electron blocks on the finest level, and on a coarse level
-// every cell whose finer counterpart is held or touches a held cell, where the
-// correction is 0. The residual goes down by full weighting (times 4, the
+// every cell whose finer counterpart or one of that cell's four neighbours is
+// held, where the correction is 0. The residual goes down by full weighting (times 4, the
 // ratio of the squared spacings), the correction comes up by bilinear
 // interpolation, and only into free cells. The smoother is red-black
 // Gauss-Seidel, two sweeps before the coarse correction and two after (a
