@@ -27,10 +27,25 @@ std::optional<SolverKind> SolverFromName(std::string_view text) {
 }
 
 std::optional<SolverKind> SolverOfMethodNumber(int method) {
+    const std::optional<RelaxMethod> listed = RelaxMethodAt(method);
+    if (!listed) return std::nullopt;
+    return SolverOfMethod(*listed);
+}
+
+SolverKind SolverOfMethod(RelaxMethod method) {
     switch (method) {
-    case 0: return SolverKind::Jacobi;
-    case 1: return SolverKind::GaussSeidel;
-    case 2: return SolverKind::Sor;
+    case RelaxMethod::DirectSor: return SolverKind::Jacobi;
+    case RelaxMethod::Normal: return SolverKind::GaussSeidel;
+    case RelaxMethod::Directional: return SolverKind::Sor;
+    }
+    return SolverKind::Jacobi;
+}
+
+std::optional<RelaxMethod> MethodOfSolver(SolverKind kind) {
+    switch (kind) {
+    case SolverKind::Jacobi: return RelaxMethod::DirectSor;
+    case SolverKind::GaussSeidel: return RelaxMethod::Normal;
+    case SolverKind::Sor: return RelaxMethod::Directional;
     default: return std::nullopt;
     }
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/settings/RelaxMethod.h"
+
 // The relaxation methods the solver knows, in the order they are listed: the
 // three sweeps the settings' method numbers 0 to 2 choose, then the newer ones.
 enum class SolverKind {
@@ -24,7 +26,7 @@ inline constexpr SolverKind kAllSolverKinds[] = {
 
 // The over-relaxation factor method 2 has always used, as its sweeps hold it
 // (float) and as a setting gives it.
-inline constexpr float kClassicOmega = 1.3f;
+inline constexpr float kClassicOmega = kOverRelaxationFactor;
 inline constexpr double kDefaultOmega = 1.3;
 
 // The optimal over-relaxation factor of SOR for the five-point Laplacian on a
@@ -41,6 +43,10 @@ std::optional<SolverKind> SolverFromName(std::string_view text);
 
 // The method a settings method number 0 to 2 stands for; nothing beyond.
 std::optional<SolverKind> SolverOfMethodNumber(int method);
+
+// The settings' methods and the solver's first three, one for one.
+SolverKind SolverOfMethod(RelaxMethod method);
+std::optional<RelaxMethod> MethodOfSolver(SolverKind kind);
 
 // True for the two methods an over-relaxation factor applies to.
 bool SolverTakesOmega(SolverKind kind);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr auto kCells = static_cast<std::size_t>(kCoarseCells);
 
-SweepMode ClassicMode(SolverKind kind) { return {kind != SolverKind::Jacobi, kind == SolverKind::Sor}; }
+// The settings' sweep order of methods 0 to 2.
+SweepMode ClassicMode(SolverKind kind) { return SweepOf(*MethodOfSolver(kind)); }
 
 }  // namespace
 

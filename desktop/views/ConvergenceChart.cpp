@@ -14,15 +14,16 @@
 namespace {
 
 // Each method keeps one colour on every picture, so a faded earlier curve is
-// known by its colour; the quantity is told by the line style. The names are
-// the Settings dialog's method names. Colours from the Okabe-Ito set, which
-// stays distinct under the common colour-vision deficiencies.
-QColor MethodColor(const QString& method, std::size_t ordinal) {
-    if (method == QLatin1String("Direct+SOR")) return QColor(0xD5, 0x5E, 0x00);   // vermillion
-    if (method == QLatin1String("Normal")) return QColor(0x00, 0x72, 0xB2);       // blue
-    if (method == QLatin1String("Directional")) return QColor(0x00, 0x9E, 0x73);  // bluish green
-    static const QColor others[] = {QColor(0xCC, 0x79, 0xA7), QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9)};
-    return others[ordinal % std::size(others)];
+// known by its colour; the quantity is told by the line style. Colours from
+// the Okabe-Ito set, which stays distinct under the common colour-vision
+// deficiencies; a method added to the list needs one here.
+QColor MethodColor(RelaxMethod method) {
+    switch (method) {
+    case RelaxMethod::DirectSor: return QColor(0xD5, 0x5E, 0x00);    // vermillion
+    case RelaxMethod::Normal: return QColor(0x00, 0x72, 0xB2);       // blue
+    case RelaxMethod::Directional: return QColor(0x00, 0x9E, 0x73);  // bluish green
+    }
+    return QColor(0xCC, 0x79, 0xA7);  // reddish purple
 }
 
 constexpr std::array<Qt::PenStyle, 3> kQuantityStyles = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
@@ -38,19 +39,21 @@ QPen CurvePen(QColor color, Qt::PenStyle style, bool live) {
 
 // One relaxation's three curves: mean change, largest error, mean error.
 struct CConvergenceChart::Run {
-    Run(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, const QString& method, QColor color)
+    Run(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, RelaxMethod method, QColor color)
         : method(method),
           color(color),
-          meanChange(chart, x, y, MeanChangeName(method), CurvePen(color, kQuantityStyles[0], true)),
-          largestError(chart, x, y, LargestErrorName(method), CurvePen(color, kQuantityStyles[1], true)),
-          meanError(chart, x, y, MeanErrorName(method), CurvePen(color, kQuantityStyles[2], true)) {}
+          meanChange(chart, x, y, MeanChangeName(Name(method)), CurvePen(color, kQuantityStyles[0], true)),
+          largestError(chart, x, y, LargestErrorName(Name(method)), CurvePen(color, kQuantityStyles[1], true)),
+          meanError(chart, x, y, MeanErrorName(Name(method)), CurvePen(color, kQuantityStyles[2], true)) {}
+
+    static QString Name(RelaxMethod method) { return QString::fromLatin1(ListText(method)); }
 
     std::array<CPlotCurve*, 3> Curves() { return {&meanChange, &largestError, &meanError}; }
     void Fade() {
         for (std::size_t q = 0; q < 3; ++q) Curves()[q]->SetPen(CurvePen(color, kQuantityStyles[q], false));
     }
 
-    QString method;
+    RelaxMethod method;
     QColor color;
     CPlotCurve meanChange;
     CPlotCurve largestError;
@@ -83,7 +86,7 @@ QString CConvergenceChart::ToleranceName(float tolerance) {
 
 void CConvergenceChart::ClearRuns() { m_runs.clear(); }
 
-void CConvergenceChart::BeginRelaxation(const QString& method, float tolerance, std::uint64_t sourceKey) {
+void CConvergenceChart::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey) {
     if (m_runs.empty() || sourceKey != m_nSourceKey) {
         ClearRuns();
     } else {
@@ -92,8 +95,7 @@ void CConvergenceChart::BeginRelaxation(const QString& method, float tolerance, 
     }
     m_nSourceKey = sourceKey;
     m_fTolerance = tolerance;
-    m_runs.push_back(
-        std::make_unique<Run>(*chart(), *m_pStepAxis, *m_pValueAxis, method, MethodColor(method, m_runs.size())));
+    m_runs.push_back(std::make_unique<Run>(*chart(), *m_pStepAxis, *m_pValueAxis, method, MethodColor(method)));
     m_bRefit = true;  // the tolerance may have changed, and curves may be gone
 }
 

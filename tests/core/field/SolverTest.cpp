@@ -260,6 +260,19 @@ TEST(SolverKinds, NamesAndMethodNumbersReadBack) {
     EXPECT_EQ(SolverFromName("1"), SolverKind::GaussSeidel);
     EXPECT_EQ(SolverFromName("2"), SolverKind::Sor);
     for (const char* bad : {"3", "-1", "SOR", "", "02", "cg "}) EXPECT_FALSE(SolverFromName(bad)) << bad;
+    // The settings' three methods are the first three solvers, and their
+    // sweeps are the ones the settings name.
+    for (const RelaxMethodTerms& terms : kRelaxMethods) {
+        const SolverKind kind = SolverOfMethod(terms.method);
+        EXPECT_EQ(MethodOfSolver(kind), terms.method);
+        EXPECT_EQ(SolverOfMethodNumber(ListIndexOf(terms.method)), kind);
+        EXPECT_EQ(terms.sweep.overRelax, kind == SolverKind::Sor);
+        EXPECT_EQ(terms.sweep.gaussSeidel, kind != SolverKind::Jacobi);
+    }
+    for (const SolverKind kind :
+         {SolverKind::RedBlack, SolverKind::ConjugateGradient, SolverKind::MultigridCg, SolverKind::Multigrid})
+        EXPECT_FALSE(MethodOfSolver(kind));
+    EXPECT_FALSE(SolverOfMethodNumber(3));
     EXPECT_TRUE(SolverTakesOmega(SolverKind::Sor));
     EXPECT_TRUE(SolverTakesOmega(SolverKind::RedBlack));
     EXPECT_FALSE(SolverTakesOmega(SolverKind::Multigrid));
