@@ -248,6 +248,7 @@ private:
             run.Step();
             reached = StopRuleHolds(m_o.stop, m_o.tolerance, run.MeanChange(), run.Published(), source.data(), exact);
             if (!m_o.convergenceCsv.empty()) log.Record(run.Steps(), run.MeanChange(), run.Published());
+            if (Stalled(run)) break;
         }
         if (reached) run.FinishUp(m_o.finishupIterations);
         for (int p = 0; p < kCoarseCells; ++p) s.m_coarseGrid[p] = run.Published()[p];

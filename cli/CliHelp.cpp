@@ -92,7 +92,8 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
                          <= tolerance; residual: the largest residual
                          |4 V - sum of the four neighbours| at a free cell
                          <= tolerance, also printed as "max-residual <r>"
-                         (default: change)
+                         (default: change); a relaxation whose step leaves
+                         the potential as it was ends there
   --tolerance X          where the stop rule holds, 1e-9 to 1
                          (default: 0.0005)
   --finishup N           finish-up iterations of methods 0 to 2, 0 to 100

@@ -87,6 +87,10 @@ SolveOutcome RunToStop(SolverRun& run, StopRule rule, float tolerance, int maxSt
             outcome.reached = true;
             break;
         }
+        if (Stalled(run)) {
+            outcome.stalled = true;
+            break;
+        }
     }
     outcome.steps = run.Steps();
     return outcome;

@@ -63,8 +63,13 @@ private:
 struct SolveOutcome {
     int steps = 0;
     bool reached = false;  // the rule held before the limit
+    bool stalled = false;  // a step left the published potential as it was
 };
 
-// Steps the run until the rule holds or `maxSteps` steps have been made in
-// all. `exact` is read by the error rule only.
+// True when the last step changed no published cell: the run has come as
+// close as float allows, and a rule that does not hold now never will.
+inline bool Stalled(const SolverRun& run) { return run.Steps() > 0 && run.MeanChange() == 0.0f; }
+
+// Steps the run until the rule holds, the run stalls or `maxSteps` steps have
+// been made in all. `exact` is read by the error rule only.
 SolveOutcome RunToStop(SolverRun& run, StopRule rule, float tolerance, int maxSteps, const ExactSolution* exact);

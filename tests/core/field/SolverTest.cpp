@@ -179,6 +179,26 @@ TEST(StopRules, EachStopsAtTheFirstStepItsMeasureIsWithinTheTolerance) {
     }
 }
 
+// Float cannot hold a residual of 1e-9 on this grid: the run ends once a step
+// leaves every published cell as it was, long before the limit.
+TEST(StopRules, ARunThatCanGetNoCloserEndsAsStalled) {
+    const auto source = ElectronSource(8, 9, {10.0f, 10.0f, 10.0f, 10.0f});
+    for (const SolverKind kind : {SolverKind::MultigridCg, SolverKind::Multigrid}) {
+        SCOPED_TRACE(SolverName(kind));
+        SolverRun run(kind, 1.0, source.data());
+        const SolveOutcome outcome = RunToStop(run, StopRule::Residual, 1e-9f, 5000, nullptr);
+        EXPECT_FALSE(outcome.reached);
+        EXPECT_TRUE(outcome.stalled);
+        EXPECT_LT(outcome.steps, 200);
+        EXPECT_EQ(run.MeanChange(), 0.0f);
+    }
+    // A rule that holds at the stalling step counts as reached.
+    SolverRun run(SolverKind::MultigridCg, 1.0, source.data());
+    const SolveOutcome outcome = RunToStop(run, StopRule::Change, 0.0f, 5000, nullptr);
+    EXPECT_TRUE(outcome.reached);
+    EXPECT_FALSE(outcome.stalled);
+}
+
 TEST(StopRules, ErrorRuleWithoutAnExactSolutionNeverHolds) {
     const auto source = EdgesOnly([](int, int) { return 0.0f; });
     EXPECT_FALSE(StopRuleHolds(StopRule::Error, 1.0f, 0.0f, source.data(), source.data(), nullptr));
