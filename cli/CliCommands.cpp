@@ -28,6 +28,7 @@
 #include "core/model/ChargeSystem.h"
 #include "core/model/ElectronCount.h"
 #include "core/model/Survey.h"
+#include "render/LabImage.h"
 #include "render/MapImage.h"
 
 namespace {
@@ -188,8 +189,8 @@ private:
         s.AdoptCharges(positions.x, positions.y);
         s.m_bRelaxDone = 0;
         // The exact solution of the grid that first step builds.
-        const ExactSolution* exact = m_o.exact ? &s.ExactSolutionOfCharges() : nullptr;
-        ConvergenceLog log(exact);
+        const ExactSolution* exact = m_o.exact || WantsErrorGrid() ? &s.ExactSolutionOfCharges() : nullptr;
+        ConvergenceLog log(m_o.exact ? exact : nullptr);
         int steps = 0;
         while (steps < m_o.maxSteps && !s.m_bRelaxDone) {
             s.RelaxStep();
@@ -201,18 +202,36 @@ private:
         Report("steps", std::to_string(steps));
         Report("mean", NineDigits(s.m_fMeanChange));
         Report("converged", converged ? "yes" : "no");
-        if (exact != nullptr) {
+        if (m_o.exact) {
             const PotentialError error = exact->ErrorOf(s.m_coarseGrid);
             Report("max-error", NineDigits(error.largest));
             Report("mean-error", NineDigits(error.mean));
         }
 
-        return WriteRelaxMaps(steps, log);
+        return WriteRelaxMaps(steps, log, s.m_sourceGrid, exact);
     }
 
-    // The maps and the log of a relaxation, from the published grids.
-    bool WriteRelaxMaps(int steps, const ConvergenceLog& log) {
+    bool WantsErrorGrid() const { return !m_o.errorCsv.empty() || !m_o.errorPng.empty(); }
+
+    // The maps and the log of a relaxation, from the published grids; the
+    // source grid holds the cells the relaxation held, `exact` is needed for
+    // the error's outputs only.
+    bool WriteRelaxMaps(int steps, const ConvergenceLog& log, const float* source, const ExactSolution* exact) {
         const CChargeSystem& s = *m_system;
+        std::vector<double> grid(kCoarseCells);
+        if (WantsErrorGrid()) {
+            ErrorGrid(s.m_coarseGrid, *exact, grid.data());
+            if (!m_o.errorCsv.empty()) m_outputs.SetBytes("--error-csv", FormatCoarseGridCsv(grid.data()));
+            if (!m_o.errorPng.empty() && !SaveImage("--error-png", m_o.errorPng, LabImage::ErrorImage(grid.data())))
+                return false;
+        }
+        if (!m_o.residualCsv.empty() || !m_o.residualPng.empty()) {
+            ResidualGrid(s.m_coarseGrid, source, grid.data());
+            if (!m_o.residualCsv.empty()) m_outputs.SetBytes("--residual-csv", FormatCoarseGridCsv(grid.data()));
+            if (!m_o.residualPng.empty() &&
+                !SaveImage("--residual-png", m_o.residualPng, LabImage::ResidualImage(grid.data())))
+                return false;
+        }
         if (!m_o.potentialCsv.empty()) m_outputs.SetBytes("--potential-csv", FormatGridCsv(s.m_fineGrid));
         if (!m_o.fieldCsv.empty()) m_outputs.SetBytes("--field-csv", FormatGridCsv(s.m_fieldGrid));
         if (!m_o.convergenceCsv.empty()) m_outputs.SetBytes("--convergence-csv", log.Csv());
@@ -240,7 +259,7 @@ private:
         if (!LoadSource(source)) return false;
         CChargeSystem& s = *m_system;
         const ExactSolution* exact =
-            m_o.exact || m_o.stop == StopRule::Error || !m_o.errorCsv.empty() ? &s.ExactSolutionOfCharges() : nullptr;
+            m_o.exact || m_o.stop == StopRule::Error || WantsErrorGrid() ? &s.ExactSolutionOfCharges() : nullptr;
         SolverRun run(m_o.solver, m_o.omega.value_or(kDefaultOmega), source.data());
         ConvergenceLog log(m_o.exact ? exact : nullptr);
         bool reached = false;
@@ -256,7 +275,7 @@ private:
         s.m_fMeanChange = run.MeanChange();
         s.CalculateField();
         Report("steps", std::to_string(run.Steps()));
-        Report("sweeps", std::to_string(run.Sweeps()));
+        if (!SolverIsClassic(m_o.solver)) Report("sweeps", std::to_string(run.Sweeps()));
         Report("mean", NineDigits(run.MeanChange()));
         if (m_o.stop == StopRule::Residual)
             Report("max-residual", NineDigits(LargestResidual(run.Published(), source.data())));
@@ -266,16 +285,7 @@ private:
             Report("max-error", NineDigits(error.largest));
             Report("mean-error", NineDigits(error.mean));
         }
-        std::vector<double> grid(kCoarseCells);
-        if (!m_o.errorCsv.empty()) {
-            ErrorGrid(s.m_coarseGrid, *exact, grid.data());
-            m_outputs.SetBytes("--error-csv", FormatCoarseGridCsv(grid.data()));
-        }
-        if (!m_o.residualCsv.empty()) {
-            ResidualGrid(s.m_coarseGrid, source.data(), grid.data());
-            m_outputs.SetBytes("--residual-csv", FormatCoarseGridCsv(grid.data()));
-        }
-        return WriteRelaxMaps(run.Steps(), log);
+        return WriteRelaxMaps(run.Steps(), log, source.data(), exact);
     }
 
     bool Race() {

@@ -129,6 +129,10 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
   --residual-csv OUT     the 101 x 101 residual |4 V - sum of the four
                          neighbours| at the free cells (0 elsewhere), laid
                          out the same way
+  --error-png OUT        the error map: white at 0, blue below, red above,
+                         the largest |error| at either end
+  --residual-png OUT     the residual map: Viridis on a log scale from the
+                         largest residual down six decades
 )";
 
 constexpr const char* kRace = R"(Usage: ionoscape-cli race FILE [OPTIONS]

@@ -229,6 +229,10 @@ const OptionRule kOptions[] = {
      [](CliOptions& o, std::string_view v) { return ParsePath("--error-csv", v, o.errorCsv); }},
     {"--residual-csv", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("--residual-csv", v, o.residualCsv); }},
+    {"--error-png", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--error-png", v, o.errorPng); }},
+    {"--residual-png", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--residual-png", v, o.residualPng); }},
     {"--csv", nullptr, kRace, false,
      [](CliOptions& o, std::string_view) -> Error {
          o.csv = true;

@@ -46,6 +46,7 @@ struct CliOptions {
     std::optional<double> omega;        // relax (sor, red-black), race, sweep-omega's fixed factor
     StopRule stop = StopRule::Change;   // relax, race, sweep-omega
     std::string errorCsv, residualCsv;  // relax: the 101 x 101 error and residual grids
+    std::string errorPng, residualPng;  // relax: their maps
     bool csv = false;                   // race: comma-separated
     double omegaFrom = 1.0, omegaTo = 1.99, omegaStep = 0.01;  // sweep-omega
     int runs = 100;                                            // survey

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "core/display/LabColours.h"
 #include "core/field/Grid.h"
 #include "core/field/SolverKind.h"
 #include "tests/core/io/TempFolder.h"
@@ -184,6 +187,59 @@ TEST_F(Lab, ErrorAndResidualCsvFollowFromThePotentials) {
     }
     EXPECT_EQ(r.err, "");
     EXPECT_GT(largest, 1e-4);  // 40 Jacobi steps are far from converged
+}
+
+// The simulation's own relaxation (method 0, mean-change rule) and the
+// stepping front give the same grids; the maps colour them as their palettes
+// say.
+TEST_F(Lab, ErrorAndResidualOutputsAgreeOnBothPathsAndTheirMapsShowThem) {
+    const auto run = [&](const std::string& tag, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"relax",          File(),
+                                         "--max-steps",    "40",
+                                         "--finishup",     "0",
+                                         "--error-csv",    (dir / (tag + "e.csv")).string(),
+                                         "--residual-csv", (dir / (tag + "r.csv")).string(),
+                                         "--error-png",    (dir / (tag + "e.png")).string(),
+                                         "--residual-png", (dir / (tag + "r.png")).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Outcome r = Cli(args);
+        EXPECT_EQ(r.status, kExitOk) << r.err;
+        return r;
+    };
+    const Outcome simulation = run("a", {});
+    const Outcome front = run("b", {"--stop", "residual", "--tolerance", "1e-9"});
+    EXPECT_EQ(Pairs(simulation.out).at("steps"), "40");
+    EXPECT_EQ(Pairs(front.out).at("steps"), "40");
+    EXPECT_EQ(ReadText(dir / "ae.csv"), ReadText(dir / "be.csv"));
+    EXPECT_EQ(ReadText(dir / "ar.csv"), ReadText(dir / "br.csv"));
+
+    const std::vector<double> error = GridFromCsv(ReadText(dir / "ae.csv"), kCoarseSide);
+    const std::vector<double> residual = GridFromCsv(ReadText(dir / "ar.csv"), kCoarseSide);
+    double largestError = 0.0, largestResidual = 0.0;
+    for (std::size_t c = 0; c < error.size(); ++c) {
+        largestError = std::max(largestError, std::fabs(error[c]));
+        largestResidual = std::max(largestResidual, residual[c]);
+    }
+    const QImage errorMap((dir / "ae.png").string().c_str());
+    const QImage residualMap((dir / "ar.png").string().c_str());
+    ASSERT_EQ(errorMap.size(), QSize(kFineSide, kFineSide));
+    ASSERT_EQ(residualMap.size(), QSize(kFineSide, kFineSide));
+    const auto near = [](QRgb pixel, Rgb expected) {
+        return std::abs(qRed(pixel) - expected.red) <= 1 && std::abs(qGreen(pixel) - expected.green) <= 1 &&
+               std::abs(qBlue(pixel) - expected.blue) <= 1;
+    };
+    for (int x = 0; x < kFineSide; x += 7) {
+        for (int y = 0; y < kFineSide; y += 5) {
+            const std::size_t c = static_cast<std::size_t>((x / 2) * kCoarseSide + y / 2);
+            ASSERT_TRUE(near(errorMap.pixel(x, y), ErrorColour(error[c], largestError))) << x << ", " << y;
+            ASSERT_TRUE(near(residualMap.pixel(x, y), ResidualColour(residual[c], largestResidual))) << x << ", " << y;
+        }
+    }
+    // The walls have no error (white) and no residual (the dark end).
+    EXPECT_EQ(errorMap.pixel(0, 100), qRgb(247, 247, 247));
+    const Rgb dark = ResidualColour(0.0, 1.0);
+    EXPECT_EQ(residualMap.pixel(100, 201), qRgb(dark.red, dark.green, dark.blue));
+    EXPECT_NE(dark, ResidualColour(1.0, 1.0));
 }
 
 TEST_F(Lab, RaceRowsAreThoseOfSingleRuns) {
