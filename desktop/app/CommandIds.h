@@ -64,6 +64,10 @@ enum Command : int {
     ID_PALETTE_VIRIDIS = 32817,
     ID_PALETTE_CIVIDIS = 32818,
     ID_SIMULATION_POLISH = 32819,
+
+    // The Help menu's pages for a class.
+    ID_HELP_MODEL = 32900,
+    ID_HELP_KEYBOARDSHORTCUTS = 32901,
 };
 
 inline constexpr int kRecentFileCount = 4;

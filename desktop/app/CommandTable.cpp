@@ -7,6 +7,7 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/CommandIds.h"
+#include "desktop/app/HelpCommands.h"
 #include "core/settings/Palettes.h"
 
 using A = CChargeApp;
@@ -122,6 +123,11 @@ const CommandSpec kCommands[] = {
     {ID_PALETTE_CIVIDIS, PaletteMenuText(PaletteCividis), "",
      "A perceptually uniform palette made for colour-vision deficiencies\nCividis", kPalette, C::Radio, kPaletteGroup,
      PaletteCividis},
+    {ID_HELP_MODEL, "The &Model", "",
+     "Explain what the maps show: the potential energy, the force, the two models and their units\nThe Model",
+     [](A& app, const QAction&) { ShowModelHelp(app); }},
+    {ID_HELP_KEYBOARDSHORTCUTS, "&Keyboard Shortcuts", "", "List every key the program knows\nKeyboard Shortcuts",
+     [](A& app, const QAction&) { ShowKeyboardShortcuts(app); }},
     {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout",
      Shell(&A::OnAppAbout)},
 };
@@ -164,7 +170,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&File", {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                         ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&View", {ID_VIEW_STATUS_BAR});
-        popup("&Help", {ID_APP_ABOUT});
+        popup("&Help", {ID_HELP_MODEL, ID_HELP_KEYBOARDSHORTCUTS, 0, ID_APP_ABOUT});
     } else {
         popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_EXPORTPICTURE,
                         ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
@@ -179,7 +185,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});
-        popup("&Help", {ID_APP_ABOUT});
+        popup("&Help", {ID_HELP_MODEL, ID_HELP_KEYBOARDSHORTCUTS, 0, ID_APP_ABOUT});
     }
     return popups;
 }

@@ -36,6 +36,9 @@ CMainFrame::CMainFrame()
     m_userSize = size();
 
     m_pDock->setObjectName(QStringLiteral("convergence"));
+    m_pDock->setAccessibleName(tr("Convergence"));
+    m_pDock->setAccessibleDescription(
+        tr("Plots of how far relaxation and annealing have come: mean change, true error, energy"));
     m_pDock->setWidget(m_pPanel);
     addDockWidget(Qt::RightDockWidgetArea, m_pDock);
     m_pDock->hide();

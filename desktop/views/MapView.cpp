@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "core/settings/Region.h"
+#include "desktop/views/MapDescription.h"
+#include "desktop/views/ViewKeys.h"
 
 CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor background, QWidget* parent)
     : QWidget(parent), m_system(system), m_background(background) {
@@ -15,12 +17,20 @@ CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor back
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    RefreshAccessibleDescription();
+}
+
+void CMapView::RefreshAccessibleDescription() {
+    const QString description =
+        MapDescription::Describe(MapDescription::StateOf(m_system, m_options.map, m_options.fieldStrength, m_bStale));
+    if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 void CMapView::SetPictureOptions(const MapPicture::Options& options) {
     const MapPicture::Map map = m_options.map;
     m_options = options;
     m_options.map = map;
+    RefreshAccessibleDescription();
     update();
 }
 
@@ -58,12 +68,14 @@ bool CMapView::OverSquare(const QPointF& point) const {
 void CMapView::SetStale(bool stale) {
     if (stale == m_bStale) return;
     m_bStale = stale;
+    RefreshAccessibleDescription();
     update();
 }
 
 void CMapView::paintEvent(QPaintEvent*) {
     ++m_nPaints;
     BeforePaint();
+    RefreshAccessibleDescription();
     // The widget paints into Qt's backing store, which reaches the screen in
     // one transfer, so no second off-screen frame is needed.
     QPainter painter(this);
@@ -106,9 +118,13 @@ void CMapView::leaveEvent(QEvent* event) {
 }
 
 void CMapView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        emit escapePressed();
+    // The view's own keys are the rows of its table; any other key is its window's.
+    const ViewKey* row = ViewKeyFor(m_options.map, event->key(), event->modifiers());
+    if (!row) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    switch (row->action) {
+    case ViewKeyAction::ClearPins: emit escapePressed(); break;
+    }
 }

@@ -64,6 +64,10 @@ protected:
 
 private:
     double EffectiveZoom() const;
+    // The description a screen reader gives: the quantity, its range, the
+    // electrons, whether the map is stale. Kept up to date at every paint and
+    // with every change of what the view is given.
+    void RefreshAccessibleDescription();
     bool OverSquare(const QPointF& point) const;
 
     const CChargeSystem& m_system;

@@ -148,6 +148,9 @@ private slots:
                                       "&Viridis",
                                       "&Cividis",
                                       "&Help:",
+                                      "The &Model",
+                                      "&Keyboard Shortcuts",
+                                      "-",
                                       "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
     }
@@ -229,8 +232,20 @@ private slots:
         AppFixture::FlushDeletes();
         QCOMPARE(AppFixture::Windows(*app).size(), 0);
         QCOMPARE(app->MainFrame()->ShownMenu(), IDR_MAINFRAME);
-        const QStringList expected = {"&File:", "&New\tCtrl+N", "&Open...\tCtrl+O", "-",      "Recent File",        "-",
-                                      "E&xit",  "&View:",       "&Status Bar",      "&Help:", "&About Ionoscape..."};
+        const QStringList expected = {"&File:",
+                                      "&New\tCtrl+N",
+                                      "&Open...\tCtrl+O",
+                                      "-",
+                                      "Recent File",
+                                      "-",
+                                      "E&xit",
+                                      "&View:",
+                                      "&Status Bar",
+                                      "&Help:",
+                                      "The &Model",
+                                      "&Keyboard Shortcuts",
+                                      "-",
+                                      "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
 
         Act(ID_FILE_NEW)->trigger();
