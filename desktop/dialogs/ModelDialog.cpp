@@ -21,7 +21,7 @@ CModelDialog::CModelDialog(QWidget* parent) : QDialog(parent), m_pText(new QText
     layout->addWidget(buttons);
     // Wide enough for the formulas on one line each, tall enough for a section.
     const DialogUnits units(font());
-    resize(units.Size(300, 260));
+    resize(units.Size(340, 260));
 }
 
 CModelDialog* CModelDialog::ShowModel(QWidget* owner) {
@@ -41,7 +41,8 @@ QString CModelDialog::ModelText() {
     const auto heading = [&html](const QString& text) { html += QStringLiteral("<h3>%1</h3>").arg(text); };
     const auto paragraph = [&html](const QString& text) { html += QStringLiteral("<p>%1</p>").arg(text); };
     const auto formula = [&html](const QString& text) {
-        html += QStringLiteral("<p align=\"center\" style=\"font-family: serif; font-size: large\">%1</p>").arg(text);
+        html +=
+            QStringLiteral("<p align=\"center\" style=\"font-family: serif; white-space: nowrap\">%1</p>").arg(text);
     };
 
     heading(tr("What the maps show"));
