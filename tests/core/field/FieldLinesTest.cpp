@@ -6,8 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/field/ExactSolution.h"
 #include "core/field/FieldLines.h"
 #include "core/field/Grid.h"
+#include "core/field/Relaxation.h"
 
 namespace {
 
@@ -236,6 +238,60 @@ TEST(ComputeFieldLines, TheCapsHold) {
         std::vector<int> perElectron(c.electrons, 0);
         for (const FieldLine& line : lines) ++perElectron[line.electron];
         for (int count : perElectron) EXPECT_EQ(count, c.perElectron) << c.electrons;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The map's own problem solved exactly: electrons held at 1, walls at W / 99.
+std::vector<float> SolvedFine(const std::vector<float>& x, const std::vector<float>& y, float wall) {
+    std::vector<float> source(kCoarseCells), fine(kFineCells);
+    BuildSourceGrid(x.data(), y.data(), static_cast<int>(x.size()), WallCharges{wall, wall, wall, wall}, source.data());
+    ExactSolutionCache cache;
+    cache.Solve(source.data()).ToFine(fine.data());
+    return fine;
+}
+
+// On the map's own potential every line leaves its electron and reaches a
+// wall, or stops at a saddle between electrons: none wanders to the step
+// limit. With the walls above the electrons the lines run against F, uphill
+// from the electrons to the walls.
+TEST(ComputeFieldLines, OnTheMapsPotentialLinesRunFromTheElectronsToTheWalls) {
+    const std::vector<float> x = {60.3f, 140.8f, 101.0f, 30.5f, 170.2f, 101.5f, 20.0f};
+    const std::vector<float> y = {60.9f, 70.1f, 101.0f, 150.7f, 160.4f, 180.3f, 20.0f};
+    struct Case {
+        float wall;
+        bool alongForce;
+    };
+    for (const Case& c : {Case{10.0f, true}, Case{0.0f, true}, Case{150.0f, false}}) {
+        const std::vector<float> fine = SolvedFine(x, y, c.wall);
+        const std::vector<FieldLine> lines = ComputeFieldLines(fine.data(), x, y);
+        ASSERT_EQ(lines.size(), x.size() * kFieldLinesPerElectron) << "wall " << c.wall;
+        int atWalls = 0;
+        for (const FieldLine& line : lines) {
+            EXPECT_EQ(line.alongForce, c.alongForce) << "wall " << c.wall;
+            EXPECT_NE(line.end, FieldLineEnd::StepLimit) << "wall " << c.wall;
+            if (line.end == FieldLineEnd::Wall) ++atWalls;
+            for (const FieldLinePoint& p : line.points) {
+                ASSERT_GE(p.x, kFieldLineWallLow);
+                ASSERT_LE(p.x, kFieldLineWallHigh);
+                ASSERT_GE(p.y, kFieldLineWallLow);
+                ASSERT_LE(p.y, kFieldLineWallHigh);
+            }
+            // Downhill along F, uphill against it: U changes one way along the line.
+            const auto u = [&fine](const FieldLinePoint& p) {
+                return fine[static_cast<int>(p.x) * kFineSide + static_cast<int>(p.y)];
+            };
+            const float first = u(line.points.front()), last = u(line.points.back());
+            if (c.alongForce) {
+                EXPECT_LT(last, first) << "wall " << c.wall;
+            } else {
+                EXPECT_GT(last, first) << "wall " << c.wall;
+            }
+        }
+        EXPECT_GT(atWalls, static_cast<int>(lines.size()) * 3 / 4) << "wall " << c.wall;
     }
 }
 
