@@ -24,7 +24,7 @@ void CChargeApp::OnFileNew() {
     m_pSystem->GenerateCharges();
     ChargesChanged();
     FindOrCreateView(WindowKind::Charges);
-    if (g_pChargesView) g_pChargesView->update();
+    if (g_pChargesView) g_pChargesView->Refresh();
 }
 
 void CChargeApp::ChargesChanged() {
@@ -65,7 +65,7 @@ void CChargeApp::OnCalculateField() {
         if (g_pFieldView) {
             // The field is of the potential on screen; stale only if that is.
             g_pFieldView->SetStale(g_pPotentialView ? g_pPotentialView->IsStale() : false);
-            g_pFieldView->update();
+            g_pFieldView->Refresh();
         }
     }
 }
@@ -87,7 +87,7 @@ void CChargeApp::OnAnneal() {
 
 void CChargeApp::OnRestoreMinimum() {
     m_pSystem->RestoreMinimum();
-    if (CElectronChargesView* view = LookUpChargesView()) view->update();
+    if (CElectronChargesView* view = LookUpChargesView()) view->Refresh();
     ChargesChanged();
 }
 

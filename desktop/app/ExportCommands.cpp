@@ -99,8 +99,8 @@ void CChargeApp::OnFileExportPicture() {
     if (!scale) return;
     options.zoom = *scale;
     options.caption = QString::fromStdString(CaptionOf(*m_pSystem, m_nRelaxStepsThisRun));
-    const QByteArray bytes =
-        suffix == QLatin1String("svg") ? MapPicture::Svg(*m_pSystem, options) : MapPicture::Png(*m_pSystem, options);
+    const QByteArray bytes = suffix == QLatin1String("svg") ? MapPicture::Svg(view->Data(), options)
+                                                            : MapPicture::Png(view->Data(), options);
     if (bytes.isEmpty()) {
         UserPrompts::Current().ShowMessage(
             m_pMainFrame.get(), QStringLiteral("Export"),

@@ -30,7 +30,7 @@ void CChargeApp::ReplayPolish() {
     const int stride = view ? std::max(1, (last + kReplayFrames - 1) / kReplayFrames) : last;
     m_nPolishIterate = std::min(last, m_nPolishIterate + stride);
     m_pSystem->ApplyPolish(*m_polish, m_nPolishIterate);
-    if (view) view->repaint();
+    if (view) view->RefreshNow();
     if (m_nPolishIterate == last) EndPolish(QStringLiteral("done"));
 }
 

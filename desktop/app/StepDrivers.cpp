@@ -17,13 +17,13 @@
 
 void CChargeApp::GenerateAndRedraw(CElectronChargesView* view) {
     m_pSystem->GenerateCharges();
-    if (view) view->repaint();
+    if (view) view->RefreshNow();
 }
 
 void CChargeApp::AnnealAndRedraw(CElectronChargesView& view) {
     if (m_pSystem->m_bAnnealDone) return;
     m_pSystem->AnnealStep();
-    view.repaint();
+    view.RefreshNow();
 }
 
 bool CChargeApp::RelaxOnce() {
@@ -94,19 +94,19 @@ void CChargeApp::IdleRelaxStep(CPotentialView& view) {
     if (m_pSystem->m_bRelaxDone) return;
     RelaxOnce();
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 void CChargeApp::IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs) {
     if (m_pSystem->m_bRelaxDone) return;
     RelaxSteps(m_relaxPacing.NextFrameSteps(), budgetNs);
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 void CChargeApp::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs) {
     if (m_pSystem->m_bRelaxDone) return;
     if (!RelaxSteps(INT_MAX, budgetNs)) return;
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }

@@ -12,8 +12,9 @@
 #include <QXmlStreamReader>
 
 #include "core/display/Palette.h"
+#include "core/field/FineGrid.h"
 #include "core/field/Grid.h"
-#include "core/model/ChargeSystem.h"
+#include "core/field/Probe.h"
 #include "render/MapImage.h"
 #include "render/MapPicture.h"
 
@@ -22,21 +23,19 @@ namespace {
 using MapPicture::Map;
 using MapPicture::Options;
 
-// A system holding a cone of potential, 1 at cell (101, 101) and falling by
-// 0.004 a region unit, its field, and three electrons.
-std::unique_ptr<CChargeSystem> ConeSystem() {
-    auto system = std::make_unique<CChargeSystem>(5u);
+// A cone of potential, 1 at cell (101, 101) and falling by 0.004 a region
+// unit, its field, and three electrons: what every map is drawn from.
+MapPicture::Data ConeData() {
+    MapPicture::Data data;
+    data.fine.resize(kFineCells);
     for (int r = 0; r < kFineSide; ++r)
         for (int c = 0; c < kFineSide; ++c)
-            system->m_fineGrid[r * kFineSide + c] = static_cast<float>(1.0 - 0.004 * std::hypot(r - 101.0, c - 101.0));
-    system->CalculateField();
-    const float x[] = {101.2f, 40.0f, 170.9f}, y[] = {101.7f, 150.0f, 20.0f};
-    for (int k = 0; k < 3; ++k) {
-        system->m_x[k] = x[k];
-        system->m_y[k] = y[k];
-    }
-    system->m_pSettings->m_nElectrons = 3;
-    return system;
+            data.fine[r * kFineSide + c] = static_cast<float>(1.0 - 0.004 * std::hypot(r - 101.0, c - 101.0));
+    data.field.resize(kFineCells);
+    ComputeField(data.fine.data(), data.field.data());
+    data.fieldStrength = FieldStrengthMaximum(data.fine.data());
+    data.electrons = {{101.2f, 101.7f}, {40.0f, 150.0f}, {170.9f, 20.0f}};
+    return data;
 }
 
 Options MapOptions(Map map, int palette, double zoom) {
@@ -75,10 +74,10 @@ class EveryMap : public testing::TestWithParam<MapCase> {};
 // Zoom makes crisp blocks: the picture at 200% (300%) is the 100% picture with
 // every pixel doubled (tripled), electron dots included.
 TEST_P(EveryMap, AZoomedPictureIsThePictureInBlocks) {
-    const auto system = ConeSystem();
-    const QImage once = MapPicture::Render(*system, MapOptions(GetParam().map, GetParam().palette, 1.0));
+    const MapPicture::Data cone = ConeData();
+    const QImage once = MapPicture::Render(cone, MapOptions(GetParam().map, GetParam().palette, 1.0));
     for (int k : {2, 3}) {
-        const QImage zoomed = MapPicture::Render(*system, MapOptions(GetParam().map, GetParam().palette, k));
+        const QImage zoomed = MapPicture::Render(cone, MapOptions(GetParam().map, GetParam().palette, k));
         ASSERT_EQ(zoomed.size(), QSize(202 * k, 202 * k));
         EXPECT_TRUE(zoomed == Repeated(once, k)) << GetParam().name << " at " << k;
     }
@@ -87,21 +86,21 @@ TEST_P(EveryMap, AZoomedPictureIsThePictureInBlocks) {
 // At 100% and without instruments the picture is the map the windows showed
 // before there were instruments.
 TEST_P(EveryMap, AtOneHundredPercentThePictureIsTheMap) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     const Options o = MapOptions(GetParam().map, GetParam().palette, 1.0);
-    const QImage map = o.map == Map::Charges     ? MapImage::ChargesImage(*system)
-                       : o.map == Map::Potential ? MapImage::PotentialImage(system->m_fineGrid, o.palette)
-                                                 : MapImage::FieldImage(system->m_fieldGrid);
-    EXPECT_TRUE(MapPicture::Render(*system, o) == Rgb32(map)) << GetParam().name;
+    const QImage map = o.map == Map::Charges     ? MapImage::ChargesImage(cone.electrons)
+                       : o.map == Map::Potential ? MapImage::PotentialImage(cone.fine.data(), o.palette)
+                                                 : MapImage::FieldImage(cone.field.data());
+    EXPECT_TRUE(MapPicture::Render(cone, o) == Rgb32(map)) << GetParam().name;
 }
 
 // The legend lies beside the map and leaves the map's pixels alone.
 TEST_P(EveryMap, TheLegendStaysBesideTheMap) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     Options o = MapOptions(GetParam().map, GetParam().palette, 2.0);
-    const QImage bare = MapPicture::Render(*system, o);
+    const QImage bare = MapPicture::Render(cone, o);
     o.legend = true;
-    const QImage withLegend = MapPicture::Render(*system, o);
+    const QImage withLegend = MapPicture::Render(cone, o);
     const bool hasLegend = GetParam().map != Map::Charges;
     EXPECT_EQ(withLegend.size(), QSize(hasLegend ? 404 + 148 : 404, 404)) << GetParam().name;
     EXPECT_TRUE(withLegend.copy(0, 0, 404, 404) == bare) << GetParam().name;
@@ -147,11 +146,11 @@ TEST(MapPictureLayout, FitAndPositions) {
 // The colour bar shows, row by row, the colour the map gives the value of
 // that row, from 0 at the bottom to the grid's largest value at the top.
 TEST(MapPictureLegend, TheBarHoldsThePalettesColours) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     for (int palette : {PaletteRadioactive, PaletteCividis}) {
         Options o = MapOptions(Map::Potential, palette, 1.0);
         o.legend = true;
-        const QImage picture = MapPicture::Render(*system, o);
+        const QImage picture = MapPicture::Render(cone, o);
         const QRectF bar = MapPicture::LegendBar(o);
         ASSERT_EQ(bar, QRectF(216, 16, 12, 178));
         const int x = static_cast<int>(bar.center().x());
@@ -166,14 +165,14 @@ TEST(MapPictureLegend, TheBarHoldsThePalettesColours) {
 // Equipotentials over the cone: the lines of 0.9, 0.8 and 0.7 run all the way
 // round their circles, in the palette's contrasting colour (red on gray).
 TEST(MapPictureContours, CirclesOverARadialPotential) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     Options o = MapOptions(Map::Potential, PaletteGrayScale, 2.0);
     const auto reddish = [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) < 110; };
-    const QImage bare = MapPicture::Render(*system, o);
+    const QImage bare = MapPicture::Render(cone, o);
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x) ASSERT_FALSE(reddish(bare.pixel(x, y))) << "gray has no red";
     o.contourSpacing = 0.1;
-    const QImage picture = MapPicture::Render(*system, o);
+    const QImage picture = MapPicture::Render(cone, o);
     const double centre = (101 + 0.5) * 2.0;
     for (const double level : {0.9, 0.8, 0.7}) {
         const double radius = (1.0 - level) / 0.004 * 2.0;
@@ -200,43 +199,43 @@ bool AnyPixel(const QImage& image, QRgb colour) {
 }
 
 TEST(MapPictureArrows, DrawnOverTheFieldMapOnlyWhenAsked) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     Options o = MapOptions(Map::Field, 0, 2.0);
     const QRgb arrow = MapPicture::ArrowColor().rgb();
-    EXPECT_FALSE(AnyPixel(MapPicture::Render(*system, o), arrow));
+    EXPECT_FALSE(AnyPixel(MapPicture::Render(cone, o), arrow));
     o.arrows = true;
-    EXPECT_TRUE(AnyPixel(MapPicture::Render(*system, o), arrow));
+    EXPECT_TRUE(AnyPixel(MapPicture::Render(cone, o), arrow));
     o.map = Map::Potential;  // arrows belong to the field map
-    EXPECT_FALSE(AnyPixel(MapPicture::Render(*system, o), arrow));
+    EXPECT_FALSE(AnyPixel(MapPicture::Render(cone, o), arrow));
 }
 
 TEST(MapPicturePins, MarkTheirRegionPositionsOnEveryMap) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     for (const MapCase& m : kMaps) {
         Options o = MapOptions(m.map, m.palette, 2.0);
         o.pins = {QPointF(50.25, 60.75), QPointF(120.0, 30.0)};
-        const QImage picture = MapPicture::Render(*system, o);
+        const QImage picture = MapPicture::Render(cone, o);
         EXPECT_EQ(picture.pixel(100, 121), MapPicture::PinColor().rgb()) << m.name;
         EXPECT_EQ(picture.pixel(240, 60), MapPicture::PinColor().rgb()) << m.name;
     }
 }
 
 TEST(MapPictureFiles, ThePngHoldsThePicture) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     Options o = MapOptions(Map::Potential, PaletteViridis, 3.0);
     o.legend = true;
     o.contourSpacing = 0.2;
     o.pins = {QPointF(30, 40)};
     o.caption = QStringLiteral("3 electrons");
-    const QByteArray png = MapPicture::Png(*system, o);
+    const QByteArray png = MapPicture::Png(cone, o);
     ASSERT_FALSE(png.isEmpty());
     const QImage read = QImage::fromData(png, "PNG");
     ASSERT_FALSE(read.isNull());
-    EXPECT_TRUE(Rgb32(read) == MapPicture::Render(*system, o));
+    EXPECT_TRUE(Rgb32(read) == MapPicture::Render(cone, o));
 }
 
 TEST(MapPictureFiles, TheSvgParses) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     for (const MapCase& m : kMaps) {
         Options o = MapOptions(m.map, m.palette, 2.0);
         o.legend = true;
@@ -244,7 +243,7 @@ TEST(MapPictureFiles, TheSvgParses) {
         o.arrows = true;
         o.pins = {QPointF(30, 40)};
         o.caption = QStringLiteral("3 electrons, walls T 10 B 10 L 10 R 10");
-        const QByteArray svg = MapPicture::Svg(*system, o);
+        const QByteArray svg = MapPicture::Svg(cone, o);
         ASSERT_FALSE(svg.isEmpty()) << m.name;
         QXmlStreamReader xml(svg);
         int elements = 0;

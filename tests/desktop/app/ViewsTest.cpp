@@ -60,6 +60,7 @@ private slots:
             system.m_x[i] = xs[i];
             system.m_y[i] = ys[i];
         }
+        g_pChargesView->Refresh();  // as the commands do after changing the charges
         const QImage picture = Picture(g_pChargesView);
         for (int i = 0; i < 3; ++i) {
             const int x = int(xs[i]), y = int(ys[i]);
@@ -124,6 +125,7 @@ private slots:
         std::fill(grid, grid + kFineCells, 0.0f);
         // Element i * 202 + j is pixel x = i, y = j.
         grid[30 * kFineSide + 150] = value;
+        view->Refresh();  // as a step driver does after changing the grid
         AppFixture::Trigger(*app, command);
         const QImage picture = Picture(view);
         QCOMPARE(Pixel(picture, 30, 150), colour);
