@@ -22,6 +22,10 @@ namespace MapPicture {
 namespace {
 
 constexpr double kContourWidth = 0.6;  // at zoom 1
+// How far a drawn equipotential may stray from the marching squares' points,
+// in picture pixels: far below what the eye sees, enough to draw long
+// straight runs as one segment.
+constexpr double kContourTolerance = 0.25;
 constexpr double kLabelFont = 8.0;
 constexpr double kArrowWidth = 1.1;
 constexpr double kPinRadius = 3.5;
@@ -36,10 +40,56 @@ QPolygonF PictureLine(const std::vector<ContourPoint>& line, double zoom) {
     return polygon;
 }
 
+// The square of the distance of p from the segment a-b.
+double SquaredDistanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double lengthSquared = QPointF::dotProduct(d, d);
+    const double t = lengthSquared > 0.0 ? std::clamp(QPointF::dotProduct(p - a, d) / lengthSquared, 0.0, 1.0) : 0.0;
+    const QPointF off = p - (a + d * t);
+    return QPointF::dotProduct(off, off);
+}
+
+// The line with the points dropped that lie within the tolerance of the
+// chord between the points kept (Ramer, Douglas and Peucker); the ends stay.
+QPolygonF Simplified(const QPolygonF& line, double tolerance) {
+    const qsizetype n = line.size();
+    if (n < 3) return line;
+    std::vector<bool> keep(static_cast<std::size_t>(n), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> spans{{0, n - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        double farthest = tolerance * tolerance;
+        qsizetype at = -1;
+        for (qsizetype k = first + 1; k < last; ++k) {
+            const double d = SquaredDistanceToSegment(line[k], line[first], line[last]);
+            if (d > farthest) {
+                farthest = d;
+                at = k;
+            }
+        }
+        if (at < 0) continue;
+        keep[static_cast<std::size_t>(at)] = true;
+        spans.push_back({first, at});
+        spans.push_back({at, last});
+    }
+    QPolygonF kept;
+    for (qsizetype k = 0; k < n; ++k)
+        if (keep[static_cast<std::size_t>(k)]) kept << line[k];
+    return kept;
+}
+
+// std::hypot guards against overflow these lengths never reach, at many
+// times the cost.
+double Distance(QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    return std::sqrt(QPointF::dotProduct(d, d));
+}
+
 double LengthOf(const QPolygonF& line) {
     double length = 0.0;
-    for (qsizetype k = 1; k < line.size(); ++k)
-        length += std::hypot(line[k].x() - line[k - 1].x(), line[k].y() - line[k - 1].y());
+    for (qsizetype k = 1; k < line.size(); ++k) length += Distance(line[k - 1], line[k]);
     return length;
 }
 
@@ -48,7 +98,7 @@ void Middle(const QPolygonF& line, QPointF& at, double& degrees) {
     double remaining = LengthOf(line) / 2.0;
     for (qsizetype k = 1; k < line.size(); ++k) {
         const QPointF d = line[k] - line[k - 1];
-        const double step = std::hypot(d.x(), d.y());
+        const double step = Distance(line[k - 1], line[k]);
         if (step >= remaining && step > 0.0) {
             at = line[k - 1] + d * (remaining / step);
             degrees = std::atan2(d.y(), d.x()) * 180.0 / 3.14159265358979323846;
@@ -58,6 +108,22 @@ void Middle(const QPolygonF& line, QPointF& at, double& degrees) {
     }
     at = line.isEmpty() ? QPointF() : line.back();
     degrees = 0.0;
+}
+
+// Text with a halo of the other colour around it, drawn as text: the halo is
+// the text itself, set eight times around its place.
+void HaloLabel(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour,
+               QColor halo) {
+    const double reach = std::max(0.75, font.pixelSize() / 8.0);
+    const double diagonal = reach * std::sqrt(0.5);
+    const QPointF around[] = {{reach, 0.0},          {-reach, 0.0},         {0.0, reach},
+                              {0.0, -reach},         {diagonal, diagonal},  {diagonal, -diagonal},
+                              {-diagonal, diagonal}, {-diagonal, -diagonal}};
+    painter.setFont(font);
+    painter.setPen(halo);
+    for (const QPointF& offset : around) painter.drawText(baseline + offset, text);
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
 }
 
 // A value along its line, upright, where the line is long enough for it and
@@ -81,8 +147,8 @@ void Label(QPainter& painter, const QPolygonF& line, const QString& text, const 
     painter.save();
     painter.translate(at);
     painter.rotate(degrees);
-    parts::HaloText(painter, QPointF(-width / 2.0, (metrics.ascent() - metrics.descent()) / 2.0), text, font, colour,
-                    HaloFor(colour));
+    HaloLabel(painter, QPointF(-width / 2.0, (metrics.ascent() - metrics.descent()) / 2.0), text, font, colour,
+              HaloFor(colour));
     painter.restore();
 }
 
@@ -95,13 +161,24 @@ void parts::PaintContours(QPainter& painter, const float* fine, const Options& o
     const QFont font = TextFont(kLabelFont * zoom);
     const std::vector<ContourLevel> levels = ComputeContours(fine, options.contourSpacing);
     std::vector<std::vector<QPolygonF>> lines;
-    painter.setPen(QPen(colour, std::max(1.0, kContourWidth * zoom), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Separate segments with square caps, without antialiasing: the raster
+    // engine draws those straight into the picture, where a polyline goes
+    // through the stroker for its joins and antialiased lines cost three
+    // times as much. The caps fill the joins.
+    painter.save();
+    painter.setPen(QPen(colour, std::max(1.0, kContourWidth * zoom), Qt::SolidLine, Qt::SquareCap));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QVector<QLineF> segments;
     for (const ContourLevel& level : levels) {
         std::vector<QPolygonF> polygons;
-        for (const auto& line : JoinSegments(level.segments)) polygons.push_back(PictureLine(line, zoom));
-        for (const QPolygonF& p : polygons) painter.drawPolyline(p);
+        for (const auto& line : JoinSegments(level.segments))
+            polygons.push_back(Simplified(PictureLine(line, zoom), kContourTolerance));
+        for (const QPolygonF& p : polygons)
+            for (qsizetype k = 1; k < p.size(); ++k) segments.append(QLineF(p[k - 1], p[k]));
         lines.push_back(std::move(polygons));
     }
+    painter.drawLines(segments);
+    painter.restore();
     // The values after all the lines, so no line is drawn across a label.
     std::vector<QRectF> taken;
     for (std::size_t k = 0; k < lines.size(); ++k) {
