@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -189,6 +190,22 @@ TEST(MapPictureContours, CirclesOverARadialPotential) {
         }
     }
     EXPECT_EQ(MapPicture::ContourColor(PaletteGrayScale), QColor(255, 0, 0));
+}
+
+// The values on the equipotentials are text, not outlines: an SVG names
+// them in its text elements, where a search or a screen reader finds them.
+TEST(MapPictureContours, TheirValuesAreTextInAnSvg) {
+    const MapPicture::Data cone = ConeData();
+    Options o = MapOptions(Map::Potential, PaletteGrayScale, 2.0);
+    o.contourSpacing = 0.1;
+    QXmlStreamReader xml(MapPicture::Svg(cone, o));
+    QStringList texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const char* value : {"0.9", "0.8", "0.7"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(value))) << value << " in " << texts.join(u' ').toStdString();
 }
 
 bool AnyPixel(const QImage& image, QRgb colour) {
