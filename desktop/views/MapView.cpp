@@ -54,15 +54,19 @@ void CMapView::PreparePicture() {
     const MapPicture::Options options = PictureOptions();
     const QSize size = MapPicture::LayoutOf(options).size;
     const qreal ratio = devicePixelRatioF();
-    QImage picture(
-        QSize(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))),
-        QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    // The picture of the same size is drawn over in place: a new image of a
+    // maximised window's size would cost more in fresh pages than the
+    // drawing itself. Paint covers the whole picture.
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(pixels, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::white);
+    }
+    QPainter painter(&m_picture);
     MapPicture::Paint(painter, m_data, options);
     painter.end();
-    m_picture = std::move(picture);
     ++m_nPictures;
     m_fPictureZoom = options.zoom;
 }
