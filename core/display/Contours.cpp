@@ -109,7 +109,7 @@ std::vector<ContourLevel> ComputeContours(const float* fine, double spacing) {
         }
     }
     for (ContourLevel& level : levels)
-        if (!level.segments.empty()) result.push_back(std::move(level));
+        if (!level.segments.empty() && level.value < hi) result.push_back(std::move(level));
     return result;
 }
 
