@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 
 #include "core/display/Contours.h"
 #include "core/display/LegendScale.h"
+#include "core/display/Palette.h"
 #include "core/field/FieldArrows.h"
 #include "core/field/Grid.h"
 #include "render/MapPictureParts.h"
@@ -22,6 +24,8 @@ namespace MapPicture {
 namespace {
 
 constexpr double kContourWidth = 0.6;  // at zoom 1
+constexpr double kHaloWidth = 0.25;    // each side of a line, at zoom 1
+constexpr double kPinHaloWidth = 0.5;  // each side of a pin's ring
 // How far a drawn equipotential may stray from the marching squares' points,
 // in picture pixels: far below what the eye sees, enough to draw long
 // straight runs as one segment.
@@ -31,7 +35,28 @@ constexpr double kArrowWidth = 1.1;
 constexpr double kPinRadius = 3.5;
 constexpr double kPinFont = 8.0;
 
-QColor HaloFor(QColor colour) { return colour.lightness() > 160 ? QColor(0, 0, 0) : QColor(255, 255, 255); }
+// The relative luminance of a colour (sRGB).
+double LuminanceOf(Rgb c) {
+    const auto linear = [](std::uint8_t channel) {
+        const double u = channel / 255.0;
+        return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+// Whether a level's line needs its halo: the map beside the line shows the
+// values within half a spacing of the level, and where one of them is too
+// dark for the dark line to stand out from it by 3:1 (a luminance below
+// 0.1), the light halo does. Elsewhere the line alone is drawn, at half the
+// cost.
+bool NeedsHalo(int palette, double level, double spacing) {
+    constexpr int kSamples = 10;
+    for (int k = -kSamples; k <= kSamples; ++k) {
+        const auto value = static_cast<float>(level + spacing * 0.5 * k / kSamples);
+        if (LuminanceOf(ValueColor(palette, value).value_or(kUnpaintedColor)) < 0.1) return true;
+    }
+    return false;
+}
 
 QPolygonF PictureLine(const std::vector<ContourPoint>& line, double zoom) {
     QPolygonF polygon;
@@ -148,7 +173,7 @@ void Label(QPainter& painter, const QPolygonF& line, const QString& text, const 
     painter.translate(at);
     painter.rotate(degrees);
     HaloLabel(painter, QPointF(-width / 2.0, (metrics.ascent() - metrics.descent()) / 2.0), text, font, colour,
-              HaloFor(colour));
+              HaloColor());
     painter.restore();
 }
 
@@ -156,7 +181,7 @@ void Label(QPainter& painter, const QPolygonF& line, const QString& text, const 
 
 void parts::PaintContours(QPainter& painter, const float* fine, const Options& options) {
     const double zoom = ZoomOf(options);
-    const QColor colour = ContourColor(options.palette);
+    const QColor colour = ContourColor();
     const QRectF map(0.0, 0.0, kFineSide * zoom, kFineSide * zoom);
     const QFont font = TextFont(kLabelFont * zoom);
     const std::vector<ContourLevel> levels = ComputeContours(fine, options.contourSpacing);
@@ -166,17 +191,26 @@ void parts::PaintContours(QPainter& painter, const float* fine, const Options& o
     // through the stroker for its joins and antialiased lines cost three
     // times as much. The caps fill the joins.
     painter.save();
-    painter.setPen(QPen(colour, std::max(1.0, kContourWidth * zoom), Qt::SolidLine, Qt::SquareCap));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QVector<QLineF> segments;
+    QVector<QLineF> segments, haloed;
     for (const ContourLevel& level : levels) {
         std::vector<QPolygonF> polygons;
         for (const auto& line : JoinSegments(level.segments))
             polygons.push_back(Simplified(PictureLine(line, zoom), kContourTolerance));
-        for (const QPolygonF& p : polygons)
-            for (qsizetype k = 1; k < p.size(); ++k) segments.append(QLineF(p[k - 1], p[k]));
+        const bool halo = NeedsHalo(options.palette, level.value, options.contourSpacing);
+        for (const QPolygonF& p : polygons) {
+            for (qsizetype k = 1; k < p.size(); ++k) {
+                segments.append(QLineF(p[k - 1], p[k]));
+                if (halo) haloed.append(segments.back());
+            }
+        }
         lines.push_back(std::move(polygons));
     }
+    // Every halo under every line, so no halo covers a line it crosses.
+    const double width = std::max(1.0, kContourWidth * zoom);
+    painter.setPen(QPen(HaloColor(), width + 2.0 * std::max(1.0, kHaloWidth * zoom), Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(haloed);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
     painter.drawLines(segments);
     painter.restore();
     // The values after all the lines, so no line is drawn across a label.
@@ -211,7 +245,11 @@ void parts::PaintPins(QPainter& painter, const Options& options) {
     const QFont font = TextFont(kPinFont * zoom, true);
     for (std::size_t k = 0; k < options.pins.size(); ++k) {
         const QPointF at = PictureAt(options.pins[k], zoom);
-        painter.setPen(QPen(Qt::black, std::max(1.0, 0.8 * zoom)));
+        const double ring = std::max(1.0, 0.8 * zoom);
+        painter.setPen(QPen(HaloColor(), ring + 2.0 * std::max(1.0, kPinHaloWidth * zoom)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, kPinRadius * zoom, kPinRadius * zoom);
+        painter.setPen(QPen(ContourColor(), ring));
         painter.setBrush(PinColor());
         painter.drawEllipse(at, kPinRadius * zoom, kPinRadius * zoom);
         HaloText(painter, at + QPointF(kPinRadius * zoom + 1.0, -kPinRadius * zoom), QString::number(k + 1), font,

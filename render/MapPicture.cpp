@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "core/display/Palette.h"
 #include "core/field/Grid.h"
 #include "render/MapImage.h"
 #include "render/MapPictureParts.h"
@@ -171,16 +170,8 @@ QByteArray Svg(const Data& data, const Options& options) {
     return bytes;
 }
 
-QColor ContourColor(int palette) {
-    // Chosen for the largest colour difference (CIELAB) from every colour the
-    // palette gives the values 0 to 1.
-    switch (palette) {
-    case PaletteRadioactive: return QColor(255, 255, 255);
-    case PaletteSpectrum: return QColor(0, 0, 0);
-    case PaletteCividis: return QColor(255, 0, 255);
-    default: return QColor(255, 0, 0);  // the gray scales, Earth, Viridis
-    }
-}
+QColor ContourColor() { return QColor(0, 0, 0); }
+QColor HaloColor() { return QColor(255, 255, 255); }
 
 QColor ArrowColor() { return QColor(255, 0, 0); }
 QColor PinColor() { return QColor(255, 221, 0); }

@@ -82,9 +82,12 @@ QImage Render(const Data& data, const Options& options);
 QByteArray Png(const Data& data, const Options& options);
 QByteArray Svg(const Data& data, const Options& options);
 
-// The colours of the instruments: equipotentials contrast with their palette,
-// arrows with the gray field map, pins with every map.
-QColor ContourColor(int palette);
+// The colours of the instruments. Equipotentials and pins are dark, drawn
+// over a light halo: whatever colour a palette gives the map beside them,
+// one of the two stands out from it by a luminance contrast of at least
+// 3:1. Arrows contrast with the gray field map.
+QColor ContourColor();
+QColor HaloColor();
 QColor ArrowColor();
 QColor PinColor();
 

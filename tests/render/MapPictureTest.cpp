@@ -164,32 +164,42 @@ TEST(MapPictureLegend, TheBarHoldsThePalettesColours) {
 }
 
 // Equipotentials over the cone: the lines of 0.9, 0.8 and 0.7 run all the way
-// round their circles, in the palette's contrasting colour (red on gray).
+// round their circles, dark; on the light grays of those values they need no
+// halo, on Gray Inverse's dark ones each has its white halo.
 TEST(MapPictureContours, CirclesOverARadialPotential) {
     const MapPicture::Data cone = ConeData();
     Options o = MapOptions(Map::Potential, PaletteGrayScale, 2.0);
-    const auto reddish = [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) < 110; };
+    const auto dark = [](QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; };
+    const auto white = [](QRgb p) { return p == qRgb(255, 255, 255); };
     const QImage bare = MapPicture::Render(cone, o);
     for (int y = 0; y < bare.height(); ++y)
-        for (int x = 0; x < bare.width(); ++x) ASSERT_FALSE(reddish(bare.pixel(x, y))) << "gray has no red";
+        for (int x = 0; x < bare.width(); ++x)
+            ASSERT_FALSE(dark(bare.pixel(x, y)) || white(bare.pixel(x, y))) << "the cone's grays lie between";
     o.contourSpacing = 0.1;
     const QImage picture = MapPicture::Render(cone, o);
+    o.palette = PaletteGrayScaleInverse;
+    const QImage inverse = MapPicture::Render(cone, o);
     const double centre = (101 + 0.5) * 2.0;
-    for (const double level : {0.9, 0.8, 0.7}) {
+    // Whether a pixel near the circle's point (its value label, drawn on the
+    // line with a halo, may hide the line's own pixels) is as asked.
+    const auto near = [&](const QImage& image, double level, int degrees, const auto& is) {
         const double radius = (1.0 - level) / 0.004 * 2.0;
+        const double a = degrees * 3.14159265358979323846 / 180.0;
+        const int x0 = static_cast<int>(centre + radius * std::cos(a));
+        const int y0 = static_cast<int>(centre + radius * std::sin(a));
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (is(image.pixel(x0 + dx, y0 + dy))) return true;
+        return false;
+    };
+    for (const double level : {0.9, 0.8, 0.7}) {
         for (int degrees = 0; degrees < 360; degrees += 10) {
-            const double a = degrees * 3.14159265358979323846 / 180.0;
-            // Near the point of the circle (its value label, drawn on the
-            // line in red with a halo, may hide the line's own pixels).
-            const int x0 = static_cast<int>(centre + radius * std::cos(a));
-            const int y0 = static_cast<int>(centre + radius * std::sin(a));
-            bool found = false;
-            for (int dx = -3; dx <= 3; ++dx)
-                for (int dy = -3; dy <= 3; ++dy) found = found || reddish(picture.pixel(x0 + dx, y0 + dy));
-            EXPECT_TRUE(found) << "level " << level << " at " << degrees << " degrees";
+            EXPECT_TRUE(near(picture, level, degrees, dark)) << "level " << level << " at " << degrees << " degrees";
+            EXPECT_TRUE(near(inverse, level, degrees, white)) << "halo at " << level << ", " << degrees << " degrees";
         }
     }
-    EXPECT_EQ(MapPicture::ContourColor(PaletteGrayScale), QColor(255, 0, 0));
+    EXPECT_EQ(MapPicture::ContourColor(), QColor(0, 0, 0));
+    EXPECT_EQ(MapPicture::HaloColor(), QColor(255, 255, 255));
 }
 
 // The values on the equipotentials are text, not outlines: an SVG names
@@ -295,18 +305,57 @@ double Difference(QRgb p, QRgb q) {
     return std::sqrt((a.l - b.l) * (a.l - b.l) + (a.a - b.a) * (a.a - b.a) + (a.b - b.b) * (a.b - b.b));
 }
 
-// Each palette's equipotentials stand out from every colour the palette
-// gives the values 0 to 1 (a CIELAB difference of 60 is far beyond similar).
-TEST(MapPictureContours, TheirColourContrastsWithThePalette) {
+// The relative luminance of an sRGB colour, and the contrast ratio of two.
+double LuminanceOf(QRgb rgb) {
+    const auto linear = [](int channel) {
+        const double u = channel / 255.0;
+        return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+double Contrast(QRgb p, QRgb q) {
+    const double a = LuminanceOf(p), b = LuminanceOf(q);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Equipotentials and pins are drawn dark over a light halo: beside every
+// colour of every palette, the line or its halo has a contrast of at least
+// 3:1 (a single red or magenta line reached only 1.03 on parts of Gray,
+// Earth, Viridis and Cividis, and yellow pins vanished on Viridis's top).
+TEST(MapPictureContours, TheLineOrItsHaloContrastsWithEveryPalette) {
+    const QRgb line = MapPicture::ContourColor().rgb(), halo = MapPicture::HaloColor().rgb();
     for (int palette = 0; palette < kPaletteCount; ++palette) {
-        const QRgb line = MapPicture::ContourColor(palette).rgb();
-        double least = 1e9;
-        for (int k = 0; k <= 1000; ++k) {
+        for (int k = 0; k <= 1100; ++k) {
             const Rgb c = ValueColor(palette, k / 1000.0f).value_or(kUnpaintedColor);
-            least = std::min(least, Difference(line, qRgb(c.red, c.green, c.blue)));
+            const QRgb map = qRgb(c.red, c.green, c.blue);
+            ASSERT_GE(std::max(Contrast(line, map), Contrast(halo, map)), 3.0) << PaletteName(palette) << " at " << k;
         }
-        EXPECT_GT(least, 60.0) << PaletteName(palette);
     }
+}
+
+// A pin is ringed in the line's colour over the halo, whatever map it is on.
+TEST(MapPicturePins, RingedDarkOverAHalo) {
+    const MapPicture::Data cone = ConeData();
+    Options o = MapOptions(Map::Potential, PaletteViridis, 4.0);
+    o.pins = {QPointF(50.0, 60.0)};
+    const QImage picture = MapPicture::Render(cone, o);
+    // Outwards from the pin's centre along the row: yellow, the dark ring,
+    // the white halo, then the map.
+    const int cx = 200, cy = 240;
+    EXPECT_EQ(picture.pixel(cx, cy), MapPicture::PinColor().rgb());
+    int ring = -1, halo = -1;
+    for (int dx = 0; dx < 40 && halo < 0; ++dx) {
+        const QRgb p = picture.pixel(cx - dx, cy);
+        if (ring < 0 && LuminanceOf(p) < 0.02) ring = dx;
+        if (ring >= 0 && LuminanceOf(p) > 0.85) halo = dx;  // the map beside is below 0.5
+    }
+    EXPECT_GT(ring, 0);
+    EXPECT_GT(halo, ring);
+}
+
+// Arrows stand out from every gray of the field map (a CIELAB difference of
+// 60 is far beyond similar).
+TEST(MapPictureArrows, TheirColourContrastsWithTheFieldMap) {
     for (int k = 0; k <= 250; ++k)
         EXPECT_GT(Difference(MapPicture::ArrowColor().rgb(), qRgb(k, k, k)), 60.0) << "gray " << k;
 }
