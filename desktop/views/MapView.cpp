@@ -56,9 +56,8 @@ void CMapView::PreparePicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
                        static_cast<int>(std::ceil(size.height() * ratio)));
-    // The picture of the same size is drawn over in place: a new image of a
-    // maximised window's size would cost more in fresh pages than the
-    // drawing itself. Paint covers the whole picture.
+    // A picture of the same size is drawn over in place, sparing a maximised
+    // window's worth of fresh pages every frame; Paint covers it all.
     if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
         m_picture = QImage(pixels, QImage::Format_RGB32);
         m_picture.setDevicePixelRatio(ratio);
