@@ -30,10 +30,10 @@ constexpr double kPinHaloWidth = 0.5;  // each side of a pin's ring
 // in picture pixels: far below what the eye sees, enough to draw long
 // straight runs as one segment.
 constexpr double kContourTolerance = 0.25;
-constexpr double kLabelFont = 8.0;
+constexpr double kLabelFont = 11.0;  // pixels at zoom 1: 8 points at 96 pixels an inch
 constexpr double kArrowWidth = 1.1;
 constexpr double kPinRadius = 3.5;
-constexpr double kPinFont = 8.0;
+constexpr double kPinFont = 11.0;
 
 // The relative luminance of a colour (sRGB).
 double LuminanceOf(Rgb c) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -204,18 +205,27 @@ TEST(MapPictureContours, CirclesOverARadialPotential) {
 
 // The values on the equipotentials are text, not outlines: an SVG names
 // them in its text elements, where a search or a screen reader finds them.
+// They are at least 8 points high at 100% (10.7 picture pixels, at 96 to
+// the inch) and grow with the zoom.
 TEST(MapPictureContours, TheirValuesAreTextInAnSvg) {
     const MapPicture::Data cone = ConeData();
-    Options o = MapOptions(Map::Potential, PaletteGrayScale, 2.0);
-    o.contourSpacing = 0.1;
-    QXmlStreamReader xml(MapPicture::Svg(cone, o));
-    QStringList texts;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+    for (const double zoom : {1.0, 3.0}) {
+        Options o = MapOptions(Map::Potential, PaletteGrayScale, zoom);
+        o.contourSpacing = 0.1;
+        QXmlStreamReader xml(MapPicture::Svg(cone, o));
+        QStringList texts;
+        double smallest = 1e9;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text")) continue;
+            smallest = std::min(smallest, xml.attributes().value(QLatin1String("font-size")).toDouble());
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    for (const char* value : {"0.9", "0.8", "0.7"})
-        EXPECT_TRUE(texts.contains(QString::fromLatin1(value))) << value << " in " << texts.join(u' ').toStdString();
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        for (const char* value : {"0.9", "0.8", "0.7"})
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(value)))
+                << value << " at " << zoom << " in " << texts.join(u' ').toStdString();
+        EXPECT_GE(smallest, 8.0 * 96.0 / 72.0 * zoom) << zoom;
+    }
 }
 
 bool AnyPixel(const QImage& image, QRgb colour) {
