@@ -45,7 +45,7 @@ void CAnnealingRun::AnnealAndRedraw(CElectronChargesView& view) {
     CChargeSystem& system = m_app.System();
     if (system.m_bAnnealDone) return;
     system.AnnealStep();
-    view.repaint();
+    view.RefreshNow();
 }
 
 void CAnnealingRun::Stop() {

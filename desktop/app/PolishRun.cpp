@@ -32,7 +32,7 @@ void CPolishRun::Step(std::int64_t) {
     const int stride = view ? std::max(1, (last + kReplayFrames - 1) / kReplayFrames) : last;
     m_nPolishIterate = std::min(last, m_nPolishIterate + stride);
     m_app.System().ApplyPolish(*m_polish, m_nPolishIterate);
-    if (view) view->repaint();
+    if (view) view->RefreshNow();
     if (m_nPolishIterate == last) EndPolish(RunOutcome::Done);
 }
 

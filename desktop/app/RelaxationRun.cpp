@@ -137,21 +137,21 @@ void CRelaxationRun::IdleRelaxStep(CPotentialView& view) {
     if (m_app.System().m_bRelaxDone) return;
     RelaxOnce();
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 void CRelaxationRun::IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs) {
     if (m_app.System().m_bRelaxDone) return;
     RelaxSteps(m_relaxPacing.NextFrameSteps(), budgetNs);
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 void CRelaxationRun::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs) {
     if (m_app.System().m_bRelaxDone) return;
     if (!RelaxSteps(INT_MAX, budgetNs)) return;
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 QString CRelaxationRun::ProgressText() const {

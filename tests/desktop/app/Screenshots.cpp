@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     MapPicture::Options handout = view->PictureOptions();
     handout.zoom = 2;
     handout.caption = QStringLiteral("the handout: Export Picture at 200%");
-    const QImage picture = MapPicture::Render(system, handout);
+    const QImage picture = MapPicture::Render(view->Data(), handout);
     std::printf("%s %s\n", picture.save(out.filePath(QStringLiteral("handout.png"))) ? "wrote" : "could not write",
                 qPrintable(out.filePath(QStringLiteral("handout.png"))));
     app.ClearPins();
