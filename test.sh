@@ -6,6 +6,10 @@ source "$(dirname "$0")/scripts/setup.sh"
 ionoscape_install_missing
 ionoscape_check_format
 
+# The manual pages: mandoc's lint, failing on a warning.
+mandoc -Tlint -Wwarning desktop/res/ionoscape.1 cli/ionoscape-cli.1 ||
+    { echo "error: the manual pages have mandoc warnings (above)" >&2; exit 1; }
+
 ionoscape_build build -DIONOSCAPE_WERROR=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 

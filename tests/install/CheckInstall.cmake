@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder and checks that the programs, the
-# desktop entry, the icon and the manual page land where a desktop finds them.
+# desktop entry, the icon and the manual pages land where a desktop finds them.
 #   cmake -DBUILD_DIR=... -DSTAGE=... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${STAGE}"
                         ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix /usr
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 foreach(path bin/ionoscape bin/ionoscape-cli share/applications/ionoscape.desktop
-             share/icons/hicolor/scalable/apps/ionoscape.svg share/man/man1/ionoscape-cli.1)
+             share/icons/hicolor/scalable/apps/ionoscape.svg share/man/man1/ionoscape.1
+             share/man/man1/ionoscape-cli.1)
   if(NOT EXISTS "${STAGE}/usr/${path}")
     message(FATAL_ERROR "install left out /usr/${path}")
   endif()
