@@ -11,7 +11,7 @@ cd "$IONOSCAPE_ROOT"
 # only recommends and qt6-charts-dev does not pull in.
 IONOSCAPE_PACKAGES=(cmake ninja-build g++ clang-format qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libx11-dev xvfb xauth
                     libeigen3-dev libnlopt-cxx-dev libgtest-dev libgmock-dev libbenchmark-dev
-                    clang libclang-rt-14-dev mandoc)
+                    clang libclang-rt-14-dev mandoc desktop-file-utils appstream shared-mime-info)
 
 ionoscape_install_missing() {
     local missing=() pkg

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder and checks that the programs, the
-# desktop entry, the icon and the manual pages land where a desktop finds them.
+# desktop entry, the icon, the file type, the metadata, the manual pages and
+# the notices land where a desktop and a software centre find them.
 #   cmake -DBUILD_DIR=... -DSTAGE=... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${STAGE}"
@@ -8,7 +9,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${STAGE}"
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 foreach(path bin/ionoscape bin/ionoscape-cli share/applications/ionoscape.desktop
              share/icons/hicolor/scalable/apps/ionoscape.svg share/man/man1/ionoscape.1
-             share/man/man1/ionoscape-cli.1)
+             share/man/man1/ionoscape-cli.1 share/mime/packages/ionoscape.xml
+             share/metainfo/org.ionoscape.ionoscape.metainfo.xml share/doc/ionoscape/THIRD-PARTY.md)
   if(NOT EXISTS "${STAGE}/usr/${path}")
     message(FATAL_ERROR "install left out /usr/${path}")
   endif()
