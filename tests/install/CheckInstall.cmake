@@ -8,9 +8,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${STAGE}"
                         ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix /usr
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 foreach(path bin/ionoscape bin/ionoscape-cli share/applications/ionoscape.desktop
-             share/icons/hicolor/scalable/apps/ionoscape.svg share/man/man1/ionoscape.1
-             share/man/man1/ionoscape-cli.1 share/mime/packages/ionoscape.xml
-             share/metainfo/org.ionoscape.ionoscape.metainfo.xml share/doc/ionoscape/THIRD-PARTY.md)
+             share/icons/hicolor/scalable/apps/ionoscape.svg share/man/man1/ionoscape.1.gz
+             share/man/man1/ionoscape-cli.1.gz share/mime/packages/ionoscape.xml
+             share/metainfo/org.ionoscape.ionoscape.metainfo.xml share/doc/ionoscape/THIRD-PARTY.md
+             share/doc/ionoscape/copyright share/doc/ionoscape/changelog.Debian.gz)
   if(NOT EXISTS "${STAGE}/usr/${path}")
     message(FATAL_ERROR "install left out /usr/${path}")
   endif()
