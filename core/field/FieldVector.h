@@ -282,8 +282,9 @@ inline void GaussSeidelGroup(const HeldCells& heldCells, const float* from, floa
     }
     const D quarter = Splat<D>(0.25), one = Splat<D>(1.0), count = Splat<D>(rows);
 
-    // A lane's last result starts as its row's top edge cell.
-    D last[kVectors], below[kVectors];
+    // A lane's last result starts as its row's top edge cell. The vectors
+    // start defined: a lane is written into a whole vector.
+    D last[kVectors]{}, below[kVectors];
     for (int v = 0; v < kVectors; ++v) {
         for (int k = 0; k < W; ++k) {
             const int row = i0 + v * W + k;
