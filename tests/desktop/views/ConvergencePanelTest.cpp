@@ -14,6 +14,7 @@
 
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/PlotScale.h"
+#include "tests/desktop/common/OffscreenNotices.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ class ConvergencePanelTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { OffscreenNotices::DropSizeHintNotice(); }
     void init() { panel = std::make_unique<CConvergencePanel>(); }
     void cleanup() { panel.reset(); }
 
