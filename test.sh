@@ -17,13 +17,12 @@ mandoc -Tlint -Wwarning desktop/res/ionoscape.1 cli/ionoscape-cli.1 ||
     { echo "error: the manual pages have mandoc warnings (above)" >&2; exit 1; }
 
 # --- The whole suite, every part on. ---
-# The GUI tests' Qt wants a private runtime folder; without one it warns.
+# Qt in the tests wants a private runtime folder; without one it warns.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$IONOSCAPE_ROOT/build/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
-ionoscape_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIONOSCAPE_GUI=ON -DIONOSCAPE_TESTS=ON -DIONOSCAPE_BENCH=ON \
-    -DIONOSCAPE_FUZZ=OFF -DIONOSCAPE_SANITIZE=OFF -DIONOSCAPE_WERROR=ON -DCMAKE_CXX_FLAGS=
+ionoscape_build build "${IONOSCAPE_TEST_BUILD_OPTIONS[@]}"
 ionoscape_require_files build bin/ionoscape bin/ionoscape-cli bin/ionoscape-bench
 ionoscape_require_tests build install_staged manual_page_ionoscape manual_page_ionoscape_cli desktop_metadata \
     soak_two_cycles test_app_shell test_app_titles_x11 test_startup_options

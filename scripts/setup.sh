@@ -21,10 +21,21 @@ IONOSCAPE_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libq
 IONOSCAPE_TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
                          mandoc desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
 
-# ionoscape_install_missing PACKAGE...: installs those of the packages that
-# are not installed (as root, or through sudo).
+# Everything: what the tools in scripts/ install when they name no list (a
+# tool may add its own packages to it first).
+IONOSCAPE_PACKAGES=("${IONOSCAPE_BUILD_PACKAGES[@]}" "${IONOSCAPE_TEST_PACKAGES[@]}")
+
+# The options of build/, the folder the tests and the tools in scripts/ use:
+# every part on, warnings as errors.
+IONOSCAPE_TEST_BUILD_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DIONOSCAPE_GUI=ON -DIONOSCAPE_TESTS=ON
+                              -DIONOSCAPE_BENCH=ON -DIONOSCAPE_FUZZ=OFF -DIONOSCAPE_SANITIZE=OFF -DIONOSCAPE_WERROR=ON
+                              -DCMAKE_CXX_FLAGS=)
+
+# ionoscape_install_missing [PACKAGE...]: installs those of the packages (by
+# default IONOSCAPE_PACKAGES) that are not installed, as root or through sudo.
 ionoscape_install_missing() {
     local missing=() pkg
+    [ $# -gt 0 ] || set -- "${IONOSCAPE_PACKAGES[@]}"
     for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
     done
