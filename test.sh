@@ -17,11 +17,7 @@ mandoc -Tlint -Wwarning desktop/res/ionoscape.1 cli/ionoscape-cli.1 ||
     { echo "error: the manual pages have mandoc warnings (above)" >&2; exit 1; }
 
 # --- The whole suite, every part on. ---
-# Qt in the tests wants a private runtime folder; without one it warns.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR="$IONOSCAPE_ROOT/build/runtime"
-    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-fi
+ionoscape_test_runtime
 ionoscape_build build "${IONOSCAPE_TEST_BUILD_OPTIONS[@]}"
 ionoscape_require_files build bin/ionoscape bin/ionoscape-cli bin/ionoscape-bench
 ionoscape_require_tests build install_staged manual_page_ionoscape manual_page_ionoscape_cli desktop_metadata \

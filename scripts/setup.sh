@@ -171,3 +171,12 @@ ionoscape_check_spdx() {
         return 1
     fi
 }
+
+# ionoscape_test_runtime: gives the programs the tests and tools run a private
+# runtime folder when the session has none (Qt warns without one).
+ionoscape_test_runtime() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        export XDG_RUNTIME_DIR="$IONOSCAPE_ROOT/build/runtime"
+        mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    fi
+}

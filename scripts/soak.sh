@@ -13,4 +13,5 @@ fi
 
 ionoscape_install_missing
 ionoscape_build build "${IONOSCAPE_TEST_BUILD_OPTIONS[@]}"
+ionoscape_test_runtime
 QT_QPA_PLATFORM=offscreen build/bin/ionoscape-soak --minutes "$minutes"
