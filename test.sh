@@ -35,7 +35,7 @@ for flag in $(packager_flags CPPFLAGS) $(packager_flags CXXFLAGS); do
 done
 ionoscape_build build-release -DCMAKE_BUILD_TYPE=Release -DIONOSCAPE_GUI=ON -DIONOSCAPE_TESTS=OFF -DIONOSCAPE_BENCH=OFF \
     -DIONOSCAPE_FUZZ=OFF -DIONOSCAPE_SANITIZE=OFF -DIONOSCAPE_WERROR=ON "-DCMAKE_CXX_FLAGS=${release_cxxflags[*]}" \
-    "-DCMAKE_EXE_LINKER_FLAGS=$(packager_flags LDFLAGS)"
+    "-DCMAKE_EXE_LINKER_FLAGS=$(packager_flags LDFLAGS)" "-DCMAKE_MODULE_LINKER_FLAGS=$(packager_flags LDFLAGS)"
 ionoscape_require_files build-release bin/ionoscape bin/ionoscape-cli
 rm -f build-release/ionoscape_*.deb
 (cd build-release && cpack -G DEB >/dev/null)

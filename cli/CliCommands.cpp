@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliCommands.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-
 #include <unistd.h>
 
 #include <charconv>
@@ -14,15 +10,14 @@
 #include <utility>
 
 #include "cli/CliOutputs.h"
-#include "cli/CliPictures.h"
 #include "cli/ConvergenceLog.h"
+#include "cli/PictureLoader.h"
 #include "cli/PolishCommand.h"
 #include "core/io/GridCsv.h"
 #include "core/io/IscFile.h"
 #include "core/io/OutputSet.h"
 #include "core/io/QuotedText.h"
 #include "core/model/ChargeSystem.h"
-#include "render/MapImage.h"
 
 namespace {
 
@@ -104,13 +99,12 @@ private:
         return true;
     }
 
-    bool SaveImage(const char* option, const std::string& path, const QImage& image) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG"))
-            return Fail(QuotedPath(path) + ": cannot save: the picture could not be encoded as PNG");
-        m_outputs.SetBytes(option, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    bool SavePicture(const char* option, const std::string& path, PictureMap map, int steps,
+                     const float* fine = nullptr) {
+        const PictureRequest request{map, m_system.get(), &m_o, steps, fine};
+        std::string png, problem;
+        if (!WritePicture(request, png, problem)) return Fail(QuotedPath(path) + ": cannot save: " + problem);
+        m_outputs.SetBytes(option, std::move(png));
         return true;
     }
 
@@ -193,10 +187,9 @@ private:
         if (!m_o.fieldCsv.empty()) m_outputs.SetBytes("--field-csv", FormatGridCsv(s.m_fieldGrid));
         if (!m_o.convergenceCsv.empty()) m_outputs.SetBytes("--convergence-csv", log.Csv());
         if (!m_o.potentialPng.empty() &&
-            !SaveImage("--potential-png", m_o.potentialPng, CliPotentialPicture(s, m_o, steps)))
+            !SavePicture("--potential-png", m_o.potentialPng, PictureMap::Potential, steps))
             return false;
-        if (!m_o.fieldPng.empty() && !SaveImage("--field-png", m_o.fieldPng, CliFieldPicture(s, m_o, steps)))
-            return false;
+        if (!m_o.fieldPng.empty() && !SavePicture("--field-png", m_o.fieldPng, PictureMap::Field, steps)) return false;
         return true;
     }
 
@@ -211,7 +204,7 @@ private:
         m_system->ExactSolutionOfCharges().ToFine(fine);
         if (!m_o.potentialCsv.empty()) m_outputs.SetBytes("--potential-csv", FormatGridCsv(fine));
         return m_o.potentialPng.empty() ||
-               SaveImage("--potential-png", m_o.potentialPng, MapImage::PotentialImage(fine, m_o.palette));
+               SavePicture("--potential-png", m_o.potentialPng, PictureMap::ExactPotential, 0, fine);
     }
 
     bool Polish() {

@@ -33,6 +33,7 @@ add_custom_target(ionoscape_compressed ALL
 set(res ${PROJECT_SOURCE_DIR}/desktop/res)
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/ionoscape)
 install(TARGETS ionoscape ionoscape-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ionoscape_pictures LIBRARY DESTINATION ${IONOSCAPE_PICTURE_MODULE_INSTALL_DIR})
 install(FILES ${res}/ionoscape.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${res}/ionoscape.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${res}/ionoscape-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ionoscape.xml)

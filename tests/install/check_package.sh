@@ -8,6 +8,7 @@
 # lintian finds no error and no warning beyond the ones listed below.
 set -euo pipefail
 build=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
 shopt -s nullglob
 packages=("$build"/ionoscape_*_*.deb)
 [ ${#packages[@]} -eq 1 ] || { echo "error: expected one ionoscape_*.deb in $build, found ${#packages[@]}" >&2; exit 1; }
@@ -33,8 +34,10 @@ for path in usr/bin/ionoscape usr/bin/ionoscape-cli usr/share/applications/ionos
             usr/share/doc/ionoscape/changelog.Debian.gz usr/share/doc/ionoscape/THIRD-PARTY.md; do
     [ -f "$scratch/root/$path" ] || fail "has no /$path"
 done
-for program in ionoscape ionoscape-cli; do
-    file -b "$scratch/root/usr/bin/$program" | grep -q ', stripped' || fail "/usr/bin/$program is not stripped"
+modules=("$scratch"/root/usr/lib/*ionoscape/ionoscape-pictures.so "$scratch"/root/usr/lib/*/ionoscape/ionoscape-pictures.so)
+[ ${#modules[@]} -eq 1 ] || fail "has no picture module under /usr/lib"
+for binary in usr/bin/ionoscape usr/bin/ionoscape-cli "${modules[0]#"$scratch/root/"}"; do
+    file -b "$scratch/root/$binary" | grep -q ', stripped' || fail "/$binary is not stripped"
 done
 grep -q '^Depends: .*libqt6widgets6' "$scratch/control/control" || fail "its dependencies were not read off the libraries"
 
@@ -45,6 +48,9 @@ for program in ionoscape ionoscape-cli; do
         fail "/usr/bin/$program --version failed"
     [ "$said" = "$program $version" ] || fail "/usr/bin/$program --version said \"$said\", not \"$program $version\""
 done
+# The unpacked command line finds its picture module beside it.
+"$scratch/root/usr/bin/ionoscape-cli" exact "$root/tests/fuzz/corpus/isc/valid-nine.isc" --potential-png "$scratch/exact.png" ||
+    fail "the unpacked ionoscape-cli wrote no picture"
 
 # lintian: no error; a warning fails unless it is one of these, each for its reason.
 #   initial-upload-closes-no-bugs: the first release closes no Debian "intent to
