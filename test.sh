@@ -21,7 +21,7 @@ ionoscape_test_runtime
 ionoscape_build build "${IONOSCAPE_TEST_BUILD_OPTIONS[@]}"
 ionoscape_require_files build bin/ionoscape bin/ionoscape-cli bin/ionoscape-bench
 ionoscape_require_tests build install_staged manual_page_ionoscape manual_page_ionoscape_cli desktop_metadata \
-    soak_two_cycles test_app_shell test_app_titles_x11 test_startup_options
+    setup_cache_judgement soak_two_cycles test_app_shell test_app_titles_x11 test_startup_options
 ionoscape_require_labels build core cli gui
 ctest --test-dir build --output-on-failure --parallel "${IONOSCAPE_JOBS:-$(nproc)}"
 
