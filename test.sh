@@ -47,3 +47,12 @@ ionoscape_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIONOSCAPE_GUI=OFF
 ionoscape_require_labels build-asan core
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "${IONOSCAPE_JOBS:-$(nproc)}" -L core
+
+# --- The fuzz build (needs clang): both libFuzzer targets built against the
+# libraries they fuzz and run for a few seconds each, so the build cannot rot.
+if command -v clang++ >/dev/null 2>&1; then
+    scripts/fuzz.sh 5
+else
+    echo "clang++ not found: the fuzz targets were not built" >&2
+fi
+# --- end of the fuzz build

@@ -4,9 +4,10 @@
 #include <random>
 #include <vector>
 
-#include "bench/today/EnergyToday.h"
+#include "bench/previous_energy/PreviousEnergy.h"
 #include "core/model/Energy.h"
 #include "core/model/EnergyKernels.h"
+#include "core/simd/KernelPick.h"
 
 // Each energy kernel beside the same kernel as it was before every kernel gave
 // the same float ("Today"): BM_Energy/kernel/N and BM_EnergyToday/kernel/N,
@@ -15,21 +16,19 @@
 
 namespace {
 
-using EnergyKernels::EnergyFunction;
+using energy_kernels::EnergyFunction;
 
 struct Kernel {
-    EnergyFunction now, today;
-    bool (*available)();
+    simd::Kernel now;
+    EnergyFunction previous;
+    bool needsFma;  // the previous AVX2 build fuses its multiply-adds
 };
 
-bool Always() { return true; }
-bool HasAvx2AndFma() { return EnergyKernels::HasAvx2() && __builtin_cpu_supports("fma"); }
-
 const Kernel kKernels[] = {
-    {ComputeEnergyReference, EnergyToday::Reference, Always},
-    {EnergyKernels::ComputeEnergyBaseline, EnergyToday::Baseline, Always},
-    {EnergyKernels::ComputeEnergyAvx2, EnergyToday::Avx2, HasAvx2AndFma},
-    {EnergyKernels::ComputeEnergyAvx512, EnergyToday::Avx512, EnergyKernels::HasAvx512},
+    {simd::Kernel::kReference, previous_energy::Reference, false},
+    {simd::Kernel::kBaseline, previous_energy::Baseline, false},
+    {simd::Kernel::kAvx2, previous_energy::Avx2, true},
+    {simd::Kernel::kAvx512, previous_energy::Avx512, false},
 };
 
 // A configuration as annealing sees it: positions in [1, 201], the default walls.
@@ -52,7 +51,7 @@ void RunEnergy(benchmark::State& state, EnergyFunction energy) {
 
 const Kernel* KernelOrSkip(benchmark::State& state) {
     const Kernel& k = kKernels[state.range(0)];
-    if (!k.available()) {
+    if (!simd::CanRun(simd::ThisProcessor(), k.now) || (k.needsFma && !__builtin_cpu_supports("fma"))) {
         state.SkipWithError("the processor lacks these instructions");
         return nullptr;
     }
@@ -60,12 +59,12 @@ const Kernel* KernelOrSkip(benchmark::State& state) {
 }
 
 void BM_Energy(benchmark::State& state) {
-    if (const Kernel* k = KernelOrSkip(state)) RunEnergy(state, k->now);
+    if (const Kernel* k = KernelOrSkip(state)) RunEnergy(state, energy_kernels::BuildOf(k->now));
 }
 void BM_EnergyToday(benchmark::State& state) {
-    if (const Kernel* k = KernelOrSkip(state)) RunEnergy(state, k->today);
+    if (const Kernel* k = KernelOrSkip(state)) RunEnergy(state, k->previous);
 }
-// What the program calls: the widest kernel, AVX2 for few electrons.
+// What the program calls: the build the family picked.
 void BM_EnergyDispatched(benchmark::State& state) { RunEnergy(state, ComputeEnergyOf); }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include "core/field/FieldKernels.h"
 #include "core/field/FineGridReference.h"
 #include "core/model/ChargeSystem.h"
+#include "core/simd/KernelPick.h"
 
 namespace {
 
-using FieldKernels::KernelSet;
+using field_kernels::KernelSet;
 
 // Nine electrons in a fixed pattern, grids built by one step, a tolerance
 // that no step can meet so every measured step is a plain relaxation step.
@@ -61,12 +62,13 @@ BENCHMARK(BM_ComputeField);
 
 // The kernels of every build beside the plain loops of before ("Today"):
 // isa 0 baseline (SSE2), 1 AVX2, 2 AVX-512.
-const FieldKernels::KernelSet* KernelsOrSkip(benchmark::State& state, int index) {
-    const FieldKernels::KernelSet* sets[] = {&FieldKernels::Baseline(),
-                                             FieldKernels::HasAvx2() ? &FieldKernels::Avx2() : nullptr,
-                                             FieldKernels::HasAvx512() ? &FieldKernels::Avx512() : nullptr};
-    if (sets[index] == nullptr) state.SkipWithError("the processor lacks these instructions");
-    return sets[index];
+const field_kernels::KernelSet* KernelsOrSkip(benchmark::State& state, int index) {
+    const simd::Kernel kernels[] = {simd::Kernel::kBaseline, simd::Kernel::kAvx2, simd::Kernel::kAvx512};
+    if (!simd::CanRun(simd::ThisProcessor(), kernels[index])) {
+        state.SkipWithError("the processor lacks these instructions");
+        return nullptr;
+    }
+    return &field_kernels::BuildOf(kernels[index]);
 }
 
 void BM_InterpolateFineToday(benchmark::State& state) {

@@ -37,12 +37,12 @@ std::vector<float> SmoothGrid() {
 using Colorizer = void (*)(const float*, int, std::uint32_t*);
 
 void Baseline(const float* grid, int palette, std::uint32_t* out) {
-    colorize::ColorizeFineGridWith(colorize::KernelBaseline, grid, palette, out);
+    colorize_kernels::ColorizeFineGridWith(colorize_kernels::ColorizeBaseline, grid, palette, out);
 }
 
 // The colouring by kernel: 0 today's per-pixel loop (the reference), 1 the
-// colouring the program uses (the widest kernel this processor runs), 2 the
-// baseline x86-64 kernel. Each palette's three run one after the other over
+// colouring the program uses (the build the family picked), 2 the baseline
+// x86-64 kernel. Each palette's three run one after the other over
 // the same grid, so their ratios are read off one run.
 const Colorizer kColorizers[] = {ColorizeFineGridReference, ColorizeFineGrid, Baseline};
 

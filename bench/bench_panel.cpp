@@ -35,7 +35,7 @@ void BM_PanelHiddenAddRelaxationStep(benchmark::State& state) {
     double change = 0.1;
     for (auto _ : state) {
         if (step == kRunSteps) {
-            panel.BeginRelaxation(QStringLiteral("Normal"), 5e-4f, 1);
+            panel.BeginRelaxation(RelaxMethod::Normal, 5e-4f, 1);
             step = 0;
             change = 0.1;
         }
@@ -72,7 +72,7 @@ void BM_PanelShowAfterHiddenRelaxation(benchmark::State& state) {
         state.PauseTiming();
         auto panel = std::make_unique<CConvergencePanel>();
         panel->resize(480, 360);
-        panel->BeginRelaxation(QStringLiteral("Normal"), 5e-4f, 1);
+        panel->BeginRelaxation(RelaxMethod::Normal, 5e-4f, 1);
         double change = 0.1;
         for (int step = 1; step <= steps; ++step, change *= 0.995)
             panel->AddRelaxationStep(step, change, 5.0 * change, 2.0 * change);
@@ -100,7 +100,7 @@ void BM_PanelShownFrame(benchmark::State& state) {
     double change = 0.1;
     for (auto _ : state) {
         if (step + stepsPerFrame > kRunSteps) {
-            panel.BeginRelaxation(QStringLiteral("Normal"), 5e-4f, 1);
+            panel.BeginRelaxation(RelaxMethod::Normal, 5e-4f, 1);
             step = 0;
             change = 0.1;
         }

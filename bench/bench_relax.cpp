@@ -9,6 +9,7 @@
 #include "core/field/Relaxation.h"
 #include "core/field/RelaxationReference.h"
 #include "core/model/ChargeSystem.h"
+#include "core/simd/KernelPick.h"
 
 // The relaxation's kernels side by side with the plain loops the program ran
 // before (RelaxationReference, FineGridReference): "Today" is those loops,
@@ -18,7 +19,7 @@
 
 namespace {
 
-using FieldKernels::KernelSet;
+using field_kernels::KernelSet;
 
 // Nine electrons in a fixed pattern, grids built and relaxed 50 steps, so the
 // measured steps see a potential part of the way there.
@@ -59,11 +60,13 @@ void StepToday(CChargeSystem& s) {
     InterpolateFineReference(s.m_coarseGrid, s.m_fineGrid);
 }
 
-const KernelSet* KernelsOrSkip(benchmark::State& state, int index) {
-    const KernelSet* sets[] = {&FieldKernels::Baseline(), FieldKernels::HasAvx2() ? &FieldKernels::Avx2() : nullptr,
-                               FieldKernels::HasAvx512() ? &FieldKernels::Avx512() : nullptr};
-    if (sets[index] == nullptr) state.SkipWithError("the processor lacks these instructions");
-    return sets[index];
+const field_kernels::KernelSet* KernelsOrSkip(benchmark::State& state, int index) {
+    const simd::Kernel kernels[] = {simd::Kernel::kBaseline, simd::Kernel::kAvx2, simd::Kernel::kAvx512};
+    if (!simd::CanRun(simd::ThisProcessor(), kernels[index])) {
+        state.SkipWithError("the processor lacks these instructions");
+        return nullptr;
+    }
+    return &field_kernels::BuildOf(kernels[index]);
 }
 
 void BM_RelaxStepToday(benchmark::State& state) {

@@ -11,7 +11,7 @@
 //       one electron a float step at a time, and printed as hexadecimal floats
 //       for the tests.
 //
-// Both also run the kernels as they were before (bench/today) and count where
+// Both also run the kernels as they were before (bench/previous_energy) and count where
 // those miss the formula's value. Exit status 1 if any kernel disagrees.
 
 #include <algorithm>
@@ -27,14 +27,15 @@
 #include <thread>
 #include <vector>
 
-#include "bench/today/EnergyToday.h"
+#include "bench/previous_energy/PreviousEnergy.h"
 #include "core/model/Energy.h"
 #include "core/model/EnergyKernels.h"
+#include "core/simd/KernelPick.h"
 #include "tests/core/model/ExactEnergy.h"
 
 namespace {
 
-using EnergyKernels::EnergyFunction;
+using energy_kernels::EnergyFunction;
 
 struct Kernel {
     const char* name;
@@ -42,11 +43,14 @@ struct Kernel {
 };
 
 std::vector<Kernel> AvailableKernels() {
-    std::vector<Kernel> k = {{"reference", ComputeEnergyReference, EnergyToday::Reference},
-                             {"baseline", EnergyKernels::ComputeEnergyBaseline, EnergyToday::Baseline}};
-    if (EnergyKernels::HasAvx2() && __builtin_cpu_supports("fma"))
-        k.push_back({"avx2", EnergyKernels::ComputeEnergyAvx2, EnergyToday::Avx2});
-    if (EnergyKernels::HasAvx512()) k.push_back({"avx512", EnergyKernels::ComputeEnergyAvx512, EnergyToday::Avx512});
+    const simd::CpuFeatures& cpu = simd::ThisProcessor();
+    std::vector<Kernel> k = {{"reference", ComputeEnergyReference, previous_energy::Reference},
+                             {"baseline", energy_kernels::ComputeEnergyBaseline, previous_energy::Baseline}};
+    // The previous AVX2 build fuses its multiply-adds.
+    if (simd::CanRun(cpu, simd::Kernel::kAvx2) && __builtin_cpu_supports("fma"))
+        k.push_back({"avx2", energy_kernels::ComputeEnergyAvx2, previous_energy::Avx2});
+    if (simd::CanRun(cpu, simd::Kernel::kAvx512))
+        k.push_back({"avx512", energy_kernels::ComputeEnergyAvx512, previous_energy::Avx512});
     return k;
 }
 
@@ -119,7 +123,7 @@ bool Check(const Config& c, const std::vector<Kernel>& kernels, Tally& tally, bo
         std::printf("{\"n %d, %.2g from a midpoint\", {%a, %a, %a, %a}, {", c.Count(), distance, c.walls.top,
                     c.walls.bottom, c.walls.left, c.walls.right);
         for (int i = 0; i < c.Count(); ++i) std::printf("%s{%a, %a}", i ? ", " : "", c.x[i], c.y[i]);
-        std::printf("}, %a},  // today's kernels %s\n", formula, beforeRight ? "right" : "wrong");
+        std::printf("}, %a},  // the previous kernels %s\n", formula, beforeRight ? "right" : "wrong");
     }
     return agree;
 }

@@ -212,9 +212,11 @@ private:
         if (!Load(positions)) return false;
         ApplySettings(positions.count);
         m_system->AdoptCharges(positions.x, positions.y);
-        m_report += PolishAndReport(*m_system);
-        if (!m_o.output.empty()) SaveIsc(m_system->m_x, m_system->m_y);
-        return true;
+        const PolishOutcome outcome = PolishAndReport(*m_system);
+        if (!outcome.refusal.empty()) return Fail(QuotedPath(m_o.inputFile) + ": " + outcome.refusal);
+        if (!outcome.note.empty()) m_err << kProgram << "polish: " << outcome.note << '\n';
+        m_report += outcome.report;
+        return m_o.output.empty() || SaveIsc(m_system->m_x, m_system->m_y);
     }
 
     const CliOptions& m_o;

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliOptions.h"
 
+#include <cctype>
+#include <sstream>
+#include <vector>
+
+#include "core/settings/Palettes.h"
+#include "core/settings/RelaxMethod.h"
+
 namespace {
 
 constexpr const char* kOverview = R"(Usage: ionoscape-cli COMMAND [OPTIONS]
@@ -73,7 +80,7 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
 "converged yes|no"; with --exact also "max-error <e>" and "mean-error <e>".
 
   --walls T,B,L,R        wall charges, each 0 to 10000 (default: 10,10,10,10)
-  --method M             0 Direct+SOR, 1 Normal, 2 Directional (default: 0)
+@methods@
   --tolerance X          mean change at which the potential has converged,
                          1e-9 to 1 (default: 0.0005)
   --finishup N           finish-up iterations, 0 to 100 (default: 50)
@@ -82,9 +89,7 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
                          values for x = 0 to 201, comma-separated
   --field-csv OUT        the normalised field magnitude, laid out the same way
   --potential-png OUT    the potential map as the program shows it
-  --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale
-                         Inverse, 2 Radioactive, 3 Spectrum, 4 Earth,
-                         5 Viridis, 6 Cividis (default: 0)
+@palettes@
   --contours SPACING     equipotential lines on that map every SPACING, one
                          of 0.05, 0.1, 0.2, 0.25, labelled with their values
   --field-png OUT        the field map, in gray
@@ -116,9 +121,7 @@ relaxation publishes. At least one of the two outputs is required.
   --potential-csv OUT    the 202 x 202 potential: 202 lines, line y holds the
                          values for x = 0 to 201, comma-separated
   --potential-png OUT    the potential map as the program shows it
-  --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale
-                         Inverse, 2 Radioactive, 3 Spectrum, 4 Earth,
-                         5 Viridis, 6 Cividis (default: 0)
+@palettes@
 )";
 
 constexpr const char* kPolish = R"(Usage: ionoscape-cli polish FILE [--walls T,B,L,R] [-o OUT.isc]
@@ -132,6 +135,74 @@ never rises. Prints "energy-before <e>", "energy-after <e>" and
   -o OUT.isc        save the polished positions (may be FILE itself)
 )";
 
+// The options' descriptions start in this column and no line goes past the last.
+constexpr std::size_t kDescriptionColumn = 25;
+constexpr std::size_t kLastColumn = 79;
+
+// An option's lines: its name, then the description wrapped at the last
+// column and continued under the description's column. A number stays with
+// the word after it ("5 Viridis"), so a list entry is never parted from its number.
+std::string OptionLines(const std::string& option, const std::string& description) {
+    std::vector<std::string> words;
+    std::istringstream in(description);
+    for (std::string word; in >> word;) {
+        const bool number = !words.empty() && std::isdigit(static_cast<unsigned char>(words.back().front())) &&
+                            words.back().find_first_not_of("0123456789") == std::string::npos;
+        if (number)
+            words.back() += ' ' + word;
+        else
+            words.push_back(word);
+    }
+    std::string text = "  " + option;
+    std::size_t column = text.size();
+    bool lineStart = true;
+    for (const std::string& word : words) {
+        if (!lineStart && column + 1 + word.size() > kLastColumn) {
+            text += '\n';
+            column = 0;
+            lineStart = true;
+        }
+        if (lineStart) {
+            text += std::string(kDescriptionColumn - column, ' ');
+            column = kDescriptionColumn;
+        } else {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+        lineStart = false;
+    }
+    return text + '\n';
+}
+
+// "0 Direct+SOR, 1 Normal, 2 Directional"
+std::string MethodList() {
+    std::string list;
+    for (const RelaxMethodTerms& method : kRelaxMethods)
+        list += (list.empty() ? "" : ", ") + std::to_string(ListIndexOf(method.method)) + ' ' + method.listText;
+    return list;
+}
+
+// "0 Gray Scale, 1 Gray Scale Inverse, ..."
+std::string PaletteList() {
+    std::string list;
+    for (const PaletteTerms& palette : kPalettes)
+        list += (list.empty() ? "" : ", ") + std::to_string(int(palette.index)) + ' ' + palette.name;
+    return list;
+}
+
+// The help with its lists of methods and palettes written in.
+std::string WithLists(std::string text) {
+    const auto put = [&text](const std::string& marker, const std::string& lines) {
+        for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + lines.size()))
+            text.replace(at, marker.size() + 1, lines);
+    };
+    put("@methods@", OptionLines("--method M", MethodList() + " (default: 0)"));
+    put("@palettes@", OptionLines("--palette P", "palette of that map: " + PaletteList() + " (default: 0)"));
+    return text;
+}
+
 }  // namespace
 
 std::string HelpText(CliCommand topic) {
@@ -139,8 +210,8 @@ std::string HelpText(CliCommand topic) {
     case CliCommand::Generate: return kGenerate;
     case CliCommand::Energy: return kEnergy;
     case CliCommand::Anneal: return kAnneal;
-    case CliCommand::Relax: return kRelax;
-    case CliCommand::Exact: return kExact;
+    case CliCommand::Relax: return WithLists(kRelax);
+    case CliCommand::Exact: return WithLists(kExact);
     case CliCommand::Polish: return kPolish;
     default: return kOverview;
     }

@@ -7,6 +7,8 @@
 #include <set>
 #include <string_view>
 
+#include "cli/PictureOptions.h"
+#include "core/io/QuotedText.h"
 #include "core/settings/SettingsRanges.h"
 #include "core/display/Palette.h"
 
@@ -37,16 +39,7 @@ unsigned Bit(CliCommand c) {
 }
 
 // An argument as it is shown back to the user: quoted and short.
-std::string Quote(std::string_view s) {
-    constexpr std::size_t kShown = 40;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < s.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-    }
-    if (s.size() > kShown) out += "...";
-    return out + "\"";
-}
+std::string Quote(std::string_view s) { return QuotedText(s, kShownArgumentBytes); }
 
 // The shortest text that reads back as the same float: 1e-09, 0.85, 10000.
 std::string Show(float v) {
@@ -185,9 +178,15 @@ const OptionRule kOptions[] = {
     {"--field-csv", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("--field-csv", v, o.fieldCsv); }},
     {"--potential-png", nullptr, kRelax | kExact, true,
-     [](CliOptions& o, std::string_view v) { return ParsePath("--potential-png", v, o.potentialPng); }},
+     [](CliOptions& o, std::string_view v) {
+         if (auto e = CheckPngName("--potential-png", v)) return e;
+         return ParsePath("--potential-png", v, o.potentialPng);
+     }},
     {"--field-png", nullptr, kRelax, true,
-     [](CliOptions& o, std::string_view v) { return ParsePath("--field-png", v, o.fieldPng); }},
+     [](CliOptions& o, std::string_view v) {
+         if (auto e = CheckPngName("--field-png", v)) return e;
+         return ParsePath("--field-png", v, o.fieldPng);
+     }},
     {"--exact", nullptr, kRelax, false,
      [](CliOptions& o, std::string_view) -> Error {
          o.exact = true;

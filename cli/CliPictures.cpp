@@ -35,7 +35,7 @@ MapPicture::Options PictureOptionsOf(const CChargeSystem& system, const CliOptio
     p.zoom = o.picture.Scale();
     p.legend = o.picture.legend;
     if (o.picture.caption) {
-        const CaptionFacts facts{system.GetElectronCount(), o.walls, o.method, steps, system.m_fMeanChange};
+        const CaptionFacts facts{system.GetElectronCount(), o.walls, system.MethodInUse(), steps, system.m_fMeanChange};
         p.caption = QString::fromStdString(CaptionText(facts));
     }
     if (p.legend || !p.caption.isEmpty() || o.picture.contourSpacing > 0.0) EnsureFonts();

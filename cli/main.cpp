@@ -5,35 +5,44 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "core/io/QuotedText.h"
 #include "core/io/TemporaryFiles.h"
 #include "core/model/EnergyKernels.h"
+#include "core/simd/KernelPick.h"
 
 namespace {
 
-// IONOSCAPE_ENERGY_KERNEL names the energy kernel to run (a testing seam; see
-// the manual page). False, with the message written, for a name that is not
-// a kernel or one this processor cannot run.
-bool SelectEnergyKernel(std::ostream& err) {
-    const char* name = std::getenv("IONOSCAPE_ENERGY_KERNEL");
-    if (name == nullptr || *name == '\0') return true;
-    switch (EnergyKernels::SelectByName(name)) {
-    case EnergyKernels::Selection::kSelected: return true;
-    case EnergyKernels::Selection::kUnknown:
-        err << "ionoscape-cli: IONOSCAPE_ENERGY_KERNEL: unknown energy kernel \"" << name
-            << "\" (known: " << EnergyKernels::KernelNames() << ")\n";
-        return false;
-    case EnergyKernels::Selection::kUnsupported:
-        err << "ionoscape-cli: IONOSCAPE_ENERGY_KERNEL: this processor cannot run the " << name << " energy kernel\n";
+// The kernel overrides (testing aids; see the manual page): IONOSCAPE_KERNEL
+// names the build of every vector kernel, IONOSCAPE_ENERGY_KERNEL that of the
+// energy alone. The core would fall back to its own pick for a name it cannot
+// use; here such a name stops the program instead. False, with the message
+// written, for a name that is not a kernel or one this processor cannot run.
+bool CheckKernelOverride(const char* variable, const char* kernel, const char* kernels, std::ostream& err) {
+    const simd::KernelOverride wanted = simd::ReadKernelOverride({variable});
+    if (wanted.variable == nullptr) return true;
+    if (!wanted.kernel) {
+        err << "ionoscape-cli: " << variable << ": unknown " << kernel << " " << QuotedPath(wanted.value)
+            << " (known: " << simd::KernelNames() << ")\n";
         return false;
     }
-    return false;
+    if (!simd::CanRun(simd::ThisProcessor(), *wanted.kernel)) {
+        err << "ionoscape-cli: " << variable << ": this processor cannot run the " << wanted.value << " " << kernels
+            << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool CheckKernelOverrides(std::ostream& err) {
+    return CheckKernelOverride(energy_kernels::kEnergyKernelVariable, "energy kernel", "energy kernel", err) &&
+           CheckKernelOverride(simd::kKernelVariable, "kernel", "kernels", err);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     InstallTemporaryFileCleanup();
-    if (!SelectEnergyKernel(std::cerr)) return kExitUsage;
+    if (!CheckKernelOverrides(std::cerr)) return kExitUsage;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int status = CliMain(args, std::cout, std::cerr);
     std::cout.flush();

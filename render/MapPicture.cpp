@@ -13,6 +13,7 @@
 
 #include "core/field/Grid.h"
 #include "core/model/ChargeSystem.h"
+#include "core/settings/Palettes.h"
 #include "render/MapImage.h"
 #include "render/MapPictureParts.h"
 
@@ -170,10 +171,10 @@ QColor ContourColor(int palette) {
     // Chosen for the largest colour difference (CIELAB) from every colour the
     // palette gives the values 0 to 1.
     switch (palette) {
-    case 2: return QColor(255, 255, 255);  // Radioactive: white
-    case 3: return QColor(0, 0, 0);        // Spectrum: black
-    case 6: return QColor(255, 0, 255);    // Cividis: magenta
-    default: return QColor(255, 0, 0);     // the gray scales, Earth, Viridis: red
+    case PaletteRadioactive: return QColor(255, 255, 255);  // white
+    case PaletteSpectrum: return QColor(0, 0, 0);           // black
+    case PaletteCividis: return QColor(255, 0, 255);        // magenta
+    default: return QColor(255, 0, 0);                      // the gray scales, Earth, Viridis: red
     }
 }
 

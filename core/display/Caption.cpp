@@ -25,18 +25,8 @@ std::string Counted(int n, const char* one, const char* many) {
 
 }  // namespace
 
-const char* MethodName(int method) {
-    switch (method) {
-    case 0: return "Direct+SOR";
-    case 1: return "Normal";
-    case 2: return "Directional";
-    default: return "";
-    }
-}
-
 std::string CaptionText(const CaptionFacts& f) {
     return Counted(f.electrons, "electron", "electrons") + ", walls T " + Shortest(f.walls.top) + " B " +
            Shortest(f.walls.bottom) + " L " + Shortest(f.walls.left) + " R " + Shortest(f.walls.right) + ", " +
-           MethodName(f.method) + ", " + Counted(f.steps, "step", "steps") + ", mean change " +
-           ThreeDigits(f.meanChange);
+           ListText(f.method) + ", " + Counted(f.steps, "step", "steps") + ", mean change " + ThreeDigits(f.meanChange);
 }

@@ -2,15 +2,17 @@
 #include <array>
 
 #include "core/display/ColorizeKernels.h"
+#include "core/display/ColorizeReference.h"
 #include "core/display/ListedPaletteTables.h"
 #include "core/display/Palette.h"
 #include "core/display/PaletteBands.h"
 #include "core/field/Grid.h"
+#include "core/simd/KernelChoice.h"
 
 // The colouring of a whole map through a vector kernel (ColorizeVector.h),
 // with the palettes' pixels in tables built once from their rules.
 
-namespace colorize {
+namespace colorize_kernels {
 namespace {
 
 constexpr int kBandedEntries = 768;
@@ -50,7 +52,7 @@ const std::uint32_t* TableOf(int palette) {
 
 }  // namespace
 
-void ColorizeFineGridWith(Kernel kernel, const float* grid, int palette, std::uint32_t* out) {
+void ColorizeFineGridWith(ColorizeFunction kernel, const float* grid, int palette, std::uint32_t* out) {
     if (palette < 0 || palette >= kPaletteCount) {
         // No palette, no colour: as PaletteColor says.
         for (int p = 0; p < kFineCells; ++p) out[p] = palette_bands::Argb(kUnpaintedColor);
@@ -59,32 +61,28 @@ void ColorizeFineGridWith(Kernel kernel, const float* grid, int palette, std::ui
     kernel(palette, TableOf(palette), grid, out);
 }
 
-bool HasAvx2() {
-#if defined(__x86_64__)
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
+void ColorizeReference(int palette, const std::uint32_t*, const float* grid, std::uint32_t* out) {
+    ColorizeFineGridReference(grid, palette, out);
 }
 
-bool HasAvx512() {
-#if defined(__x86_64__)
-    return __builtin_cpu_supports("avx512f");
-#else
-    return false;
-#endif
+ColorizeFunction BuildOf(simd::Kernel kernel) {
+    switch (kernel) {
+    case simd::Kernel::kReference: return ColorizeReference;
+    case simd::Kernel::kBaseline: return ColorizeBaseline;
+    case simd::Kernel::kAvx2: return ColorizeAvx2;
+    case simd::Kernel::kAvx512: return ColorizeAvx512;
+    }
+    return ColorizeBaseline;
 }
 
-Kernel FastestKernel() {
-    if (HasAvx512() && HasAvx2()) return KernelAvx512;
-    if (HasAvx2()) return KernelAvx2;
-    return KernelBaseline;
+simd::KernelChoice& Choice() {
+    static simd::KernelChoice choice({simd::kKernelVariable});
+    return choice;
 }
 
-}  // namespace colorize
+}  // namespace colorize_kernels
 
 void ColorizeFineGrid(const float* grid, int palette, std::uint32_t* out) {
-    // Chosen once: the processor does not change under a running program.
-    static const colorize::Kernel kernel = colorize::FastestKernel();
-    colorize::ColorizeFineGridWith(kernel, grid, palette, out);
+    colorize_kernels::ColorizeFineGridWith(colorize_kernels::BuildOf(colorize_kernels::Choice().Active()), grid,
+                                           palette, out);
 }

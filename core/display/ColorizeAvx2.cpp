@@ -70,14 +70,14 @@ struct Avx2Ops {
 
 }  // namespace
 
-void colorize::KernelAvx2(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
+void colorize_kernels::ColorizeAvx2(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
     colorize_vector::ColorizeAny<Avx2Ops>(palette, grid, table, out);
 }
 
 #else
 
-void colorize::KernelAvx2(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
-    KernelBaseline(palette, table, grid, out);
+void colorize_kernels::ColorizeAvx2(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
+    ColorizeBaseline(palette, table, grid, out);
 }
 
 #endif

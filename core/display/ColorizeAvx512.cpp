@@ -90,21 +90,21 @@ struct Avx512Ops {
 // The gray palettes in sixteen lanes. The table look-ups of the other palettes
 // gain nothing from the wider lanes (they measured slower than with eight),
 // so those go through the AVX2 kernel, which every AVX-512 processor runs.
-void colorize::KernelAvx512(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
+void colorize_kernels::ColorizeAvx512(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
     using colorize_vector::Rule;
     if (palette == colorize_vector::kGrayScale) {
         colorize_vector::Colorize<Avx512Ops, Rule::kGray>(grid, table, out);
     } else if (palette == colorize_vector::kGrayScaleInverse) {
         colorize_vector::Colorize<Avx512Ops, Rule::kGrayInverse>(grid, table, out);
     } else {
-        KernelAvx2(palette, table, grid, out);
+        ColorizeAvx2(palette, table, grid, out);
     }
 }
 
 #else
 
-void colorize::KernelAvx512(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
-    KernelBaseline(palette, table, grid, out);
+void colorize_kernels::ColorizeAvx512(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
+    ColorizeBaseline(palette, table, grid, out);
 }
 
 #endif

@@ -68,7 +68,8 @@ struct Sse2Ops {
 
 }  // namespace
 
-void colorize::KernelBaseline(int palette, const std::uint32_t* table, const float* grid, std::uint32_t* out) {
+void colorize_kernels::ColorizeBaseline(int palette, const std::uint32_t* table, const float* grid,
+                                        std::uint32_t* out) {
     colorize_vector::ColorizeAny<Sse2Ops>(palette, grid, table, out);
 }
 
@@ -78,7 +79,7 @@ void colorize::KernelBaseline(int palette, const std::uint32_t* table, const flo
 #include "core/field/Grid.h"
 
 // Without SSE2, one pixel at a time through the palette's rule.
-void colorize::KernelBaseline(int palette, const std::uint32_t*, const float* grid, std::uint32_t* out) {
+void colorize_kernels::ColorizeBaseline(int palette, const std::uint32_t*, const float* grid, std::uint32_t* out) {
     for (int y = 0; y < kFineSide; ++y) {
         for (int x = 0; x < kFineSide; ++x) {
             const Rgb c = ValueColor(palette, grid[x * kFineSide + y]).value_or(kUnpaintedColor);

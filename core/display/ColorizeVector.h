@@ -4,9 +4,10 @@
 // The colouring of a map, written once over a vector width and compiled once
 // per instruction set: ColorizeBaseline.cpp instantiates it with 4 lanes
 // (SSE2, every x86-64), ColorizeAvx2.cpp with 8 and ColorizeAvx512.cpp with 16
-// (the gray palettes), each file compiled for its own instruction set. Everything here has internal linkage and the header
-// includes nothing of the standard library: no inline function built for one
-// instruction set can be picked by the linker for a caller of another.
+// (the gray palettes), each file compiled for its own instruction set.
+// Everything here has internal linkage and the header includes nothing of the
+// standard library: no inline function built for one instruction set can be
+// picked by the linker for a caller of another.
 //
 // Each lane turns one value into its level (or table entry) as a 32-bit int.
 // The two gray palettes then form their pixels in the lanes and write whole
@@ -24,6 +25,8 @@
 //     columns[c] holds kWidth pixels of picture column c, top to bottom;
 //     writes them as kWidth rows of kWidth pixels, stride pixels apart
 
+#include "core/simd/VectorHelpers.h"
+
 namespace {
 namespace colorize_vector {
 
@@ -33,10 +36,7 @@ enum Palette { kGrayScale, kGrayScaleInverse, kRadioactive, kSpectrum, kEarth, k
 
 enum class Rule { kGray, kGrayInverse, kBandedTable, kListedTable };
 
-template <class I>
-inline I Splat(int v) {
-    return I{} + v;
-}
+using simd_vector::Splat;
 
 // The table entry of a banded palette's level: below 256 the negative levels
 // whose low byte is the entry, then the levels 0 to 255, then the levels above

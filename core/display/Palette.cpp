@@ -17,19 +17,6 @@ const Rgb* ListedTable(int palette) { return palette == PaletteViridis ? kViridi
 
 bool IsListedPalette(int palette) { return palette == PaletteViridis || palette == PaletteCividis; }
 
-const char* PaletteName(int palette) {
-    switch (palette) {
-    case PaletteGrayScale: return "Gray Scale";
-    case PaletteGrayScaleInverse: return "Gray Scale Inverse";
-    case PaletteRadioactive: return "Radioactive";
-    case PaletteSpectrum: return "Spectrum";
-    case PaletteEarth: return "Earth";
-    case PaletteViridis: return "Viridis";
-    case PaletteCividis: return "Cividis";
-    default: return "";
-    }
-}
-
 int ValueToLevel(float value) {
     // value * 250 is exact in double, so the truncation is exact. A value
     // that is not a number gets level 0; levels beyond the int range are

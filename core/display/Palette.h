@@ -4,21 +4,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/settings/Palettes.h"
+
 // Grid values to colours. The banded palettes (0 to 4) turn a value into the
 // level trunc(value * 250) and the level into a colour with byte arithmetic:
 // channels wrap modulo 256, band tests look at the whole level. The listed
 // palettes (Viridis, Cividis) take the entry of their 256-entry table nearest
 // to the value itself; values outside [0, 1] take the end colours.
-enum PaletteIndex : int {
-    PaletteGrayScale = 0,
-    PaletteGrayScaleInverse = 1,
-    PaletteRadioactive = 2,
-    PaletteSpectrum = 3,
-    PaletteEarth = 4,
-    PaletteViridis = 5,
-    PaletteCividis = 6,
-};
-inline constexpr int kPaletteCount = 7;
+// The palettes' indices and names are core/settings/Palettes.h.
 
 struct Rgb {
     std::uint8_t red, green, blue;
@@ -27,10 +20,6 @@ struct Rgb {
 
 // True for Viridis and Cividis, which colour values, not levels.
 bool IsListedPalette(int palette);
-
-// The palette's name as the Palette menu shows it without its mnemonic
-// ("Gray Scale", "Viridis"); empty for an index that is no palette.
-const char* PaletteName(int palette);
 
 int ValueToLevel(float value);
 

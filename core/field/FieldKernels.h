@@ -2,16 +2,17 @@
 #pragma once
 
 #include "core/field/Relaxation.h"
+#include "core/simd/Kernel.h"
 
 // The builds of the grid kernels behind DoubleSweep, SumOfChanges,
-// InterpolateFine, NormalizeGrid and ComputeField, one per instruction set,
-// visible so the tests and benchmarks can run each one whatever the processor
-// picks. All of them give the same bits as the plain loops of
-// RelaxationReference.h and FineGridReference.h.
-namespace FieldKernels {
+// InterpolateFine, NormalizeGrid and ComputeField, one per kind of
+// simd::Kernel, visible so the tests and benchmarks can run each one whatever
+// the processor picks. All of them give the same bits as the plain loops of
+// RelaxationReference.h and FineGridReference.h, which are the reference build.
+namespace field_kernels {
 
 struct KernelSet {
-    const char* name;
+    simd::Kernel kernel;  // which build this is
     // Cells exactly 1.0 in `held` are held at 1.0.
     void (*doubleSweep)(SweepMode mode, const float* held, float* a, float* b);
     float (*sumOfChanges)(const float* a, const float* b);
@@ -23,24 +24,26 @@ struct KernelSet {
     void (*computeField)(const float* fine, float* field);
 };
 
-// True where the processor and the system support AVX2.
-bool HasAvx2();
-// True where the processor and the system support AVX-512 (the foundation set).
-bool HasAvx512();
-
+// The plain loops, one cell after the other.
+const KernelSet& Reference();
 // Two doubles a vector: runs on every x86-64 processor.
 const KernelSet& Baseline();
-// Four doubles a vector. Use only where HasAvx2() is true.
+// Four doubles a vector; only where simd::CanRun says so.
 const KernelSet& Avx2();
-// Eight doubles a vector. Use only where HasAvx512() is true.
+// Eight doubles a vector; only where simd::CanRun says so.
 const KernelSet& Avx512();
 
-// The widest this processor runs; chosen once.
-const KernelSet& ForThisProcessor();
+// The build of that kind.
+const KernelSet& BuildOf(simd::Kernel kernel);
+
+// The family's choice of build (IONOSCAPE_KERNEL overrides the pick), and
+// the build it runs.
+simd::KernelChoice& Choice();
+const KernelSet& Active();
 
 // The Gauss-Seidel double sweep as scalar code, a wavefront of rows, built for
 // the baseline (the wider builds' scalar code runs slower): every build's
 // Gauss-Seidel sweep without over-relaxation, and the baseline's with it.
 void GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b);
 
-}  // namespace FieldKernels
+}  // namespace field_kernels

@@ -67,15 +67,15 @@ void DoubleSweepAvx2(SweepMode mode, const float* held, float* a, float* b) {
     if (mode.gaussSeidel && mode.overRelax)
         field_vector::OverRelaxedDoubleSweepVector<Avx2Ops>(held, a, b);
     else if (mode.gaussSeidel)
-        FieldKernels::GaussSeidelDoubleSweep(false, held, a, b);
+        field_kernels::GaussSeidelDoubleSweep(false, held, a, b);
     else
         field_vector::PlainDoubleSweep<Avx2Ops>(mode.overRelax, held, a, b);
 }
 
 }  // namespace
 
-const FieldKernels::KernelSet& FieldKernels::Avx2() {
-    static const KernelSet kernels{"avx2",
+const field_kernels::KernelSet& field_kernels::Avx2() {
+    static const KernelSet kernels{simd::Kernel::kAvx2,
                                    DoubleSweepAvx2,
                                    field_vector::SumOfChanges<Avx2Ops>,
                                    field_vector::InterpolateFine<Avx2Ops>,
@@ -87,6 +87,6 @@ const FieldKernels::KernelSet& FieldKernels::Avx2() {
 
 #else
 
-const FieldKernels::KernelSet& FieldKernels::Avx2() { return Baseline(); }
+const field_kernels::KernelSet& field_kernels::Avx2() { return Baseline(); }
 
 #endif

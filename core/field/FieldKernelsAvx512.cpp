@@ -74,15 +74,15 @@ void DoubleSweepAvx512(SweepMode mode, const float* held, float* a, float* b) {
     if (mode.gaussSeidel && mode.overRelax)
         field_vector::OverRelaxedDoubleSweepVector<Avx512Ops>(held, a, b);
     else if (mode.gaussSeidel)
-        FieldKernels::GaussSeidelDoubleSweep(false, held, a, b);
+        field_kernels::GaussSeidelDoubleSweep(false, held, a, b);
     else
         field_vector::PlainDoubleSweep<Avx512Ops>(mode.overRelax, held, a, b);
 }
 
 }  // namespace
 
-const FieldKernels::KernelSet& FieldKernels::Avx512() {
-    static const KernelSet kernels{"avx512",
+const field_kernels::KernelSet& field_kernels::Avx512() {
+    static const KernelSet kernels{simd::Kernel::kAvx512,
                                    DoubleSweepAvx512,
                                    field_vector::SumOfChanges<Avx512Ops>,
                                    field_vector::InterpolateFine<Avx512Ops>,
@@ -94,6 +94,6 @@ const FieldKernels::KernelSet& FieldKernels::Avx512() {
 
 #else
 
-const FieldKernels::KernelSet& FieldKernels::Avx512() { return Baseline(); }
+const field_kernels::KernelSet& field_kernels::Avx512() { return Baseline(); }
 
 #endif

@@ -57,15 +57,15 @@ struct Sse2Ops {
 
 void DoubleSweepSse2(SweepMode mode, const float* held, float* a, float* b) {
     if (mode.gaussSeidel)
-        FieldKernels::GaussSeidelDoubleSweep(mode.overRelax, held, a, b);
+        field_kernels::GaussSeidelDoubleSweep(mode.overRelax, held, a, b);
     else
         field_vector::PlainDoubleSweep<Sse2Ops>(mode.overRelax, held, a, b);
 }
 
 }  // namespace
 
-const FieldKernels::KernelSet& FieldKernels::Baseline() {
-    static const KernelSet kernels{"baseline",
+const field_kernels::KernelSet& field_kernels::Baseline() {
+    static const KernelSet kernels{simd::Kernel::kBaseline,
                                    DoubleSweepSse2,
                                    field_vector::SumOfChanges<Sse2Ops>,
                                    field_vector::InterpolateFine<Sse2Ops>,
@@ -75,18 +75,8 @@ const FieldKernels::KernelSet& FieldKernels::Baseline() {
     return kernels;
 }
 
-void FieldKernels::GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b) {
+void field_kernels::GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b) {
     field_vector::GaussSeidelDoubleSweep(overRelax, held, a, b);
-}
-
-bool FieldKernels::HasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
-bool FieldKernels::HasAvx512() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f");
 }
 
 #else
@@ -103,26 +93,26 @@ struct PortableOps {
     using F2 = float __attribute__((vector_size(8)));
     static constexpr int kWidth = 2;
 
-    static D Load(const float* p) { return __builtin_convertvector(field_vector::LoadVector<F2>(p), D); }
-    static void Store(float* p, D v) { field_vector::StoreVector(p, __builtin_convertvector(v, F2)); }
+    static D Load(const float* p) { return __builtin_convertvector(simd_vector::Load<F2>(p), D); }
+    static void Store(float* p, D v) { simd_vector::Store(p, __builtin_convertvector(v, F2)); }
     static void StoreHeld(float* p, D v, const float* held) {
         F2 value = __builtin_convertvector(v, F2);
-        const F2 h = field_vector::LoadVector<F2>(held);
+        const F2 h = simd_vector::Load<F2>(held);
         for (int k = 0; k < 2; ++k) value[k] = h[k] == 1.0f ? 1.0f : value[k];
-        field_vector::StoreVector(p, value);
+        simd_vector::Store(p, value);
     }
     static void StoreInterleaved(float* p, D even, D odd) {
         const F2 e = __builtin_convertvector(even, F2);
         const F2 o = __builtin_convertvector(odd, F2);
         const F v{e[0], o[0], e[1], o[1]};
-        field_vector::StoreVector(p, v);
+        simd_vector::Store(p, v);
     }
     static D Round(D v) { return __builtin_convertvector(__builtin_convertvector(v, F2), D); }
     static void StoreInterleavedFloats(float* p, F even, F odd) {
         const F low{even[0], odd[0], even[1], odd[1]};
         const F high{even[2], odd[2], even[3], odd[3]};
-        field_vector::StoreVector(p, low);
-        field_vector::StoreVector(p + 4, high);
+        simd_vector::Store(p, low);
+        simd_vector::Store(p + 4, high);
     }
     static F NarrowPair(D low, D high) {
         const F2 l = __builtin_convertvector(low, F2);
@@ -139,15 +129,15 @@ struct PortableOps {
 
 void DoubleSweepPortable(SweepMode mode, const float* held, float* a, float* b) {
     if (mode.gaussSeidel)
-        FieldKernels::GaussSeidelDoubleSweep(mode.overRelax, held, a, b);
+        field_kernels::GaussSeidelDoubleSweep(mode.overRelax, held, a, b);
     else
         field_vector::PlainDoubleSweep<PortableOps>(mode.overRelax, held, a, b);
 }
 
 }  // namespace
 
-const FieldKernels::KernelSet& FieldKernels::Baseline() {
-    static const KernelSet kernels{"baseline",
+const field_kernels::KernelSet& field_kernels::Baseline() {
+    static const KernelSet kernels{simd::Kernel::kBaseline,
                                    DoubleSweepPortable,
                                    field_vector::SumOfChanges<PortableOps>,
                                    field_vector::InterpolateFine<PortableOps>,
@@ -157,11 +147,8 @@ const FieldKernels::KernelSet& FieldKernels::Baseline() {
     return kernels;
 }
 
-void FieldKernels::GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b) {
+void field_kernels::GaussSeidelDoubleSweep(bool overRelax, const float* held, float* a, float* b) {
     field_vector::GaussSeidelDoubleSweep(overRelax, held, a, b);
 }
-
-bool FieldKernels::HasAvx2() { return false; }
-bool FieldKernels::HasAvx512() { return false; }
 
 #endif

@@ -39,6 +39,7 @@
 //   static unsigned FloatLastBits(D t): bit 29 of each lane
 
 #include "core/field/Grid.h"
+#include "core/simd/VectorHelpers.h"
 
 namespace {
 namespace field_vector {
@@ -49,30 +50,11 @@ constexpr int kInterior = kLast - 1;    // interior cells of a row: j from 1 to 
 constexpr double kWeight = static_cast<double>(1.3f);
 constexpr double kRest = static_cast<double>(1.0f - 1.3f);  // formed in float: -0.29999995
 
-// Every lane v (constants; V{} + v would turn -0 into +0).
-template <class V>
-inline V Splat(double v) {
-    V lanes;
-    for (int k = 0; k < static_cast<int>(sizeof(V) / sizeof(lanes[0])); ++k) lanes[k] = v;
-    return lanes;
-}
-
-template <class V>
-inline V LoadVector(const void* p) {
-    V v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class V>
-inline void StoreVector(void* p, V v) {
-    __builtin_memcpy(p, &v, sizeof v);
-}
-
-template <class D>
-constexpr int Lanes() {
-    return static_cast<int>(sizeof(D) / sizeof(double));
-}
+using simd_vector::LaneCount;
+using simd_vector::LaneIndex;
+using simd_vector::Load;
+using simd_vector::Splat;
+using simd_vector::Store;
 
 // Chunks of `width` cells over j from 1 to 99; the last chunk ends at 99 and
 // overlaps the one before. Only for kernels whose cells read nothing they
@@ -214,9 +196,9 @@ struct WavefrontGroup {
 template <class D>
 inline D ShiftUpOneLane(D low, D high) {
     // [low[W - 1], high[0], ..., high[W - 2]]
-    if constexpr (Lanes<D>() == 8) {
+    if constexpr (LaneCount<D>() == 8) {
         return __builtin_shufflevector(low, high, 7, 8, 9, 10, 11, 12, 13, 14);
-    } else if constexpr (Lanes<D>() == 4) {
+    } else if constexpr (LaneCount<D>() == 4) {
         return __builtin_shufflevector(low, high, 3, 4, 5, 6);
     } else {
         return __builtin_shufflevector(low, high, 1, 2);
@@ -226,9 +208,9 @@ inline D ShiftUpOneLane(D low, D high) {
 template <class D>
 inline D ShiftDownOneLane(D low, D high) {
     // [low[1], ..., low[W - 1], high[0]]
-    if constexpr (Lanes<D>() == 8) {
+    if constexpr (LaneCount<D>() == 8) {
         return __builtin_shufflevector(low, high, 1, 2, 3, 4, 5, 6, 7, 8);
-    } else if constexpr (Lanes<D>() == 4) {
+    } else if constexpr (LaneCount<D>() == 4) {
         return __builtin_shufflevector(low, high, 1, 2, 3, 4);
     } else {
         return __builtin_shufflevector(low, high, 1, 2);
@@ -277,19 +259,20 @@ inline void GaussSeidelGroup(const HeldCells& heldCells, const float* from, floa
     }
 
     D laneIndex[kVectors];
-    for (int v = 0; v < kVectors; ++v) {
-        for (int k = 0; k < W; ++k) laneIndex[v][k] = v * W + k;
-    }
+    for (int v = 0; v < kVectors; ++v) laneIndex[v] = LaneIndex<D>(v * W);
     const D quarter = Splat<D>(0.25), one = Splat<D>(1.0), count = Splat<D>(rows);
 
-    // A lane's last result starts as its row's top edge cell. The vectors
-    // start defined: a lane is written into a whole vector.
-    D last[kVectors]{}, below[kVectors];
+    // A lane's last result starts as its row's top edge cell. Each vector is
+    // loaded whole from the cells gathered beforehand: written lane by lane,
+    // it would be read before it holds anything.
+    D last[kVectors], below[kVectors];
     for (int v = 0; v < kVectors; ++v) {
+        double topEdge[W];
         for (int k = 0; k < W; ++k) {
             const int row = i0 + v * W + k;
-            last[v][k] = row <= kLast ? to[row * kSide] : 0.0;
+            topEdge[k] = row <= kLast ? to[row * kSide] : 0.0;
         }
+        last[v] = Load<D>(topEdge);
         below[v] = Ops::Load(&s.below[0][v * W]);
     }
     for (int t = 1; t < Group::kSteps - 1; ++t) {
@@ -444,7 +427,7 @@ inline BlockSteps AddSteps(const double* changes, typename Ops::D p, typename Op
     unsigned ties = 0, tieOddBelow = 0, stepOdd = 0;
     D blockSteps[kVectors];
     for (int v = 0; v < kVectors; ++v) {
-        const D t = p + LoadVector<D>(changes + v * W);
+        const D t = p + Load<D>(changes + v * W);
         const D rounded = Ops::Round(t);
         blockSteps[v] = rounded - p;
         tooLarge = Ops::OrNotLess(tooLarge, t, twoP);
@@ -559,7 +542,7 @@ inline float SumOfChanges(const float* a, const float* b) {
         ForRowChunks<W>([&](int j) {
             const int p = i * kSide + j;
             const D difference = Ops::Load(a + p) - Ops::Load(b + p);
-            StoreVector(changes + j - 1, __builtin_bit_cast(D, __builtin_bit_cast(U, difference) & magnitude));
+            Store(changes + j - 1, __builtin_bit_cast(D, __builtin_bit_cast(U, difference) & magnitude));
         });
         // A row at once as a rule; where it crosses a binade, block by block,
         // and the block that crosses change by change.
@@ -625,30 +608,29 @@ inline void FineRowPair(const float* up, float upFirst, const double* upWide, co
     const D quarter = Splat<D>(0.25);
     for (int b = 0;; b += NF) {
         if (b > kSide - 1 - NF) b = kSide - 1 - NF;  // the last chunk ends at b = 99
-        const F downHere = LoadVector<F>(down + b);
-        const F vertical = (downHere + LoadVector<F>(up + b)) * half;
+        const F downHere = Load<F>(down + b);
+        const F vertical = (downHere + Load<F>(up + b)) * half;
         D diagonal[2];
         for (int h = 0; h < 2; ++h) {
             const int q = b + h * W;
-            diagonal[h] =
-                (((LoadVector<D>(downWide + q + 1) + LoadVector<D>(upWide + q)) + LoadVector<D>(downWide + q)) +
-                 LoadVector<D>(upWide + q + 1)) *
-                quarter;
+            diagonal[h] = (((Load<D>(downWide + q + 1) + Load<D>(upWide + q)) + Load<D>(downWide + q)) +
+                           Load<D>(upWide + q + 1)) *
+                          quarter;
         }
         Ops::StoreInterleavedFloats(odd + 2 * b, vertical, Ops::NarrowPair(diagonal[0], diagonal[1]));
-        Ops::StoreInterleavedFloats(even + 2 * b, downHere, (LoadVector<F>(down + b + 1) + downHere) * half);
+        Ops::StoreInterleavedFloats(even + 2 * b, downHere, (Load<F>(down + b + 1) + downHere) * half);
         if (b == kSide - 1 - NF) break;
     }
     odd[0] = border.top;
     odd[1] = static_cast<float>(
         (((static_cast<double>(down[1]) + upFirst) + static_cast<double>(border.top)) + static_cast<double>(up[1])) *
         0.25);
-    odd[200] = (down[kLast] + up[kLast]) * 0.5f;
-    odd[201] = border.bottom;
+    odd[kFineSide - 2] = (down[kLast] + up[kLast]) * 0.5f;
+    odd[kFineSide - 1] = border.bottom;
     even[0] = border.top;
     even[1] = (down[1] + border.top) * 0.5f;
-    even[200] = down[kLast];
-    even[201] = border.bottom;
+    even[kFineSide - 2] = down[kLast];
+    even[kFineSide - 1] = border.bottom;
 }
 
 // Below 2^126 in magnitude (no infinity, no non-number): the float means of
@@ -665,7 +647,7 @@ inline bool WidenRow(const float* row, double* wide) {
     for (int b = 0; b + W <= kSide; b += W) {
         const D v = Ops::Load(row + b);
         small &= (v < limit) & (v > -limit);
-        StoreVector(wide + b, v);
+        Store(wide + b, v);
     }
     bool all = true;
     for (int k = 0; k < W; ++k) all &= small[k] != 0;
@@ -687,8 +669,8 @@ inline void EvenFineRowWide(const float* e, const FineBorder& border, float* out
         const D next = Ops::Load(e + b + 1);
         Ops::StoreInterleaved(out + 2 * b, here, (next + here) * Splat<D>(0.5));
     });
-    out[200] = e[kLast];
-    out[201] = border.bottom;
+    out[kFineSide - 2] = e[kLast];
+    out[kFineSide - 1] = border.bottom;
 }
 
 template <class Ops>
@@ -707,8 +689,8 @@ inline void OddFineRowWide(const float* up, float upFirst, const float* down, co
         const D diagonal = (((downNext + upHere) + downHere) + upNext) * Splat<D>(0.25);
         Ops::StoreInterleaved(out + 2 * b, vertical, diagonal);
     });
-    out[200] = static_cast<float>((static_cast<double>(down[kLast]) + up[kLast]) * 0.5);
-    out[201] = border.bottom;
+    out[kFineSide - 2] = static_cast<float>((static_cast<double>(down[kLast]) + up[kLast]) * 0.5);
+    out[kFineSide - 1] = border.bottom;
 }
 
 template <class Ops>
@@ -799,7 +781,7 @@ inline void ComputeField(const float* fine, float* field) {
     const float hi = FieldMagnitudeAndLargest<Ops>(fine, field);
     if (hi == 0.0f) return;  // a constant grid: all zero
     const F scale = Splat<F>(hi);
-    for (int p = 0; p < kWhole; p += NF) StoreVector(field + p, LoadVector<F>(field + p) / scale);
+    for (int p = 0; p < kWhole; p += NF) Store(field + p, Load<F>(field + p) / scale);
     for (int p = kWhole; p < kFineCells; ++p) field[p] = field[p] / hi;
 }
 
@@ -814,7 +796,7 @@ inline void NormalizeGrid(float* grid) {
 
     F low = Splat<F>(1000.0f);
     for (int p = 0; p < kWhole; p += NF) {
-        const F v = LoadVector<F>(grid + p);
+        const F v = Load<F>(grid + p);
         low = v < low ? v : low;
     }
     float lo = 1000.0f;
@@ -832,8 +814,8 @@ inline void NormalizeGrid(float* grid) {
     F high{};
     const F shift = Splat<F>(lo);
     for (int p = 0; p < kWhole; p += NF) {
-        const F v = LoadVector<F>(grid + p) - shift;
-        StoreVector(grid + p, v);
+        const F v = Load<F>(grid + p) - shift;
+        Store(grid + p, v);
         high = v > high ? v : high;
     }
     float hi = 0.0f;
@@ -845,7 +827,7 @@ inline void NormalizeGrid(float* grid) {
     // A constant grid has nothing to scale: it stays shifted, all zero.
     if (hi == 0.0f) return;
     const F scale = Splat<F>(hi);
-    for (int p = 0; p < kWhole; p += NF) StoreVector(grid + p, LoadVector<F>(grid + p) / scale);
+    for (int p = 0; p < kWhole; p += NF) Store(grid + p, Load<F>(grid + p) / scale);
     for (int p = kWhole; p < kFineCells; ++p) grid[p] = grid[p] / hi;
 }
 

@@ -6,10 +6,8 @@
 // The kernels of FieldKernels.h, which give the same bits as the plain loops
 // of FineGridReference.cpp.
 
-void InterpolateFine(const float* coarse, float* fine) {
-    FieldKernels::ForThisProcessor().interpolateFine(coarse, fine);
-}
+void InterpolateFine(const float* coarse, float* fine) { field_kernels::Active().interpolateFine(coarse, fine); }
 
-void NormalizeGrid(float* grid) { FieldKernels::ForThisProcessor().normalizeGrid(grid); }
+void NormalizeGrid(float* grid) { field_kernels::Active().normalizeGrid(grid); }
 
-void ComputeField(const float* fine, float* field) { FieldKernels::ForThisProcessor().computeField(fine, field); }
+void ComputeField(const float* fine, float* field) { field_kernels::Active().computeField(fine, field); }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFine = kFineSide;
 constexpr int kCoarse = kCoarseSide;
+constexpr int kLastInterior = kFine - 2;  // the interior rows and columns: 1 to 200
 
 float Coarse(const float* coarse, int i, int j) { return coarse[i * kCoarse + j]; }
 
@@ -43,15 +44,15 @@ void InterpolateFineReference(const float* coarse, float* fine) {
 
     // Interior: every value read is an even cell or a border cell, never one
     // written here, so the rows can be filled by parity.
-    for (int r = 1; r <= 200; ++r) {
+    for (int r = 1; r <= kLastInterior; ++r) {
         float* row = fine + r * kFine;
         if (r % 2 == 0) {
             // Odd columns between two even cells of the same row.
-            for (int c = 1; c <= 200; c += 2) row[c] = Mean2(row[c + 1], row[c - 1]);
+            for (int c = 1; c <= kLastInterior; c += 2) row[c] = Mean2(row[c + 1], row[c - 1]);
         } else {
             const float* up = row - kFine;    // R - 1
             const float* down = row + kFine;  // R + 1
-            for (int c = 1; c <= 200; ++c) {
+            for (int c = 1; c <= kLastInterior; ++c) {
                 if (c % 2 == 0) {
                     row[c] = Mean2(down[c], up[c]);
                 } else {
@@ -79,20 +80,24 @@ void NormalizeGridReference(float* grid) {
     for (int p = 0; p < kFineCells; ++p) grid[p] = grid[p] / hi;
 }
 
-void ComputeFieldReference(const float* fine, float* field) {
+void FieldMagnitudeReference(const float* fine, float* field) {
     for (int p = 0; p < kFineCells; ++p) field[p] = 0.0f;
     // Central differences over two cells, not divided by the spacing; the
     // border (R or C equal to 0 or 201) stays 0.
-    for (int r = 1; r <= 200; ++r) {
+    for (int r = 1; r <= kLastInterior; ++r) {
         const float* row = fine + r * kFine;
         const float* up = row - kFine;
         const float* down = row + kFine;
         float* out = field + r * kFine;
-        for (int c = 1; c <= 200; ++c) {
+        for (int c = 1; c <= kLastInterior; ++c) {
             const double dx = static_cast<double>(down[c]) - up[c];
             const double dy = static_cast<double>(row[c + 1]) - row[c - 1];
             out[c] = static_cast<float>(std::sqrt(dx * dx + dy * dy));
         }
     }
+}
+
+void ComputeFieldReference(const float* fine, float* field) {
+    FieldMagnitudeReference(fine, field);
     NormalizeGridReference(field);
 }

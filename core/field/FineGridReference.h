@@ -10,4 +10,7 @@
 
 void InterpolateFineReference(const float* coarse, float* fine);
 void NormalizeGridReference(float* grid);
+// The field magnitude with its border at 0, before the normalisation.
+void FieldMagnitudeReference(const float* fine, float* field);
+// FieldMagnitudeReference, then NormalizeGridReference.
 void ComputeFieldReference(const float* fine, float* field);

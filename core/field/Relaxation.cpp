@@ -9,9 +9,9 @@
 namespace {
 
 constexpr int kSide = kCoarseSide;
-constexpr float kWallScale = 1.0f / 99.0f;     // wall charge to potential
-constexpr float kMeanScale = 1.0f / 10201.0f;  // the mean counts every cell of the grid
-constexpr int kLast = kCoarseSide - 1;         // index of the right and bottom edges
+constexpr float kWallScale = 1.0f / 99.0f;                             // wall charge to potential
+constexpr float kMeanScale = 1.0f / static_cast<float>(kCoarseCells);  // the mean counts every cell of the grid
+constexpr int kLast = kCoarseSide - 1;                                 // index of the right and bottom edges
 
 // trunc(coordinate) / 2, or false when the coordinate is not a number or so
 // far out that the conversion to int would be undefined.
@@ -28,15 +28,6 @@ float WallValue(float charge) {
 }
 
 }  // namespace
-
-bool SweepModeForMethod(int method, SweepMode& mode) {
-    switch (method) {
-    case 0: mode = {false, false}; return true;
-    case 1: mode = {true, false}; return true;
-    case 2: mode = {true, true}; return true;
-    default: return false;
-    }
-}
 
 void BuildSourceGrid(const float* x, const float* y, int electrons, const WallCharges& walls, float* source) {
     for (int p = 0; p < kCoarseCells; ++p) source[p] = 0.0f;
@@ -72,9 +63,9 @@ void BuildSourceGrid(const float* x, const float* y, int electrons, const WallCh
 }
 
 void DoubleSweep(SweepMode mode, const float* held, float* a, float* b) {
-    FieldKernels::ForThisProcessor().doubleSweep(mode, held, a, b);
+    field_kernels::Active().doubleSweep(mode, held, a, b);
 }
 
-float SumOfChanges(const float* a, const float* b) { return FieldKernels::ForThisProcessor().sumOfChanges(a, b); }
+float SumOfChanges(const float* a, const float* b) { return field_kernels::Active().sumOfChanges(a, b); }
 
 float MeanChange(float changeSum) { return static_cast<float>(static_cast<double>(changeSum) * kMeanScale); }

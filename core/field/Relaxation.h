@@ -3,6 +3,7 @@
 
 #include "core/field/Grid.h"
 #include "core/settings/Region.h"
+#include "core/settings/RelaxMethod.h"
 
 // The relaxation solver's pieces, as free functions over 101 x 101 coarse grids.
 //
@@ -22,17 +23,6 @@
 //     of the smooth error further.
 // The mean absolute change of a double sweep decides when to stop. Every
 // average is summed in double and rounded once to float when stored.
-
-// The sweep order a relaxation method uses.
-struct SweepMode {
-    bool gaussSeidel = false;
-    bool overRelax = false;
-};
-
-// Method 0 "Direct+SOR" sweeps plainly, 1 "Normal" in Gauss-Seidel order, 2
-// "Directional" in Gauss-Seidel order with over-relaxation. False for an
-// unknown method, which leaves the mode as it was.
-bool SweepModeForMethod(int method, SweepMode& mode);
 
 // The source grid: 0 inside, a 3 x 3 block of 1.0 around each electron's cell
 // (cells outside the grid skipped; a coordinate that is not a number or lies

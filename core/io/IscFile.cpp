@@ -26,24 +26,10 @@ std::string_view Trim(std::string_view s) {
 }
 
 // A token as the user may see it in a message: quoted, short, and with
-// anything that is not printable shown as \xNN.
+// anything that is not printable escaped.
 std::string Quote(std::string_view token) {
     constexpr std::size_t kShown = 24;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < token.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(token[i]);
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    if (token.size() > kShown) out += "...";
-    out += '"';
-    return out;
+    return QuotedText(token, kShown);
 }
 
 // A number as the file writes it: the user finds it again in the file, and a
@@ -178,6 +164,9 @@ private:
         if (!tooLarge && !std::isfinite(value))
             return Fail(lineNo, std::string(name) + " is not a finite number: " + Quote(token));
         const auto narrowed = static_cast<float>(value);
+        if (!tooLarge && value > 0.0 && value < kRegionSize && !InsideRegion(narrowed))
+            return Fail(lineNo, std::string(name) + " = " + AsWritten(token) + " rounds to " + FormatNumber(narrowed) +
+                                    " in single precision, on the wall (it must lie strictly between 0 and 202)");
         if (tooLarge || !InsideRegion(narrowed))
             return Fail(lineNo, std::string(name) + " = " + AsWritten(token) +
                                     " is outside the region (it must lie strictly between 0 and 202)");

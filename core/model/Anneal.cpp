@@ -10,6 +10,7 @@
 
 #include "core/model/ChargeSystem.h"
 #include "core/model/ElectronCount.h"
+#include "core/model/Polish.h"
 
 namespace {
 
@@ -20,10 +21,11 @@ constexpr double kMaxStepLength = 3.0;
 // settled, and the annealing ends.
 constexpr float kSettledDisplacement = 0.1f;
 
-// Coordinates inside [1, 201] stay; the rest fold back by whole periods of 201.
-constexpr float kFoldLow = 1.0f;
-constexpr float kFoldHigh = 201.0f;
-constexpr double kFoldPeriod = 201.0;
+// Coordinates inside polish's box [1, 201] stay; the rest fold back by whole
+// periods of 201.
+constexpr float kFoldLow = kPolishLow;
+constexpr float kFoldHigh = kPolishHigh;
+constexpr double kFoldPeriod = kRegionSize - kFoldLow;
 
 float FoldCoordinate(float v) {
     if (v >= kFoldLow && v <= kFoldHigh) {
@@ -55,7 +57,7 @@ void CChargeSystem::AnnealStep() {
     m_fCurrentEnergy = m_fEnergy = ComputeEnergy();
 
     // The step length starts afresh at every step.
-    const double fullStep = 202.0 / static_cast<double>(n);
+    const double fullStep = static_cast<double>(kRegionSize) / static_cast<double>(n);
     m_fStepY = static_cast<float>(fullStep < kMaxStepLength ? fullStep : kMaxStepLength);
     m_fStepX = m_fStepY;
 

@@ -70,12 +70,7 @@ void CChargeSystem::Reset() {
     m_bFieldReady = 0;
     m_bRelaxDone = 0;
     m_bGridsBuilt = 0;
-    // An unknown method keeps the flags as they were.
-    SweepMode mode;
-    if (SweepModeForMethod(m_pSettings->m_nMethod, mode)) {
-        m_bGaussSeidel = mode.gaussSeidel ? 1 : 0;
-        m_bOverRelax = mode.overRelax ? 1 : 0;
-    }
+    TakeSweepOfMethod();
     m_nRelaxSweeps = 0;
     m_nAnnealSteps = 0;
     GenerateCharges();

@@ -10,6 +10,7 @@
 #include "core/model/MersenneTwister.h"
 #include "core/model/Polish.h"
 #include "core/settings/ChargeSettings.h"
+#include "core/settings/RelaxMethod.h"
 
 // Activity state of the simulation, read through GetState.
 enum ChargeSystemState : int { StateIdle = 0, StateAnnealing = 1, StateRelaxing = 2 };
@@ -60,6 +61,13 @@ public:
     // --- relaxation and field (core/model/Relax.cpp, over core/field)
     void RelaxStep();
     void PublishPotential();
+    // The settings' method decides the sweep order; an unknown method keeps
+    // the order as it was.
+    void TakeSweepOfMethod();
+    // The sweep order in force and the method it belongs to: what the last
+    // relaxation ran (or the next will run, once its grids are built).
+    SweepMode Sweep() const { return {m_bGaussSeidel != 0, m_bOverRelax != 0}; }
+    RelaxMethod MethodInUse() const { return MethodOfSweep(Sweep()); }
 
     // the grid functions of core/field, under the names the simulation gives them
     static void InterpolateFine(const float* coarse, float* fine);

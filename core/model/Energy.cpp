@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/Energy.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,11 +10,11 @@
 #include "core/model/ElectronCount.h"
 #include "core/model/EnergyKernels.h"
 #include "core/model/EnergyTerms.h"
+#include "core/simd/KernelChoice.h"
 
 namespace {
 
-using EnergyKernels::EnergyFunction;
-using EnergyKernels::kLanes;
+using energy_kernels::kLanes;
 
 // The formula as it reads, in double, for positions the kernels leave out:
 // an electron on or beyond a wall line, or two at one point. Those energies
@@ -31,7 +30,7 @@ float StraightLoops(const float* x, const float* y, int n, const WallCharges& wa
             pair += 1.0 / std::sqrt(dx * dx + dy * dy);
         }
     }
-    const float perLength = 1.0f / 202.0f;
+    const float perLength = 1.0f / kRegionSize;
     const double top = static_cast<double>(walls.top) * perLength;
     const double bottom = static_cast<double>(walls.bottom) * perLength;
     const double left = static_cast<double>(walls.left) * perLength;
@@ -43,8 +42,8 @@ float StraightLoops(const float* x, const float* y, int n, const WallCharges& wa
     for (int i = 0; i < n; ++i) {
         const double px = x[i];
         const double py = y[i];
-        const double toRight = 202.0 - px;
-        const double toBottom = 202.0 - py;
+        const double toRight = kRegionSize - px;
+        const double toBottom = kRegionSize - py;
         wall += top * segment(px, toRight, py);
         wall += bottom * segment(px, toRight, toBottom);
         wall += left * segment(py, toBottom, px);
@@ -115,7 +114,7 @@ inline Exact Times(const Exact& x, const Exact& c) {
 // (the pair lanes hold 1/sqrt(2 r^2)) and by 100 are taken exactly enough, so
 // only the final rounding remains. The sum of two electrons at one point is
 // infinite: false then.
-bool Finish(const EnergyKernels::EnergySums& sums, float& energy) {
+bool Finish(const energy_kernels::EnergySums& sums, float& energy) {
     constexpr Exact kSqrt2{1.4142135623730951, -9.6672933134529135e-17};
     constexpr Exact kHundred{100.0, 0.0};
     double hi = 0.0, lo = 0.0;
@@ -135,13 +134,10 @@ bool Finish(const EnergyKernels::EnergySums& sums, float& energy) {
     return true;
 }
 
-std::atomic<EnergyFunction> g_selected{nullptr};
-std::atomic<const char*> g_selectedName{nullptr};
-
 }  // namespace
 
-float EnergyKernels::EnergyFromSums(SumsFunction sumsOf, const float* x, const float* y, int n,
-                                    const WallCharges& walls) {
+float energy_kernels::EnergyFromSums(SumsFunction sumsOf, const float* x, const float* y, int n,
+                                     const WallCharges& walls) {
     if (n < 1 || n > MAX_ELECTRONS) return StraightLoops(x, y, n, walls);
     alignas(64) double xs[MAX_ELECTRONS + kLanes];  // padded, see SumsFunction
     alignas(64) double ys[MAX_ELECTRONS + kLanes];
@@ -156,7 +152,7 @@ float EnergyKernels::EnergyFromSums(SumsFunction sumsOf, const float* x, const f
     // The lanes past n read the centre of the square; their terms are dropped.
     for (int i = n; i % kLanes != 0; ++i) xs[i] = ys[i] = 0.5 * kRegionSize;
 
-    const float perLength = 1.0f / 202.0f;
+    const float perLength = 1.0f / kRegionSize;
     const double charges[4] = {
         static_cast<double>(walls.top) * perLength, static_cast<double>(walls.bottom) * perLength,
         static_cast<double>(walls.left) * perLength, static_cast<double>(walls.right) * perLength};
@@ -167,60 +163,36 @@ float EnergyKernels::EnergyFromSums(SumsFunction sumsOf, const float* x, const f
     return energy;
 }
 
-float EnergyKernels::ComputeEnergyBaseline(const float* x, const float* y, int n, const WallCharges& walls) {
+float energy_kernels::ComputeEnergyBaseline(const float* x, const float* y, int n, const WallCharges& walls) {
     return EnergyFromSums(SumsBaseline, x, y, n, walls);
 }
 
-float EnergyKernels::ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges& walls) {
+float energy_kernels::ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges& walls) {
     return EnergyFromSums(SumsAvx2, x, y, n, walls);
 }
 
-float EnergyKernels::ComputeEnergyAvx512(const float* x, const float* y, int n, const WallCharges& walls) {
+float energy_kernels::ComputeEnergyAvx512(const float* x, const float* y, int n, const WallCharges& walls) {
     return EnergyFromSums(SumsAvx512, x, y, n, walls);
 }
 
-float ComputeEnergyOf(const float* x, const float* y, int n, const WallCharges& walls) {
-    if (const EnergyFunction selected = g_selected.load(std::memory_order_relaxed)) return selected(x, y, n, walls);
-    // Chosen once: the processor does not change under a running program.
-    static const EnergyKernels::Choice choice = EnergyKernels::ChooseForThisProcessor();
-    return (n <= EnergyKernels::kFewElectrons ? choice.few : choice.many)(x, y, n, walls);
-}
-
-EnergyKernels::Choice EnergyKernels::ChooseForThisProcessor() {
-    if (HasAvx512()) return {ComputeEnergyAvx512, ComputeEnergyAvx512};
-    if (HasAvx2()) return {ComputeEnergyAvx2, ComputeEnergyAvx2};
-    return {ComputeEnergyBaseline, ComputeEnergyBaseline};
-}
-
-EnergyKernels::Selection EnergyKernels::SelectByName(const char* name) {
-    const struct {
-        const char* name;
-        EnergyFunction energy;
-        bool (*available)();
-    } kernels[] = {
-        {"reference", ComputeEnergyReference, [] { return true; }},
-        {"baseline", ComputeEnergyBaseline, [] { return true; }},
-        {"avx2", ComputeEnergyAvx2, HasAvx2},
-        {"avx512", ComputeEnergyAvx512, HasAvx512},
-    };
-    for (const auto& k : kernels) {
-        if (std::strcmp(name, k.name) != 0) continue;
-        if (!k.available()) return Selection::kUnsupported;
-        g_selected.store(k.energy, std::memory_order_relaxed);
-        g_selectedName.store(k.name, std::memory_order_relaxed);
-        return Selection::kSelected;
+energy_kernels::EnergyFunction energy_kernels::BuildOf(simd::Kernel kernel) {
+    switch (kernel) {
+    case simd::Kernel::kReference: return ComputeEnergyReference;
+    case simd::Kernel::kBaseline: return ComputeEnergyBaseline;
+    case simd::Kernel::kAvx2: return ComputeEnergyAvx2;
+    case simd::Kernel::kAvx512: return ComputeEnergyAvx512;
     }
-    return Selection::kUnknown;
+    return ComputeEnergyBaseline;
 }
 
-void EnergyKernels::SelectAutomatically() {
-    g_selected.store(nullptr, std::memory_order_relaxed);
-    g_selectedName.store(nullptr, std::memory_order_relaxed);
+simd::KernelChoice& energy_kernels::Choice() {
+    static simd::KernelChoice choice({kEnergyKernelVariable, simd::kKernelVariable});
+    return choice;
 }
 
-const char* EnergyKernels::SelectedName() { return g_selectedName.load(std::memory_order_relaxed); }
-
-const char* EnergyKernels::KernelNames() { return "reference, baseline, avx2, avx512"; }
+float ComputeEnergyOf(const float* x, const float* y, int n, const WallCharges& walls) {
+    return energy_kernels::BuildOf(energy_kernels::Choice().Active())(x, y, n, walls);
+}
 
 float CChargeSystem::ComputeEnergy() {
     const CChargeSettings& s = *m_pSettings;

@@ -25,13 +25,13 @@ struct Avx2Ops {
 
 }  // namespace
 
-void EnergyKernels::SumsAvx2(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+void energy_kernels::SumsAvx2(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
     energy_vector::LaneSums<Avx2Ops>(xs, ys, n, perLength, sums);
 }
 
 #else
 
-void EnergyKernels::SumsAvx2(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+void energy_kernels::SumsAvx2(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
     SumsReference(xs, ys, n, perLength, sums);
 }
 

@@ -27,13 +27,13 @@ struct Avx512Ops {
 
 }  // namespace
 
-void EnergyKernels::SumsAvx512(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+void energy_kernels::SumsAvx512(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
     energy_vector::LaneSums<Avx512Ops>(xs, ys, n, perLength, sums);
 }
 
 #else
 
-void EnergyKernels::SumsAvx512(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+void energy_kernels::SumsAvx512(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
     SumsReference(xs, ys, n, perLength, sums);
 }
 

@@ -23,29 +23,16 @@ struct Sse2Ops {
 
 }  // namespace
 
-void EnergyKernels::SumsBaseline(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+void energy_kernels::SumsBaseline(const double* xs, const double* ys, int n, const double* perLength,
+                                  EnergySums& sums) {
     energy_vector::LaneSums<Sse2Ops>(xs, ys, n, perLength, sums);
-}
-
-bool EnergyKernels::HasAvx2() {
-    // May run during static initialisation (the simulation computes its first
-    // energy in its constructor), before the processor model is filled in.
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
-bool EnergyKernels::HasAvx512() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f");
 }
 
 #else
 
-void EnergyKernels::SumsBaseline(const double* xs, const double* ys, int n, const double* perLength, EnergySums& sums) {
+void energy_kernels::SumsBaseline(const double* xs, const double* ys, int n, const double* perLength,
+                                  EnergySums& sums) {
     SumsReference(xs, ys, n, perLength, sums);
 }
-
-bool EnergyKernels::HasAvx2() { return false; }
-bool EnergyKernels::HasAvx512() { return false; }
 
 #endif

@@ -10,7 +10,7 @@ namespace {
 constexpr double kScale = 100.0;
 constexpr double kLength = kRegionSize;
 // The float nearest 1/202, as the energy kernel multiplies by it.
-constexpr double kInverseLength = static_cast<double>(1.0f / 202.0f);
+constexpr double kInverseLength = static_cast<double>(1.0f / kRegionSize);
 
 // A wall of factor c at distance d, its foot s along it: the energy, and the
 // derivatives by s and by d added to ds and dd. The two asinh terms share the

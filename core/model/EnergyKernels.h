@@ -2,51 +2,31 @@
 #pragma once
 
 #include "core/model/Energy.h"
+#include "core/simd/Kernel.h"
 
-// The builds of the energy behind ComputeEnergyOf, visible so the tests can
-// run each one whatever the processor picks. Every one returns the same float
-// for the same positions, on every x86-64 processor: they add the same terms
-// in the same order (EnergyVector.h) and finish alike (Energy.cpp).
-namespace EnergyKernels {
-
-// True where the processor and the system support AVX2.
-bool HasAvx2();
-// True where the processor and the system support AVX-512 (the foundation set).
-bool HasAvx512();
+// The builds of the energy behind ComputeEnergyOf, one per kind of
+// simd::Kernel, visible so the tests can run each one whatever the processor
+// picks. Every one returns the same float for the same positions, on every
+// x86-64 processor: they add the same terms in the same order (EnergyVector.h)
+// and finish alike (Energy.cpp). ComputeEnergyReference is the reference build.
+namespace energy_kernels {
 
 // Two doubles a vector: runs on every x86-64 processor.
 float ComputeEnergyBaseline(const float* x, const float* y, int n, const WallCharges& walls);
-
-// Four doubles a vector. Call only where HasAvx2() is true.
+// Four doubles a vector; only where simd::CanRun says so.
 float ComputeEnergyAvx2(const float* x, const float* y, int n, const WallCharges& walls);
-
-// Eight doubles a vector. Call only where HasAvx512() is true.
+// Eight doubles a vector; only where simd::CanRun says so.
 float ComputeEnergyAvx512(const float* x, const float* y, int n, const WallCharges& walls);
 
 using EnergyFunction = float (*)(const float* x, const float* y, int n, const WallCharges& walls);
 
-// The kernels ComputeEnergyOf uses on this processor: the widest, for few
-// electrons and for many (the eight lanes of the sums suit every width
-// alike). They all give the same result; only the time differs.
-inline constexpr int kFewElectrons = 16;
-struct Choice {
-    EnergyFunction few;  // up to kFewElectrons
-    EnergyFunction many;
-};
-Choice ChooseForThisProcessor();
+// The build of that kind.
+EnergyFunction BuildOf(simd::Kernel kernel);
 
-// A testing seam: from now on ComputeEnergyOf uses the kernel of this name
-// ("reference", "baseline", "avx2" or "avx512") for every count; an unknown
-// name, or one this processor cannot run, changes nothing. Meant for
-// start-up, before any energy is computed.
-enum class Selection { kSelected, kUnknown, kUnsupported };
-Selection SelectByName(const char* name);
-// Back to the kernels ChooseForThisProcessor picks.
-void SelectAutomatically();
-// The name of the kernel SelectByName put in force, or nullptr.
-const char* SelectedName();
-// The names SelectByName knows, for messages: "reference, baseline, avx2, avx512".
-const char* KernelNames();
+// The family's choice of build. IONOSCAPE_ENERGY_KERNEL, the override's older
+// name, kept for the energy alone, comes before IONOSCAPE_KERNEL.
+inline constexpr const char* kEnergyKernelVariable = "IONOSCAPE_ENERGY_KERNEL";
+simd::KernelChoice& Choice();
 
 // --- The pieces every kernel is made of.
 
@@ -77,4 +57,4 @@ void SumsAvx512(const double* xs, const double* ys, int n, const double* perLeng
 // takes the sums and rounds their total, times 100, once to float.
 float EnergyFromSums(SumsFunction sums, const float* x, const float* y, int n, const WallCharges& walls);
 
-}  // namespace EnergyKernels
+}  // namespace energy_kernels

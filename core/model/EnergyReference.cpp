@@ -16,8 +16,8 @@ struct ScalarOps {
 
 }  // namespace
 
-void EnergyKernels::SumsReference(const double* xs, const double* ys, int n, const double* perLength,
-                                  EnergySums& sums) {
+void energy_kernels::SumsReference(const double* xs, const double* ys, int n, const double* perLength,
+                                   EnergySums& sums) {
     for (int k = 0; k < kLanes; ++k) sums.pair[k] = sums.pairError[k] = sums.wall[k] = 0.0;
 
     for (int i = 0; i < n - 1; ++i) {
@@ -36,5 +36,5 @@ void EnergyKernels::SumsReference(const double* xs, const double* ys, int n, con
 }
 
 float ComputeEnergyReference(const float* x, const float* y, int n, const WallCharges& walls) {
-    return EnergyKernels::EnergyFromSums(EnergyKernels::SumsReference, x, y, n, walls);
+    return energy_kernels::EnergyFromSums(energy_kernels::SumsReference, x, y, n, walls);
 }

@@ -14,13 +14,10 @@
 //   shape)
 //   static D Sqrt(D)
 
+#include "core/settings/Region.h"
+
 namespace {
 namespace energy_terms {
-
-template <class D>
-inline D Constant(double v) {
-    return D{} + v;
-}
 
 // 1/sqrt(2 r2) for a normal positive r2, within about one unit in the last
 // place, for K values at once (the pair sums carry 1/sqrt(2 r2) and the finish
@@ -113,8 +110,8 @@ inline typename Ops::D LogOfQuotient(typename Ops::D num, typename Ops::D den) {
 template <class Ops>
 inline typename Ops::D WallPotential(typename Ops::D x, typename Ops::D y, const double* perLength) {
     using D = typename Ops::D;
-    const D toRight = 202.0 - x;
-    const D toBottom = 202.0 - y;
+    const D toRight = static_cast<double>(kRegionSize) - x;
+    const D toBottom = static_cast<double>(kRegionSize) - y;
     const D xx = x * x, yy = y * y, rr = toRight * toRight, bb = toBottom * toBottom;
     const D cornerTopLeft = Ops::Sqrt(xx + yy);
     const D cornerTopRight = Ops::Sqrt(rr + yy);

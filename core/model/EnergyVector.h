@@ -23,36 +23,22 @@
 
 #include "core/model/EnergyKernels.h"
 #include "core/model/EnergyTerms.h"
+#include "core/simd/VectorHelpers.h"
 
 namespace {
 namespace energy_vector {
 
-using EnergyKernels::kLanes;
+using energy_kernels::kLanes;
 
-template <class D>
-inline D Load(const double* p) {
-    D v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class D>
-inline void Store(double* p, D v) {
-    __builtin_memcpy(p, &v, sizeof v);
-}
-
-// Lanes first, first + 1, ... as a double vector.
-template <class D>
-inline D LaneIndex(int first) {
-    D v{};
-    for (int k = 0; k < static_cast<int>(sizeof(D) / sizeof(double)); ++k) v[k] = first + k;
-    return v;
-}
+using simd_vector::LaneIndex;
+using simd_vector::Load;
+using simd_vector::Splat;
+using simd_vector::Store;
 
 // Reads xs and ys up to the next multiple of eight past n (the padding).
 template <class Ops>
 inline void LaneSums(const double* xs, const double* ys, int n, const double* perLength,
-                     EnergyKernels::EnergySums& sums) {
+                     energy_kernels::EnergySums& sums) {
     using D = typename Ops::D;
     constexpr int W = Ops::kWidth;
     constexpr int V = kLanes / W;  // vectors a chunk of eight lanes
@@ -64,7 +50,7 @@ inline void LaneSums(const double* xs, const double* ys, int n, const double* pe
 
     D lanes[V];  // lane numbers of each vector of a chunk, 0 to 7
     for (int v = 0; v < V; ++v) lanes[v] = LaneIndex<D>(v * W);
-    const D electrons = energy_terms::Constant<D>(n);
+    const D electrons = Splat<D>(n);
 
     // The pair term, kRows rows at a time (a multiple of eight rows starts at
     // the block's first chunk): they share the loads of each chunk, and their
@@ -80,9 +66,9 @@ inline void LaneSums(const double* xs, const double* ys, int n, const double* pe
         D row[kRows][V];
 #pragma GCC unroll 8
         for (int r = 0; r < kRows; ++r) {
-            xi[r] = energy_terms::Constant<D>(xs[i0 + r]);
-            yi[r] = energy_terms::Constant<D>(ys[i0 + r]);
-            rowIndex[r] = energy_terms::Constant<D>(i0 + r);
+            xi[r] = Splat<D>(xs[i0 + r]);
+            yi[r] = Splat<D>(ys[i0 + r]);
+            rowIndex[r] = Splat<D>(i0 + r);
 #pragma GCC unroll 8
             for (int v = 0; v < V; ++v) row[r][v] = D{};
         }

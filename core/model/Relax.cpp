@@ -14,11 +14,7 @@ namespace {
 // The method in the settings decides the sweep order whenever a relaxation
 // builds its grids; a resumed relaxation keeps the order it started with.
 void BuildGrids(CChargeSystem& s) {
-    SweepMode mode{s.m_bGaussSeidel != 0, s.m_bOverRelax != 0};
-    if (SweepModeForMethod(s.m_pSettings->m_nMethod, mode)) {
-        s.m_bGaussSeidel = mode.gaussSeidel ? 1 : 0;
-        s.m_bOverRelax = mode.overRelax ? 1 : 0;
-    }
+    s.TakeSweepOfMethod();
     BuildSourceGrid(s.m_x, s.m_y, ElectronsInUse(s.m_pSettings->m_nElectrons), s.m_pSettings->Walls(), s.m_sourceGrid);
     for (int p = 0; p < kCoarseCells; ++p) s.m_coarseGrid[p] = s.m_sourceGrid[p];
     for (int p = 0; p < kCoarseCells; ++p) s.m_relaxGridB[p] = s.m_coarseGrid[p];
@@ -33,13 +29,20 @@ std::int16_t FinishupCount(int requested) {
 
 }  // namespace
 
+void CChargeSystem::TakeSweepOfMethod() {
+    SweepMode mode = Sweep();
+    if (!SweepModeForMethod(m_pSettings->m_nMethod, mode)) return;
+    m_bGaussSeidel = mode.gaussSeidel ? 1 : 0;
+    m_bOverRelax = mode.overRelax ? 1 : 0;
+}
+
 void CChargeSystem::RelaxStep() {
     m_nState = StateRelaxing;
     if (!m_bGridsBuilt) BuildGrids(*this);
 
     // The sweeps hold the source's electron cells, not whatever cell of the
     // published potential has come to 1.0.
-    DoubleSweep({m_bGaussSeidel != 0, m_bOverRelax != 0}, m_sourceGrid, m_relaxGridA, m_relaxGridB);
+    DoubleSweep(Sweep(), m_sourceGrid, m_relaxGridA, m_relaxGridB);
     m_nRelaxSweeps += 2;  // the step's own half-sweeps; finish-up passes count in m_nRelaxPasses
 
     // Convergence: the mean absolute change over the interior, divided by all

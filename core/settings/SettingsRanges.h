@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/settings/RelaxMethod.h"
+
 // The ranges the Settings dialog accepts, inclusive at both ends. The command
 // line refuses values outside them too.
 namespace SettingsRanges {
@@ -16,6 +18,6 @@ inline constexpr int kRatioMin = 0;
 inline constexpr int kRatioMax = 1000;
 inline constexpr float kToleranceMin = 1e-9f;
 inline constexpr float kToleranceMax = 1.0f;
-inline constexpr int kMethodCount = 3;
+inline constexpr int kMethodCount = kRelaxMethodCount;
 inline constexpr int kFinishupChoices[] = {0, 25, 50, 75, 100};
 }  // namespace SettingsRanges

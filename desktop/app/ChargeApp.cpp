@@ -8,12 +8,14 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/CommandTable.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/RecentFileList.h"
+#include "desktop/app/RelaxationRun.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/UserPrompts.h"
 #include "desktop/views/ElectronChargesView.h"
@@ -39,7 +41,8 @@ CChargeApp::CChargeApp(std::optional<std::uint32_t> seed)
     g_pChargesView = nullptr;
     g_pPotentialView = nullptr;
     g_pFieldView = nullptr;
-    g_bPotentialValid = 0;
+    MakeRuns();
+    connect(&m_maps, &CMapOptionsHolder::changed, this, &CChargeApp::OnMapOptionsChanged);
 
     // One tick per displayed frame.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -60,7 +63,7 @@ CChargeApp::~CChargeApp() {
 bool CChargeApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame = std::make_unique<CMainFrame>();
     m_pWindows = std::make_unique<CWindowTable>(m_pMainFrame->MdiArea(), *m_pSystem);
-    g_bPotentialValid = 0;
+    m_records.SetFrame(m_pMainFrame.get());
 
     CreateActions();
     connect(m_pWindows.get(), &CWindowTable::windowsChanged, this, &CChargeApp::UpdateMenu);
@@ -91,8 +94,6 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
     if (!opened) OnFileNew();
 
     m_pMainFrame->show();
-    m_bAnnealing = 0;
-    m_bRelaxing = 0;
     // Without a file the first File New's charges are replaced by a second
     // set; an opened file keeps its charges.
     if (!opened) OnFileNew();
@@ -118,22 +119,21 @@ void CChargeApp::CreateActions() {
             if (!group) group = new QActionGroup(frame);
             group->addAction(action);
         }
+        // The item's value in its group: a zoom, a spacing, a palette, a recent file.
+        action->setData(spec.value);
         // Keys work whichever menu is shown.
         frame->addAction(action);
-        if (spec.handler) {
-            // A result line stays on screen until the next command.
-            connect(action, &QAction::triggered, m_pMainFrame.get(), [frame] { frame->SetResultText(QString()); });
-            connect(action, &QAction::triggered, this, spec.handler);
-            connect(action, &QAction::triggered, this, &CChargeApp::RefreshCommandState);
-        } else {
-            action->setEnabled(false);  // an item nothing answers
-        }
+        // A result line stays on screen until the next command.
+        connect(action, &QAction::triggered, m_pMainFrame.get(), [frame] { frame->SetResultText(QString()); });
+        connect(action, &QAction::triggered, this, [this, action, handler = spec.handler] { handler(*this, *action); });
+        connect(action, &QAction::triggered, this, &CChargeApp::RefreshCommandState);
         m_actions.insert(spec.id, action);
     }
     frame->SetMenus(IDR_MAINFRAME, BuildMenu(IDR_MAINFRAME, frame, m_actions));
     frame->SetMenus(IDR_CHILDMENU, BuildMenu(IDR_CHILDMENU, frame, m_actions));
     frame->ShowMenu(IDR_MAINFRAME);
     UpdateRecentFileActions();
+    UpdateMapChecks();
 }
 
 // Stores the view found in its kind's global pointer.
@@ -157,8 +157,8 @@ void CChargeApp::FindOrCreateView(WindowKind kind) {
         connect(view, &QObject::destroyed, this, &CChargeApp::OnMapLeft);
     }
     Remember(kind, view);
-    view->SetPictureOptions(PictureOptionsFor(kind));
-    if (m_nZoom != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
+    view->SetPictureOptions(m_maps.PictureOptionsFor(kind));
+    if (Zoom() != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
 }
 
 CElectronChargesView* CChargeApp::LookUpChargesView() {
@@ -184,11 +184,11 @@ void CChargeApp::RefreshCommandState() {
 }
 
 void CChargeApp::UpdateCommandUI() {
-    if (QAction* field = Action(ID_SIMULATION_FIELD)) field->setEnabled(g_bPotentialValid != 0);
-    if (QAction* stop = Action(ID_SIMULATION_STOP))
-        stop->setEnabled(!(m_pSystem->m_bAnnealDone && m_pSystem->m_bRelaxDone) || IsPolishPending());
+    if (QAction* field = Action(ID_SIMULATION_FIELD)) field->setEnabled(RunOf<CRelaxationRun>().PotentialValid());
+    const bool stoppable = std::any_of(m_runs.begin(), m_runs.end(), [](const auto& run) { return run->OffersStop(); });
+    if (QAction* stop = Action(ID_SIMULATION_STOP)) stop->setEnabled(stoppable);
     // Polish starts from charges at rest.
-    if (QAction* polish = Action(ID_SIMULATION_POLISH)) polish->setEnabled(!IsAnnealingPending() && !IsPolishPending());
+    if (QAction* polish = Action(ID_SIMULATION_POLISH)) polish->setEnabled(!ChargesMove());
 }
 
 void CChargeApp::AddRecentFile(const QString& path) {

@@ -9,27 +9,29 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include "core/model/Polish.h"
 #include "desktop/app/CommandIds.h"
-#include "desktop/app/RelaxPacing.h"
+#include "desktop/app/MapOptions.h"
+#include "desktop/app/Run.h"
+#include "desktop/app/RunRecords.h"
 #include "desktop/app/WindowTable.h"
-#include "render/MapPicture.h"
-#include "desktop/dialogs/RunLog.h"
 
 class CChargeSystem;
-class ExactSolution;
 class CElectronChargesView;
 class CMainFrame;
 class CPotentialView;
 class CRecentFileList;
 class QAction;
 
-// The application: start-up, the command handlers, the run flags, the
-// idle-time driver that advances annealing and relaxation, the window look-up
-// and the palette. The program has one; a test may build one per test.
+// The application's shell: start-up, the windows, and the parts it wires
+// together, each the owner of its state: the runs the idle driver advances
+// (desktop/app/Runs.cpp lists them), the maps' options (MapOptions.h) and the
+// records of the runs that ended (RunRecords.h). The program has one; a test
+// may build one per test.
 //
-// Every command is a QAction connected to its handler (desktop/app/CommandTable.cpp
+// Every command is a QAction connected to its handler, a member of the shell
+// or of the part that owns what it changes (desktop/app/CommandTable.cpp
 // lists them); after a handler the enabled items, the driver and the status
 // text are brought up to date.
 class CChargeApp : public QObject {
@@ -39,16 +41,23 @@ public:
     explicit CChargeApp(std::optional<std::uint32_t> seed = std::nullopt);
     ~CChargeApp() override;
 
-    static CChargeApp* instance() { return s_pInstance; }
-
     // Main frame, actions, the command line (a file argument is opened in
     // place of File New), then File New once more. False ends the program.
     bool InitInstance(const QStringList& arguments);
 
-    CChargeSystem& System() { return *m_pSystem; }
+    CChargeSystem& System() const { return *m_pSystem; }
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
     QAction* Action(int command) const { return m_actions.value(command); }
-    std::int16_t GetPalette() const { return m_nPalette; }
+
+    // --- the parts
+    CMapOptionsHolder& Maps() { return m_maps; }
+    const CMapOptionsHolder& Maps() const { return m_maps; }
+    CRunRecords& Records() { return m_records; }
+    // The run of a kind; every kind listed in Runs.cpp has one.
+    template <class Kind>
+    Kind& RunOf() const;
+    // A pending run moves the charges (annealing, a polish replay).
+    bool ChargesMove() const;
 
     // Brings the first open window of the kind to the screen, or a new one at
     // its place, and remembers its view in the kind's global pointer.
@@ -58,79 +67,43 @@ public:
     CElectronChargesView* LookUpChargesView();
     CPotentialView* LookUpPotentialView();
 
-    // --- command handlers (desktop/app/Commands.cpp, FileCommands.cpp,
-    // SettingsCommand.cpp, NotebookCommand.cpp)
+    // --- command handlers of the shell (desktop/app/Commands.cpp,
+    // FileCommands.cpp, ExportCommands.cpp, SettingsCommand.cpp, NotebookCommand.cpp)
     void OnFileNew();
     void OnAppAbout();
     void OnFileClose();
     void OnAppExit();
     void OnViewStatusBar();
+    void OnViewConvergence();
     void OnCalculatePotential();
     void OnCalculateField();
     void OnGenerateCharges();
     void OnAnneal();
     void OnRestoreMinimum();
     void OnStop();
-    void OnPaletteGrayScale();
-    void OnPaletteGrayScaleInverse();
-    void OnPaletteRadioactive();
-    void OnPaletteSpectrum();
-    void OnPaletteEarth();
-    void OnPaletteViridis();
-    void OnPaletteCividis();
-    void SelectPalette(int palette);
-    void OnViewZoom100() { SetZoom(1); }
-    void OnViewZoom200() { SetZoom(2); }
-    void OnViewZoom300() { SetZoom(3); }
-    void OnViewZoom400() { SetZoom(4); }
-    void OnViewZoomFit() { SetZoom(kZoomFit); }
-    void OnViewZoomIn();
-    void OnViewZoomOut();
-    void OnViewLegend();
-    void OnViewEquipotentials();
-    void OnViewSpacing005() { SetContourSpacing(0.05f); }
-    void OnViewSpacing010() { SetContourSpacing(0.1f); }
-    void OnViewSpacing020() { SetContourSpacing(0.2f); }
-    void OnViewSpacing025() { SetContourSpacing(0.25f); }
-    void OnViewFieldArrows();
-    void OnViewConvergence();
-    void OnPolish();
     void OnFileExportPicture();
     void OnFileExportData();
     void OnSettings();
     void OnFileSaveCharges();
     void OnFileOpenCharges();
     void OnFileOpen();
-    void OnFileMruFile1() { OnOpenRecentFile(0); }
-    void OnFileMruFile2() { OnOpenRecentFile(1); }
-    void OnFileMruFile3() { OnOpenRecentFile(2); }
-    void OnFileMruFile4() { OnOpenRecentFile(3); }
     void OnOpenRecentFile(int index);
     void OnShowNotebook();
-    void OnNotebookClear();
-    void OnNotebookCopyAscii();
     bool OpenFileAtStartup(const QString& path);
 
-    // --- what the maps show beside their picture (desktop/app/MapCommands.cpp)
-    // Whole-number zoom 1 to 4, or kZoomFit: the square fills its window.
-    static constexpr int kZoomFit = 0;
-    static constexpr int kZoomMax = 4;
-    void SetZoom(int zoom);
-    int Zoom() const { return m_nZoom; }
-    void SetContourSpacing(float spacing);
-    float ContourSpacing() const { return m_fContourSpacing; }
-    // What a map of the kind shows besides the map, as the commands have set it.
-    MapPicture::Options PictureOptionsFor(WindowKind kind) const;
+    // --- the maps' options as the tests and the probe read them (desktop/app/MapCommands.cpp)
+    static constexpr int kZoomFit = MapOptions::kZoomFit;
+    std::int16_t GetPalette() const { return static_cast<std::int16_t>(m_maps.Value().palette); }
+    int Zoom() const { return m_maps.Value().zoom; }
+    const std::vector<QPointF>& Pins() const { return m_maps.Value().pins; }
     // The probe and the pins: the pointer over a map, a click on it, Escape.
     void OnMapPointed(WindowKind kind, const QPointF& region);
     void OnMapLeft();
-    void OnMapClicked(const QPointF& region);
-    void ClearPins();
-    // The pins the user has placed, in region units (at most two).
-    const std::vector<QPointF>& Pins() const { return m_pins; }
+    void OnMapClicked(const QPointF& region) { m_maps.ClickPin(region); }
+    void ClearPins() { m_maps.ClearPins(); }
 
-    // --- the runs that ended, as the Notebook lists them (desktop/app/RunRecords.cpp)
-    const CRunLog& RunLog() const { return m_runLog; }
+    // --- the runs that ended, as the Notebook lists them
+    const CRunLog& RunLog() const { return m_records.Log(); }
 
     // The kind of the active child window; false when none is active.
     bool ActiveWindowKind(WindowKind& kind) const;
@@ -150,14 +123,11 @@ public:
     void UpdateMenu();
 
     // --- the idle-time driver (desktop/app/IdleDriver.cpp)
-    // One tick: at most one annealing step, then relaxation.
+    // One tick: a frame of every run, in the order of their list.
     void OnIdle();
-    // Annealing or relaxation is requested and not done, or a polish is
-    // being replayed.
+    // A run is asked for and not done.
     bool IsWorkPending() const;
-    bool IsAnnealingPending() const;
-    bool IsRelaxationPending() const;
-    bool IsPolishPending() const { return m_polish.has_value(); }
+    bool IsPolishPending() const;
     bool IsDriverRunning() const { return m_idleTimer.isActive(); }
     int FrameIntervalMs() const { return m_idleTimer.interval(); }
     // Monotonic nanoseconds; replaced by tests to count steps per tick.
@@ -165,83 +135,57 @@ public:
     void SetPacingClock(PacingClock clock) { m_pacingClock = std::move(clock); }
     std::int64_t PacingNow() const { return m_pacingClock(); }
 
-    // --- the step drivers (desktop/app/StepDrivers.cpp): each steps the
-    // simulation, records what happened, then has the view repaint at once.
-    // New charges, drawn at once where the window is open.
+    // The step driver of Generate New Charges: new charges, drawn at once
+    // where the window is open. The runs' step drivers are theirs.
     void GenerateAndRedraw(CElectronChargesView* view);
-    // One annealing step unless annealing has stopped.
-    void AnnealAndRedraw(CElectronChargesView& view);
-    // One relaxation step unless relaxation has stopped, drawn at once: the
-    // potential of charges that still move.
-    void IdleRelaxStep(CPotentialView& view);
-    // One frame of an animated relaxation: the steps the pacing gives this
-    // frame, fewer where the budget (nanoseconds of the pacing clock) is
-    // spent or the relaxation converges first, at least one; then a drawing.
-    void IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs);
-    // Relaxation without animation: steps until it converges or the budget
-    // is spent, at least one; the map is drawn only once it has converged.
-    void IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs);
 
+    // --- read-only views of the runs' flags and counters
+    // Annealing, relaxation asked for (cleared only when their window goes).
+    int m_bAnnealing() const;
+    int m_bRelaxing() const;
     // Relaxation steps run since the program started.
-    int m_nRelaxRedrawCount = 0;
+    int RelaxRedrawCount() const;
     // Relaxation steps since the last Calculate Potential, for the progress text.
-    int m_nRelaxStepsThisRun = 0;
-    std::int64_t m_nTicks = 0;
-
-    // --- run flags, the palette and the maps' instruments
-    int m_bAnnealing = 0;
-    int m_bRelaxing = 0;
-    std::int16_t m_nPalette = 0;
-    int m_nZoom = 1;
-    float m_fContourSpacing = 0.1f;
-    std::vector<QPointF> m_pins;
-    // |E| at the field map's 1.0, kept from the potential the field was computed from.
-    std::optional<double> m_fieldStrength;
+    int RelaxStepsThisRun() const;
+    // Ticks of the idle driver since the program started.
+    std::int64_t Ticks() const { return m_nTicks; }
 
 private:
+    // The runs, in the order the driver advances them (desktop/app/Runs.cpp).
+    void MakeRuns();
+    // The maps' options changed: the views and the menus' check marks follow.
+    void OnMapOptionsChanged(CMapOptionsHolder::Change what);
     // Hands the zoom and the overlays that are on to every open map view.
     void UpdateMapViews();
-    // The check item of the command, as it stands.
-    bool IsChecked(int command) const;
+    void UpdateMapChecks();
     void CreateActions();
     void UpdateCommandUI();
     void UpdateDriver();
     void UpdateProgress();
     void UpdateRecentFileActions();
-    // One relaxation step and its bookkeeping; true when it converged.
-    bool RelaxOnce();
-    // A run ended ("settled", "converged", "stopped"): a Notebook row, and for
-    // a run that finished, the result line of the status bar.
-    void EndAnnealing(const QString& how);
-    void EndRelaxation(const QString& how);
-    void EndPolish(const QString& how);
-    // The first step of a relaxation on freshly built grids: the exact
-    // solution of the charges at rest and a new run on the plot.
-    void BeginRelaxationRun(bool chargesMove);
-    // A relaxation step on the plot, with its true error while the plot is shown.
-    void PlotRelaxationStep();
-    // The next frame of a polish replay: a few iterates further, drawn.
-    void ReplayPolish();
-    // Steps until one converges, count steps have run, or budgetNs is spent
-    // (at least one); true when it converged.
-    bool RelaxSteps(int count, std::int64_t budgetNs);
 
+    // The one application whose commands are live: a program being replaced
+    // (as tests do) no longer refreshes the shared status.
     static CChargeApp* s_pInstance;
 
     std::unique_ptr<CChargeSystem> m_pSystem;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    CMapOptionsHolder m_maps;
+    CRunRecords m_records;
+    std::vector<std::unique_ptr<CRun>> m_runs;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CWindowTable> m_pWindows;
     QHash<int, QAction*> m_actions;
     QTimer m_idleTimer;
     PacingClock m_pacingClock;
-    CRelaxPacing m_relaxPacing;
-    CRunLog m_runLog;
-    int m_nAnnealStepsAtStart = 0;
-    // The exact solution of the relaxation in progress; null while the
-    // charges move (annealing), when there is none to compare with.
-    const ExactSolution* m_pExact = nullptr;
-    // A polish being replayed and the iterate on screen.
-    std::optional<PolishResult> m_polish;
-    int m_nPolishIterate = 0;
+    std::int64_t m_nTicks = 0;
 };
+
+template <class Kind>
+Kind& CChargeApp::RunOf() const {
+    Kind* found = nullptr;
+    for (const std::unique_ptr<CRun>& run : m_runs)
+        if (!found) found = dynamic_cast<Kind*>(run.get());
+    Q_ASSERT(found);
+    return *found;
+}

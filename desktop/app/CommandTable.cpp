@@ -5,86 +5,128 @@
 #include <QMenu>
 
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/PolishRun.h"
 #include "desktop/app/CommandIds.h"
-
-using A = CChargeApp;
+#include "core/settings/Palettes.h"
 
 using A = CChargeApp;
 using C = CommandSpec::Check;
+using Handler = CommandSpec::Handler;
 
-static const CommandSpec kCommands[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew", &A::OnFileNew},
+namespace {
+
+// A handler of the shell, which takes nothing from its item.
+Handler Shell(void (A::*handler)()) {
+    return [handler](A& app, const QAction&) { (app.*handler)(); };
+}
+
+// A handler of the map options: a check item's new state, or a radio item's value.
+Handler MapCheck(void (CMapOptionsHolder::*set)(bool)) {
+    return [set](A& app, const QAction& item) { (app.Maps().*set)(item.isChecked()); };
+}
+Handler MapStep(void (CMapOptionsHolder::*step)()) {
+    return [step](A& app, const QAction&) { (app.Maps().*step)(); };
+}
+const Handler kZoom = [](A& app, const QAction& item) { app.Maps().SetZoom(item.data().toInt()); };
+const Handler kSpacing = [](A& app, const QAction& item) { app.Maps().SetContourSpacing(item.data().toFloat()); };
+const Handler kPalette = [](A& app, const QAction& item) { app.Maps().SetPalette(item.data().toInt()); };
+const Handler kRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
+
+// A run's command: it begins the run.
+template <class Kind>
+Handler Begin() {
+    return [](A& app, const QAction&) { app.RunOf<Kind>().Begin(); };
+}
+
+Handler Records(void (CRunRecords::*handler)()) {
+    return [handler](A& app, const QAction&) { (app.Records().*handler)(); };
+}
+Handler Records(void (CRunRecords::*handler)() const) {
+    return [handler](A& app, const QAction&) { (app.Records().*handler)(); };
+}
+
+const CommandSpec kCommands[] = {
+    {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew", Shell(&A::OnFileNew)},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Ctrl+O", "Open previously saved electron charges and settings\nOpen",
-     &A::OnFileOpen},
-    {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", &A::OnFileOpenCharges},
-    {ID_FILE_CLOSE, "&Close", "", "Close windows\nClose", &A::OnFileClose},
-    {ID_FILE_SAVECHARGES, "&Save...\tCtrl+S", "Ctrl+S", "", &A::OnFileSaveCharges},
+     Shell(&A::OnFileOpen)},
+    {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", Shell(&A::OnFileOpenCharges)},
+    {ID_FILE_CLOSE, "&Close", "", "Close windows\nClose", Shell(&A::OnFileClose)},
+    {ID_FILE_SAVECHARGES, "&Save...\tCtrl+S", "Ctrl+S", "", Shell(&A::OnFileSaveCharges)},
     {ID_FILE_EXPORTPICTURE, "&Export Picture...", "", "Save the active map as a PNG or SVG picture\nExport Picture",
-     &A::OnFileExportPicture},
+     Shell(&A::OnFileExportPicture)},
     {ID_FILE_EXPORTDATA, "Export &Data...", "",
-     "Save the active window's grid or the electron positions as CSV\nExport Data", &A::OnFileExportData},
-    {ID_FILE_MRU_FILE1, "Recent File", "", "Open this document", &A::OnFileMruFile1},
-    {ID_FILE_MRU_FILE2, "", "", "Open this document", &A::OnFileMruFile2},
-    {ID_FILE_MRU_FILE3, "", "", "Open this document", &A::OnFileMruFile3},
-    {ID_FILE_MRU_FILE4, "", "", "Open this document", &A::OnFileMruFile4},
-    {ID_APP_EXIT, "E&xit", "", "Quit the application; prompts to save documents\nExit", &A::OnAppExit},
-    {ID_VIEW_STATUS_BAR, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar", &A::OnViewStatusBar,
+     "Save the active window's grid or the electron positions as CSV\nExport Data", Shell(&A::OnFileExportData)},
+    {ID_FILE_MRU_FILE1, "Recent File", "", "Open this document", kRecentFile, C::None, kNoGroup, 0},
+    {ID_FILE_MRU_FILE2, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 1},
+    {ID_FILE_MRU_FILE3, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 2},
+    {ID_FILE_MRU_FILE4, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 3},
+    {ID_APP_EXIT, "E&xit", "", "Quit the application; prompts to save documents\nExit", Shell(&A::OnAppExit)},
+    {ID_VIEW_STATUS_BAR, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar", Shell(&A::OnViewStatusBar),
      C::On},
-    {ID_VIEW_ZOOM100, "&100%\tCtrl+1", "Ctrl+1", "Show the maps at their own size, a pixel a cell\n100%",
-     &A::OnViewZoom100, C::RadioOn, kZoomGroup},
-    {ID_VIEW_ZOOM200, "&200%\tCtrl+2", "Ctrl+2", "Show the maps twice their size\n200%", &A::OnViewZoom200, C::Radio,
-     kZoomGroup},
-    {ID_VIEW_ZOOM300, "&300%\tCtrl+3", "Ctrl+3", "Show the maps three times their size\n300%", &A::OnViewZoom300,
-     C::Radio, kZoomGroup},
-    {ID_VIEW_ZOOM400, "&400%\tCtrl+4", "Ctrl+4", "Show the maps four times their size\n400%", &A::OnViewZoom400,
-     C::Radio, kZoomGroup},
-    {ID_VIEW_ZOOMFIT, "&Fit to Window\tCtrl+0", "Ctrl+0", "Let each map fill its window\nFit to Window",
-     &A::OnViewZoomFit, C::Radio, kZoomGroup},
-    {ID_VIEW_ZOOMIN, "Zoom In", "Ctrl++; Ctrl+=", "Show the maps one size larger\nZoom In", &A::OnViewZoomIn},
-    {ID_VIEW_ZOOMOUT, "Zoom Out", "Ctrl+-", "Show the maps one size smaller\nZoom Out", &A::OnViewZoomOut},
+    {ID_VIEW_ZOOM100, "&100%\tCtrl+1", "Ctrl+1", "Show the maps at their own size, a pixel a cell\n100%", kZoom,
+     C::RadioOn, kZoomGroup, 1},
+    {ID_VIEW_ZOOM200, "&200%\tCtrl+2", "Ctrl+2", "Show the maps twice their size\n200%", kZoom, C::Radio, kZoomGroup,
+     2},
+    {ID_VIEW_ZOOM300, "&300%\tCtrl+3", "Ctrl+3", "Show the maps three times their size\n300%", kZoom, C::Radio,
+     kZoomGroup, 3},
+    {ID_VIEW_ZOOM400, "&400%\tCtrl+4", "Ctrl+4", "Show the maps four times their size\n400%", kZoom, C::Radio,
+     kZoomGroup, 4},
+    {ID_VIEW_ZOOMFIT, "&Fit to Window\tCtrl+0", "Ctrl+0", "Let each map fill its window\nFit to Window", kZoom,
+     C::Radio, kZoomGroup, A::kZoomFit},
+    {ID_VIEW_ZOOMIN, "Zoom In", "Ctrl++; Ctrl+=", "Show the maps one size larger\nZoom In",
+     MapStep(&CMapOptionsHolder::ZoomIn)},
+    {ID_VIEW_ZOOMOUT, "Zoom Out", "Ctrl+-", "Show the maps one size smaller\nZoom Out",
+     MapStep(&CMapOptionsHolder::ZoomOut)},
     {ID_VIEW_LEGEND, "&Legend", "", "Show a colour scale with values beside the potential and field maps\nLegend",
-     &A::OnViewLegend, C::Off},
+     MapCheck(&CMapOptionsHolder::SetLegend), C::Off},
     {ID_VIEW_EQUIPOTENTIALS, "&Show", "", "Draw lines of equal potential over the potential map\nEquipotentials",
-     &A::OnViewEquipotentials, C::Off},
-    {ID_VIEW_SPACING005, "0.05", "", "Draw an equipotential every 0.05 of potential\nSpacing 0.05",
-     &A::OnViewSpacing005, C::Radio, kSpacingGroup},
-    {ID_VIEW_SPACING010, "0.1", "", "Draw an equipotential every 0.1 of potential\nSpacing 0.1", &A::OnViewSpacing010,
-     C::RadioOn, kSpacingGroup},
-    {ID_VIEW_SPACING020, "0.2", "", "Draw an equipotential every 0.2 of potential\nSpacing 0.2", &A::OnViewSpacing020,
-     C::Radio, kSpacingGroup},
-    {ID_VIEW_SPACING025, "0.25", "", "Draw an equipotential every 0.25 of potential\nSpacing 0.25",
-     &A::OnViewSpacing025, C::Radio, kSpacingGroup},
+     MapCheck(&CMapOptionsHolder::SetEquipotentials), C::Off},
+    {ID_VIEW_SPACING005, "0.05", "", "Draw an equipotential every 0.05 of potential\nSpacing 0.05", kSpacing, C::Radio,
+     kSpacingGroup, 0.05f},
+    {ID_VIEW_SPACING010, "0.1", "", "Draw an equipotential every 0.1 of potential\nSpacing 0.1", kSpacing, C::RadioOn,
+     kSpacingGroup, 0.1f},
+    {ID_VIEW_SPACING020, "0.2", "", "Draw an equipotential every 0.2 of potential\nSpacing 0.2", kSpacing, C::Radio,
+     kSpacingGroup, 0.2f},
+    {ID_VIEW_SPACING025, "0.25", "", "Draw an equipotential every 0.25 of potential\nSpacing 0.25", kSpacing, C::Radio,
+     kSpacingGroup, 0.25f},
     {ID_VIEW_FIELDARROWS, "Field &Arrows", "", "Draw arrows of the field over the field map\nField Arrows",
-     &A::OnViewFieldArrows, C::Off},
+     MapCheck(&CMapOptionsHolder::SetFieldArrows), C::Off},
     {ID_VIEW_CONVERGENCE, "&Convergence", "",
      "Plot how far relaxation and annealing have come: mean change, true error, energy\nConvergence",
-     &A::OnViewConvergence, C::Off},
-    {ID_SIMULATION_SETTINGS, "&Settings", "", "", &A::OnSettings},
-    {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "", &A::OnRestoreMinimum},
+     Shell(&A::OnViewConvergence), C::Off},
+    {ID_SIMULATION_SETTINGS, "&Settings", "", "", Shell(&A::OnSettings)},
+    {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "", Shell(&A::OnRestoreMinimum)},
     {ID_SIMULATION_POLISH, "Po&lish", "", "Slide the electrons down to the nearest minimum of the energy\nPolish",
-     &A::OnPolish},
-    {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges", &A::OnGenerateCharges},
-    {ID_SIMULATION_ANNEAL, "&Anneal", "F5", "", &A::OnAnneal},
+     Begin<CPolishRun>()},
+    {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges", Shell(&A::OnGenerateCharges)},
+    {ID_SIMULATION_ANNEAL, "&Anneal", "F5", "", Shell(&A::OnAnneal)},
     {ID_SIMULATION_POTENTIAL, "Calculate &Potential", "F7", "Calculate potential energy of electron charges",
-     &A::OnCalculatePotential},
-    {ID_SIMULATION_FIELD, "Calculate &Field", "F8", "Calculate and graph energy field", &A::OnCalculateField},
-    {ID_SIMULATION_STOP, "S&top", "F9", "", &A::OnStop},
-    {ID_NOTEBOOK_SHOW, "&Show Notebook", "", "", &A::OnShowNotebook},
-    {ID_NOTEBOOK_CLEAR, "Clear Notebook", "", "Empty the list of runs\nClear Notebook", &A::OnNotebookClear},
+     Shell(&A::OnCalculatePotential)},
+    {ID_SIMULATION_FIELD, "Calculate &Field", "F8", "Calculate and graph energy field", Shell(&A::OnCalculateField)},
+    {ID_SIMULATION_STOP, "S&top", "F9", "", Shell(&A::OnStop)},
+    {ID_NOTEBOOK_SHOW, "&Show Notebook", "", "", Shell(&A::OnShowNotebook)},
+    {ID_NOTEBOOK_CLEAR, "Clear Notebook", "", "Empty the list of runs\nClear Notebook", Records(&CRunRecords::Clear)},
     {ID_NOTEBOOK_COPYASCII, "&Copy to Clipboard (ascii)", "", "Copy the runs as tab-separated text\nCopy",
-     &A::OnNotebookCopyAscii},
-    {ID_PALETTE_GRAYSCALE, "&Gray Scale", "", "", &A::OnPaletteGrayScale, C::RadioOn, kPaletteGroup},
-    {ID_PALETTE_GRAYSCALEINVERSE, "Gray Scale &Inverse", "", "", &A::OnPaletteGrayScaleInverse, C::Radio,
-     kPaletteGroup},
-    {ID_PALETTE_RADIOACTIVE, "&Radioactive", "", "", &A::OnPaletteRadioactive, C::Radio, kPaletteGroup},
-    {ID_PALETTE_SPECTRUM, "&Spectrum", "", "", &A::OnPaletteSpectrum, C::Radio, kPaletteGroup},
-    {ID_PALETTE_EARTH, "&Earth", "", "", &A::OnPaletteEarth, C::Radio, kPaletteGroup},
-    {ID_PALETTE_VIRIDIS, "&Viridis", "", "A perceptually uniform palette, readable with colour-blindness\nViridis",
-     &A::OnPaletteViridis, C::Radio, kPaletteGroup},
-    {ID_PALETTE_CIVIDIS, "&Cividis", "", "A perceptually uniform palette made for colour-vision deficiencies\nCividis",
-     &A::OnPaletteCividis, C::Radio, kPaletteGroup},
-    {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout", &A::OnAppAbout},
+     Records(&CRunRecords::CopyAscii)},
+    {ID_PALETTE_GRAYSCALE, PaletteMenuText(PaletteGrayScale), "", "", kPalette, C::RadioOn, kPaletteGroup,
+     PaletteGrayScale},
+    {ID_PALETTE_GRAYSCALEINVERSE, PaletteMenuText(PaletteGrayScaleInverse), "", "", kPalette, C::Radio, kPaletteGroup,
+     PaletteGrayScaleInverse},
+    {ID_PALETTE_RADIOACTIVE, PaletteMenuText(PaletteRadioactive), "", "", kPalette, C::Radio, kPaletteGroup,
+     PaletteRadioactive},
+    {ID_PALETTE_SPECTRUM, PaletteMenuText(PaletteSpectrum), "", "", kPalette, C::Radio, kPaletteGroup, PaletteSpectrum},
+    {ID_PALETTE_EARTH, PaletteMenuText(PaletteEarth), "", "", kPalette, C::Radio, kPaletteGroup, PaletteEarth},
+    {ID_PALETTE_VIRIDIS, PaletteMenuText(PaletteViridis), "",
+     "A perceptually uniform palette, readable with colour-blindness\nViridis", kPalette, C::Radio, kPaletteGroup,
+     PaletteViridis},
+    {ID_PALETTE_CIVIDIS, PaletteMenuText(PaletteCividis), "",
+     "A perceptually uniform palette made for colour-vision deficiencies\nCividis", kPalette, C::Radio, kPaletteGroup,
+     PaletteCividis},
+    {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout",
+     Shell(&A::OnAppAbout)},
 };
+
+}  // namespace
 
 std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 

@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QVariant>
+#include <functional>
 #include <span>
 
 class CChargeApp;
@@ -11,22 +13,25 @@ class QMenu;
 class QWidget;
 
 // One command of the menus and keys: its id, its item text (with the key
-// after a tab), its key, the status-bar prompt ("text\nshort name") and the
-// handler its action is connected to. A row without a handler is an item the
-// menus show that nothing answers: its action stays disabled.
+// after a tab), its key, the status-bar prompt ("text\nshort name"), the
+// handler its action is connected to, and for an item of a group its value.
 struct CommandSpec {
     // On and Off: a check item that starts checked or not. Radio: one of the
     // items of its group, exactly one of which is checked; RadioOn starts so.
     enum class Check { None, On, Off, Radio, RadioOn };
-    using Handler = void (CChargeApp::*)();
+    // Called with the application and the item triggered, whose data() holds
+    // the row's value and whose check mark has already moved. The handler
+    // may belong to the shell or to the part that owns what it changes.
+    using Handler = std::function<void(CChargeApp& app, const QAction& item)>;
 
     int id;
     const char* text;
     const char* shortcut;  // empty for none; several are separated by "; "
     const char* prompt;    // empty for none
-    Handler handler;       // null for none
+    Handler handler;
     Check check = Check::None;
-    int group = 0;  // the radio group
+    int group = 0;        // the radio group
+    QVariant value = {};  // the item's value in its group: a zoom, a spacing, a palette, a recent file
 };
 
 // The radio groups.

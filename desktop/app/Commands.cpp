@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command handlers of the menus and keys that steer the simulation, the
-// windows and the palette.
+// The shell's command handlers of the menus and keys that steer the
+// simulation and the windows; Stop is the idle driver's.
 #include <QAction>
 #include <QDockWidget>
 #include <QMdiArea>
@@ -9,9 +9,11 @@
 
 #include "core/field/Probe.h"
 #include "core/model/ChargeSystem.h"
+#include "desktop/app/AnnealingRun.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/app/RelaxationRun.h"
 #include "desktop/common/UserPrompts.h"
 #include "desktop/dialogs/AboutDialog.h"
 #include "desktop/views/ConvergencePanel.h"
@@ -28,7 +30,7 @@ void CChargeApp::OnFileNew() {
 }
 
 void CChargeApp::ChargesChanged() {
-    g_bPotentialValid = 0;
+    RunOf<CRelaxationRun>().WithdrawPotential();
     for (WindowKind kind : {WindowKind::Potential, WindowKind::Field})
         if (CMapView* view = m_pWindows->FirstView(kind)) view->SetStale(true);
 }
@@ -46,13 +48,7 @@ void CChargeApp::OnAppExit() { m_pMainFrame->close(); }
 
 void CChargeApp::OnViewStatusBar() { m_pMainFrame->statusBar()->setVisible(Action(ID_VIEW_STATUS_BAR)->isChecked()); }
 
-void CChargeApp::OnCalculatePotential() {
-    FindOrCreateView(WindowKind::Potential);
-    m_bRelaxing = 1;
-    m_pSystem->m_bRelaxDone = 0;
-    m_nRelaxStepsThisRun = 0;
-    m_relaxPacing.Restart();
-}
+void CChargeApp::OnCalculatePotential() { RunOf<CRelaxationRun>().Begin(); }
 
 void CChargeApp::OnCalculateField() {
     FindOrCreateView(WindowKind::Field);
@@ -60,8 +56,7 @@ void CChargeApp::OnCalculateField() {
     // command only brings up the window.
     if (m_pSystem->GetState() == StateIdle) {
         m_pSystem->CalculateField();
-        m_fieldStrength = FieldStrengthMaximum(m_pSystem->m_fineGrid);
-        UpdateMapViews();
+        m_maps.SetFieldStrength(FieldStrengthMaximum(m_pSystem->m_fineGrid));
         if (g_pFieldView) {
             // The field is of the potential on screen; stale only if that is.
             g_pFieldView->SetStale(g_pPotentialView ? g_pPotentialView->IsStale() : false);
@@ -76,12 +71,7 @@ void CChargeApp::OnGenerateCharges() {
 }
 
 void CChargeApp::OnAnneal() {
-    if (!IsAnnealingPending()) {
-        m_nAnnealStepsAtStart = m_pSystem->m_nAnnealSteps;
-        m_pMainFrame->ConvergencePanel()->BeginAnnealing();
-    }
-    m_bAnnealing = 1;
-    m_pSystem->m_bAnnealDone = 0;
+    RunOf<CAnnealingRun>().Begin();
     ChargesChanged();
 }
 
@@ -91,26 +81,11 @@ void CChargeApp::OnRestoreMinimum() {
     ChargesChanged();
 }
 
-void CChargeApp::OnStop() {
-    if (IsPolishPending()) EndPolish(QStringLiteral("stopped"));
-    if (IsAnnealingPending()) EndAnnealing(QStringLiteral("stopped"));
-    if (IsRelaxationPending()) EndRelaxation(QStringLiteral("stopped"));
-    m_pSystem->m_bAnnealDone = 1;
-    m_pSystem->m_bRelaxDone = 1;
+void CChargeApp::GenerateAndRedraw(CElectronChargesView* view) {
+    m_pSystem->GenerateCharges();
+    if (view) view->repaint();
 }
 
-void CChargeApp::SelectPalette(int palette) {
-    m_nPalette = static_cast<std::int16_t>(palette);
-    // Only the potential map uses the palette; the field stays gray.
-    if (CPotentialView* view = LookUpPotentialView()) view->SetPictureOptions(PictureOptionsFor(WindowKind::Potential));
+void CChargeApp::OnViewConvergence() {
+    m_pMainFrame->ConvergenceDock()->setVisible(Action(ID_VIEW_CONVERGENCE)->isChecked());
 }
-
-void CChargeApp::OnPaletteGrayScale() { SelectPalette(0); }
-void CChargeApp::OnPaletteGrayScaleInverse() { SelectPalette(1); }
-void CChargeApp::OnPaletteRadioactive() { SelectPalette(2); }
-void CChargeApp::OnPaletteSpectrum() { SelectPalette(3); }
-void CChargeApp::OnPaletteEarth() { SelectPalette(4); }
-void CChargeApp::OnPaletteViridis() { SelectPalette(5); }
-void CChargeApp::OnPaletteCividis() { SelectPalette(6); }
-
-void CChargeApp::OnViewConvergence() { m_pMainFrame->ConvergenceDock()->setVisible(IsChecked(ID_VIEW_CONVERGENCE)); }

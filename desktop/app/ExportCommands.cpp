@@ -30,7 +30,7 @@ std::string CaptionOf(const CChargeSystem& system, int steps) {
     CaptionFacts facts;
     facts.electrons = system.GetElectronCount();
     facts.walls = system.m_pSettings->Walls();
-    facts.method = system.m_bOverRelax ? 2 : (system.m_bGaussSeidel ? 1 : 0);
+    facts.method = system.MethodInUse();
     facts.steps = steps;
     facts.meanChange = system.m_fMeanChange;
     return CaptionText(facts);
@@ -98,7 +98,7 @@ void CChargeApp::OnFileExportPicture() {
                                           QStringLiteral("Pixels a grid cell (1 to 8):"), offered, 1, kMaxExportScale);
     if (!scale) return;
     options.zoom = *scale;
-    options.caption = QString::fromStdString(CaptionOf(*m_pSystem, m_nRelaxStepsThisRun));
+    options.caption = QString::fromStdString(CaptionOf(*m_pSystem, RelaxStepsThisRun()));
     const QByteArray bytes =
         suffix == QLatin1String("svg") ? MapPicture::Svg(*m_pSystem, options) : MapPicture::Png(*m_pSystem, options);
     if (bytes.isEmpty()) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands of the View menu that change what the maps show: zoom, the
-// legend, equipotentials and field arrows.
+// The maps follow their options: when the options announce a change, the
+// open views get their picture options, the frames their layout, and the
+// View and Palette menus' check marks show the value in force. The probe's
+// line follows the pointer.
 #include <QAction>
-#include <algorithm>
-#include <cmath>
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
@@ -15,83 +15,41 @@
 
 namespace {
 
-constexpr int kZoomCommands[] = {ID_VIEW_ZOOMFIT, ID_VIEW_ZOOM100, ID_VIEW_ZOOM200, ID_VIEW_ZOOM300, ID_VIEW_ZOOM400};
+// The radio groups whose check follows a value of the options.
+constexpr int kZoomItems[] = {ID_VIEW_ZOOM100, ID_VIEW_ZOOM200, ID_VIEW_ZOOM300, ID_VIEW_ZOOM400, ID_VIEW_ZOOMFIT};
+constexpr int kSpacingItems[] = {ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020, ID_VIEW_SPACING025};
+constexpr int kPaletteItems[] = {
+    ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE, ID_PALETTE_SPECTRUM,
+    ID_PALETTE_EARTH,     ID_PALETTE_VIRIDIS,          ID_PALETTE_CIVIDIS};
 
 }  // namespace
 
-bool CChargeApp::IsChecked(int command) const {
-    const QAction* action = Action(command);
-    return action && action->isChecked();
-}
-
-void CChargeApp::SetZoom(int zoom) {
-    m_nZoom = std::clamp(zoom, kZoomFit, kZoomMax);
-    // Keys and commands alike leave the menu's check on the zoom in force.
-    if (QAction* item = Action(kZoomCommands[m_nZoom])) item->setChecked(true);
-    UpdateMapViews();
-}
-
-// The keys step through the whole-number sizes; from Fit they start at 100%.
-void CChargeApp::OnViewZoomIn() { SetZoom(m_nZoom == kZoomFit ? 1 : std::min(m_nZoom + 1, kZoomMax)); }
-
-void CChargeApp::OnViewZoomOut() { SetZoom(m_nZoom == kZoomFit ? 1 : std::max(m_nZoom - 1, 1)); }
-
-void CChargeApp::OnViewLegend() { UpdateMapViews(); }
-
-void CChargeApp::OnViewEquipotentials() { UpdateMapViews(); }
-
-void CChargeApp::SetContourSpacing(float spacing) {
-    m_fContourSpacing = spacing;
-    UpdateMapViews();
-}
-
-void CChargeApp::OnViewFieldArrows() { UpdateMapViews(); }
-
-void CChargeApp::OnMapPointed(WindowKind kind, const QPointF& region) {
-    m_pMainFrame->SetProbeText(kind == WindowKind::Charges ? ChargesProbeText(*m_pSystem, region)
-                                                           : PotentialProbeText(*m_pSystem, region, m_pins));
-}
-
-// Leaving the map gives the status bar back its usual text; moving the
-// pointer is no command, so a kept result line stays.
-void CChargeApp::OnMapLeft() {
-    if (m_pMainFrame) m_pMainFrame->SetProbeText(QString());
-}
-
-void CChargeApp::OnMapClicked(const QPointF& region) {
-    // A click on a pin removes it; otherwise a pin goes there, the older of
-    // two making way.
-    constexpr double kPinRadius = 3.0;
-    for (auto pin = m_pins.begin(); pin != m_pins.end(); ++pin) {
-        if (std::hypot(pin->x() - region.x(), pin->y() - region.y()) <= kPinRadius) {
-            m_pins.erase(pin);
-            UpdateMapViews();
-            return;
-        }
+void CChargeApp::OnMapOptionsChanged(CMapOptionsHolder::Change what) {
+    UpdateMapChecks();
+    if (what == CMapOptionsHolder::Change::Palette) {
+        // Only the potential map uses the palette; the field stays gray.
+        if (CPotentialView* view = LookUpPotentialView())
+            view->SetPictureOptions(m_maps.PictureOptionsFor(WindowKind::Potential));
+        return;
     }
-    if (m_pins.size() == 2) m_pins.erase(m_pins.begin());
-    m_pins.push_back(region);
     UpdateMapViews();
 }
 
-void CChargeApp::ClearPins() {
-    if (m_pins.empty()) return;
-    m_pins.clear();
-    UpdateMapViews();
-}
-
-MapPicture::Options CChargeApp::PictureOptionsFor(WindowKind kind) const {
-    MapPicture::Options options;
-    options.palette = m_nPalette;
-    options.pins = m_pins;
-    if (kind == WindowKind::Charges) return options;
-    options.legend = IsChecked(ID_VIEW_LEGEND);
-    if (kind == WindowKind::Potential && IsChecked(ID_VIEW_EQUIPOTENTIALS)) options.contourSpacing = m_fContourSpacing;
-    if (kind == WindowKind::Field) {
-        options.arrows = IsChecked(ID_VIEW_FIELDARROWS);
-        options.fieldStrength = m_fieldStrength;
-    }
-    return options;
+void CChargeApp::UpdateMapChecks() {
+    const MapOptions& options = m_maps.Value();
+    const auto checkValue = [this](std::span<const int> items, const QVariant& value) {
+        for (int id : items)
+            if (QAction* item = Action(id); item && item->data() == value) item->setChecked(true);
+    };
+    checkValue(kZoomItems, options.zoom);
+    checkValue(kSpacingItems, options.contourSpacing);
+    checkValue(kPaletteItems, options.palette);
+    const auto check = [this](int id, bool on) {
+        if (QAction* item = Action(id)) item->setChecked(on);
+    };
+    check(ID_VIEW_LEGEND, options.legend);
+    check(ID_VIEW_EQUIPOTENTIALS, options.equipotentials);
+    check(ID_VIEW_FIELDARROWS, options.fieldArrows);
 }
 
 void CChargeApp::UpdateMapViews() {
@@ -100,10 +58,21 @@ void CChargeApp::UpdateMapViews() {
         WindowKind kind = WindowKind::Charges;
         if (qobject_cast<CPotentialView*>(view)) kind = WindowKind::Potential;
         if (qobject_cast<CFieldView*>(view)) kind = WindowKind::Field;
-        view->SetPictureOptions(PictureOptionsFor(kind));
+        view->SetPictureOptions(m_maps.PictureOptionsFor(kind));
     }
-    m_pWindows->SetLayout(m_nZoom, IsChecked(ID_VIEW_LEGEND));
+    m_pWindows->SetLayout(Zoom(), m_maps.Value().legend);
     // The main window grows to hold the frames where the screen allows; the
     // area scrolls beyond that.
-    if (m_nZoom != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
+    if (Zoom() != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
+}
+
+void CChargeApp::OnMapPointed(WindowKind kind, const QPointF& region) {
+    m_pMainFrame->SetProbeText(kind == WindowKind::Charges ? ChargesProbeText(*m_pSystem, region)
+                                                           : PotentialProbeText(*m_pSystem, region, Pins()));
+}
+
+// Leaving the map gives the status bar back its usual text; moving the
+// pointer is no command, so a kept result line stays.
+void CChargeApp::OnMapLeft() {
+    if (m_pMainFrame) m_pMainFrame->SetProbeText(QString());
 }

@@ -4,4 +4,4 @@
 #include "desktop/dialogs/NotebookDialog.h"
 
 // Show Notebook: a notebook owned by the main frame, or the open one brought forward.
-void CChargeApp::OnShowNotebook() { CNotebookDialog::ShowNotebook(m_pMainFrame.get(), &m_runLog); }
+void CChargeApp::OnShowNotebook() { CNotebookDialog::ShowNotebook(m_pMainFrame.get(), &m_records.Log()); }

@@ -5,7 +5,10 @@
 
 class CChargeSystem;
 
-// The message pane's idle text: "Ready" while nothing runs, otherwise where
-// the annealing (step, energy, temperature) and the relaxation (step, mean
-// change against the tolerance) have got to.
-QString ProgressText(const CChargeSystem& system, bool annealing, bool relaxing, int relaxSteps);
+// The message pane's progress while work runs: where the annealing (step,
+// energy, temperature) and the relaxation (step, mean change against the
+// tolerance) have got to. The runs' parts stand side by side.
+QString AnnealingProgress(const CChargeSystem& system);
+QString RelaxationProgress(const CChargeSystem& system, int relaxSteps);
+// The parts of the runs under way, in their order; empty while none runs.
+QString JoinedProgress(const QStringList& parts);

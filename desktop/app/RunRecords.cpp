@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What is kept of a run that ended: a row of the Notebook, and for a run that
-// finished by itself, a result line the status bar keeps until the next command.
+#include "desktop/app/RunRecords.h"
+
 #include <QApplication>
 #include <QClipboard>
 
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
-#include "desktop/app/ResultText.h"
-#include "desktop/dialogs/SettingsDialog.h"
+#include "desktop/app/Run.h"
 
-namespace {
-
-RunRecord RecordOf(const CChargeSystem& system, const QString& run, const QString& how, int steps) {
+RunRecord CRunRecords::RecordOf(const CChargeSystem& system, const QString& run, RunOutcome how, int steps) {
     RunRecord record;
     record.time = QTime::currentTime();
     record.electrons = system.GetElectronCount();
@@ -25,45 +22,12 @@ RunRecord RecordOf(const CChargeSystem& system, const QString& run, const QStrin
     return record;
 }
 
-QString MethodName(int method) {
-    const QStringList& names = CSettingsDialog::MethodNames();
-    return method >= 0 && method < names.size() ? names[method] : QStringLiteral("method %1").arg(method);
+void CRunRecords::Keep(const CRun& run, RunOutcome how) {
+    m_log.Add(run.Record(how));
+    const QString line = run.ResultLine(how);
+    if (!line.isEmpty() && m_pFrame) m_pFrame->SetResultText(line);
 }
 
-}  // namespace
+void CRunRecords::CopyAscii() const { QApplication::clipboard()->setText(m_log.AsText()); }
 
-bool CChargeApp::IsAnnealingPending() const { return m_bAnnealing && !m_pSystem->m_bAnnealDone; }
-
-bool CChargeApp::IsRelaxationPending() const { return m_bRelaxing && !m_pSystem->m_bRelaxDone; }
-
-void CChargeApp::EndAnnealing(const QString& how) {
-    const CChargeSystem& system = *m_pSystem;
-    const CChargeSettings& s = *system.m_pSettings;
-    const int steps = system.m_nAnnealSteps - m_nAnnealStepsAtStart;
-    const QString run = QStringLiteral("anneal, cooling %1%2, %3 trials")
-                            .arg(double(s.m_fCoolingFactor), 0, 'g', 6)
-                            .arg(s.m_bAutoCooling ? QString() : QStringLiteral(" (not automatic)"))
-                            .arg(s.m_nTrialsPerTemp);
-    m_runLog.Add(RecordOf(system, run, how, steps));
-    if (how == QLatin1String("settled"))
-        m_pMainFrame->SetResultText(AnnealingResult(steps, system.m_fEnergy, system.m_fBestEnergy));
-}
-
-void CChargeApp::EndRelaxation(const QString& how) {
-    const CChargeSystem& system = *m_pSystem;
-    const CChargeSettings& s = *system.m_pSettings;
-    const int method = system.m_bOverRelax ? 2 : (system.m_bGaussSeidel ? 1 : 0);
-    const QString run =
-        QStringLiteral("relax, %1, tolerance %2").arg(MethodName(method)).arg(double(s.m_fTolerance), 0, 'g', 6);
-    RunRecord record = RecordOf(system, run, how, m_nRelaxStepsThisRun);
-    record.meanChange = system.m_fMeanChange;
-    if (m_pExact) record.largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
-    m_runLog.Add(record);
-    if (how == QLatin1String("converged"))
-        m_pMainFrame->SetResultText(
-            RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, s.m_fTolerance, record.largestError));
-}
-
-void CChargeApp::OnNotebookClear() { m_runLog.Clear(); }
-
-void CChargeApp::OnNotebookCopyAscii() { QApplication::clipboard()->setText(m_runLog.AsText()); }
+void CRun::End(RunOutcome how) { m_app.Records().Keep(*this, how); }

@@ -7,6 +7,7 @@
 #include "desktop/app/MainFrame.h"
 #include "desktop/common/UserPrompts.h"
 #include "core/model/ChargeSystem.h"
+#include "core/settings/RelaxMethod.h"
 #include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/views/ElectronChargesView.h"
 
@@ -20,9 +21,10 @@ QString FinishupText(int iterations) {
     return (index >= 0 && index < names.size()) ? names[index] : QString();
 }
 
+// No entry for a method outside the list.
 QString MethodText(int method) {
-    const QStringList& names = CSettingsDialog::MethodNames();
-    return (method >= 0 && method < names.size()) ? names[method] : QString();
+    const std::optional<RelaxMethod> listed = RelaxMethodAt(method);
+    return listed ? QString::fromLatin1(ListText(*listed)) : QString();
 }
 
 }  // namespace
@@ -47,14 +49,14 @@ void FillSettingsDialog(CSettingsDialog& dialog, const CChargeSystem& system) {
 void ApplySettingsDialog(const CSettingsDialog& dialog, CChargeSystem& system) {
     CChargeSettings& s = *system.m_pSettings;
     // A list showing no entry leaves its value as it was.
-    const int methodIndex = CSettingsDialog::MethodNames().indexOf(dialog.m_strMethod);
+    const std::optional<RelaxMethod> method = RelaxMethodListedAs(dialog.m_strMethod.toStdString());
     bool finishupShown = false;
     const int finishup = dialog.m_strFinishup.toInt(&finishupShown);
 
     s.SetWallCharges(dialog.m_fTop, dialog.m_fBottom, dialog.m_fLeft, dialog.m_fRight);
     s.SetAnnealing(dialog.m_fCooling, dialog.m_nTrialsPerTemp, dialog.m_nRatio);
     s.SetElectronCount(dialog.m_nElectrons);
-    s.SetRelaxation(methodIndex >= 0 ? methodIndex : s.m_nMethod, finishupShown ? finishup : s.m_nFinishupIterations,
+    s.SetRelaxation(method ? ListIndexOf(*method) : s.m_nMethod, finishupShown ? finishup : s.m_nFinishupIterations,
                     dialog.m_fTolerance);
     s.m_bAnimateRelaxation = dialog.m_bAnimate;
     s.m_bAutoCooling = dialog.m_bAutoCool;

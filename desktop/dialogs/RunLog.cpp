@@ -20,8 +20,8 @@ QString RunRecord::ToText() const {
     fields << time.toString(QStringLiteral("HH:mm:ss")) << QString::number(electrons)
            << QStringLiteral("%1 %2 %3 %4")
                   .arg(Number(walls.top), Number(walls.bottom), Number(walls.left), Number(walls.right))
-           << run << ended << QString::number(steps) << Number(finalEnergy, 9) << Number(bestEnergy, 9)
-           << (meanChange ? Number(*meanChange, 3) : QString())
+           << run << QString::fromLatin1(OutcomeText(ended)) << QString::number(steps) << Number(finalEnergy, 9)
+           << Number(bestEnergy, 9) << (meanChange ? Number(*meanChange, 3) : QString())
            << (largestError ? Number(*largestError, 3) : QString());
     return fields.join(QLatin1Char('\t'));
 }

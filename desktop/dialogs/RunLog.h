@@ -8,14 +8,15 @@
 #include <optional>
 
 #include "core/settings/Region.h"
+#include "core/settings/RunOutcome.h"
 
 // One run that ended: an annealing, a polish or a relaxation.
 struct RunRecord {
     QTime time;
     int electrons = 0;
     WallCharges walls{};
-    QString run;    // what ran, with its parameters: "anneal, cooling 0.85, 50 trials"
-    QString ended;  // "settled", "converged", "done" or "stopped"
+    QString run;  // what ran, with its parameters: "anneal, cooling 0.85, 50 trials"
+    RunOutcome ended = RunOutcome::Stopped;
     int steps = 0;
     float finalEnergy = 0.0f;
     float bestEnergy = 0.0f;

@@ -15,6 +15,7 @@
 #include "desktop/common/UserPrompts.h"
 #include "core/settings/ChargeSettings.h"
 #include "desktop/dialogs/FieldExchange.h"
+#include "core/settings/RelaxMethod.h"
 #include "core/settings/SettingsRanges.h"
 
 namespace {
@@ -33,8 +34,11 @@ void SelectText(QComboBox* list, const QString& text) { list->setCurrentIndex(li
 }  // namespace
 
 const QStringList& CSettingsDialog::MethodNames() {
-    static const QStringList names{QStringLiteral("Direct+SOR"), QStringLiteral("Normal"),
-                                   QStringLiteral("Directional")};
+    static const QStringList names = [] {
+        QStringList list;
+        for (const RelaxMethodTerms& method : kRelaxMethods) list << QString::fromLatin1(method.listText);
+        return list;
+    }();
     return names;
 }
 

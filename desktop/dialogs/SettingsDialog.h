@@ -27,7 +27,7 @@ public:
     bool DoDataExchange(bool bSaveAndValidate);
 
     // The entries of the two drop-down lists, in list order.
-    static const QStringList& MethodNames();    // "Direct+SOR", "Normal", "Directional"
+    static const QStringList& MethodNames();    // the methods' list texts, in list order
     static const QStringList& FinishupNames();  // "0", "25", "50", "75", "100"
 
     float m_fTop = 0.0f;

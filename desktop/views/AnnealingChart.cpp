@@ -7,16 +7,11 @@
 
 #include "desktop/views/PlotCurve.h"
 #include "desktop/views/PlotScale.h"
+#include "desktop/views/StepChart.h"
 
 namespace {
 
-QPen CurvePen(QColor color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(color, width, style);
-    pen.setCosmetic(true);
-    return pen;
-}
-
-constexpr double kMinimumStepSpan = 10.0;
+using StepChart::CurvePen;
 
 void SetRange(QValueAxis& axis, const PlotScale::LinearRange& range) {
     if (axis.min() != range.min || axis.max() != range.max) axis.setRange(range.min, range.max);
@@ -27,16 +22,9 @@ void SetRange(QValueAxis& axis, const PlotScale::LinearRange& range) {
 
 CAnnealingChart::CAnnealingChart(QWidget* parent)
     : QChartView(parent), m_pStepAxis(new QValueAxis), m_pEnergyAxis(new QValueAxis), m_pRatesAxis(new QValueAxis) {
-    setRenderHint(QPainter::Antialiasing);
+    StepChart::PrepareView(*this, Qt::AlignBottom);
     QChart* plot = chart();
-    plot->legend()->setAlignment(Qt::AlignBottom);
-    plot->setMargins(QMargins(4, 4, 4, 4));
-
-    m_pStepAxis->setTitleText(tr("Step"));
-    m_pStepAxis->setLabelFormat(QStringLiteral("%d"));
-    m_pStepAxis->setRange(0.0, kMinimumStepSpan);
-    m_pStepAxis->setTickCount(6);
-    plot->addAxis(m_pStepAxis, Qt::AlignBottom);
+    StepChart::AddStepAxis(*plot, *m_pStepAxis);
     m_pEnergyAxis->setTitleText(tr("Energy"));
     plot->addAxis(m_pEnergyAxis, Qt::AlignLeft);
     m_pRatesAxis->setTitleText(tr("Temperature, acceptance ratio"));
@@ -85,12 +73,11 @@ void CAnnealingChart::Flush() {
 }
 
 void CAnnealingChart::FitAxes() {
-    double lastStep = kMinimumStepSpan;
+    double lastStep = 0.0;
     for (const auto& curve : m_curves) {
         if (!curve->IsEmpty()) lastStep = std::max(lastStep, curve->MaxX());
     }
-    const double stepEnd = PlotScale::NiceCeiling(lastStep);
-    if (m_pStepAxis->max() != stepEnd) m_pStepAxis->setRange(0.0, stepEnd);
+    StepChart::FitStepAxis(*m_pStepAxis, lastStep);
 
     // Energies: just the span they cover; they lie far from 0 (hundreds with
     // charged walls) and fall by little in the end.

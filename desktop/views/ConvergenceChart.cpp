@@ -9,19 +9,21 @@
 
 #include "desktop/views/PlotCurve.h"
 #include "desktop/views/PlotScale.h"
+#include "desktop/views/StepChart.h"
 
 namespace {
 
 // Each method keeps one colour on every picture, so a faded earlier curve is
-// known by its colour; the quantity is told by the line style. The names are
-// the Settings dialog's method names. Colours from the Okabe-Ito set, which
-// stays distinct under the common colour-vision deficiencies.
-QColor MethodColor(const QString& method, std::size_t ordinal) {
-    if (method == QLatin1String("Direct+SOR")) return QColor(0xD5, 0x5E, 0x00);   // vermillion
-    if (method == QLatin1String("Normal")) return QColor(0x00, 0x72, 0xB2);       // blue
-    if (method == QLatin1String("Directional")) return QColor(0x00, 0x9E, 0x73);  // bluish green
-    static const QColor others[] = {QColor(0xCC, 0x79, 0xA7), QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9)};
-    return others[ordinal % std::size(others)];
+// known by its colour; the quantity is told by the line style. Colours from
+// the Okabe-Ito set, which stays distinct under the common colour-vision
+// deficiencies; a method added to the list needs one here.
+QColor MethodColor(RelaxMethod method) {
+    switch (method) {
+    case RelaxMethod::DirectSor: return QColor(0xD5, 0x5E, 0x00);    // vermillion
+    case RelaxMethod::Normal: return QColor(0x00, 0x72, 0xB2);       // blue
+    case RelaxMethod::Directional: return QColor(0x00, 0x9E, 0x73);  // bluish green
+    }
+    return QColor(0xCC, 0x79, 0xA7);  // reddish purple
 }
 
 constexpr std::array<Qt::PenStyle, 3> kQuantityStyles = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
@@ -30,32 +32,28 @@ constexpr std::array<Qt::PenStyle, 3> kQuantityStyles = {Qt::SolidLine, Qt::Dash
 // faded, yet strong enough that a dotted faded curve still reads.
 QPen CurvePen(QColor color, Qt::PenStyle style, bool live) {
     if (!live) color.setAlpha(120);
-    QPen pen(color, live ? 2.5 : 1.5, style);
-    pen.setCosmetic(true);
-    return pen;
+    return StepChart::CurvePen(color, live ? 2.5 : 1.5, style);
 }
-
-// Steps the step axis shows at least, so the first frames do not stretch one
-// step across the whole chart.
-constexpr double kMinimumStepSpan = 10.0;
 
 }  // namespace
 
 // One relaxation's three curves: mean change, largest error, mean error.
 struct CConvergenceChart::Run {
-    Run(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, const QString& method, QColor color)
+    Run(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, RelaxMethod method, QColor color)
         : method(method),
           color(color),
-          meanChange(chart, x, y, MeanChangeName(method), CurvePen(color, kQuantityStyles[0], true)),
-          largestError(chart, x, y, LargestErrorName(method), CurvePen(color, kQuantityStyles[1], true)),
-          meanError(chart, x, y, MeanErrorName(method), CurvePen(color, kQuantityStyles[2], true)) {}
+          meanChange(chart, x, y, MeanChangeName(Name(method)), CurvePen(color, kQuantityStyles[0], true)),
+          largestError(chart, x, y, LargestErrorName(Name(method)), CurvePen(color, kQuantityStyles[1], true)),
+          meanError(chart, x, y, MeanErrorName(Name(method)), CurvePen(color, kQuantityStyles[2], true)) {}
+
+    static QString Name(RelaxMethod method) { return QString::fromLatin1(ListText(method)); }
 
     std::array<CPlotCurve*, 3> Curves() { return {&meanChange, &largestError, &meanError}; }
     void Fade() {
         for (std::size_t q = 0; q < 3; ++q) Curves()[q]->SetPen(CurvePen(color, kQuantityStyles[q], false));
     }
 
-    QString method;
+    RelaxMethod method;
     QColor color;
     CPlotCurve meanChange;
     CPlotCurve largestError;
@@ -64,18 +62,11 @@ struct CConvergenceChart::Run {
 
 CConvergenceChart::CConvergenceChart(QWidget* parent)
     : QChartView(parent), m_pStepAxis(new QValueAxis), m_pValueAxis(new QLogValueAxis) {
-    setRenderHint(QPainter::Antialiasing);
-    QChart* plot = chart();
     // Up to ten entries with long names: a column beside the plot shows them
     // whole, where a row below it would cut them short.
-    plot->legend()->setAlignment(Qt::AlignRight);
-    plot->setMargins(QMargins(4, 4, 4, 4));
-
-    m_pStepAxis->setTitleText(tr("Step"));
-    m_pStepAxis->setLabelFormat(QStringLiteral("%d"));
-    m_pStepAxis->setRange(0.0, kMinimumStepSpan);
-    m_pStepAxis->setTickCount(6);
-    plot->addAxis(m_pStepAxis, Qt::AlignBottom);
+    StepChart::PrepareView(*this, Qt::AlignRight);
+    QChart* plot = chart();
+    StepChart::AddStepAxis(*plot, *m_pStepAxis);
 
     m_pValueAxis->setBase(10.0);
     m_pValueAxis->setLabelFormat(QStringLiteral("%.0e"));
@@ -95,7 +86,7 @@ QString CConvergenceChart::ToleranceName(float tolerance) {
 
 void CConvergenceChart::ClearRuns() { m_runs.clear(); }
 
-void CConvergenceChart::BeginRelaxation(const QString& method, float tolerance, std::uint64_t sourceKey) {
+void CConvergenceChart::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey) {
     if (m_runs.empty() || sourceKey != m_nSourceKey) {
         ClearRuns();
     } else {
@@ -104,8 +95,7 @@ void CConvergenceChart::BeginRelaxation(const QString& method, float tolerance, 
     }
     m_nSourceKey = sourceKey;
     m_fTolerance = tolerance;
-    m_runs.push_back(
-        std::make_unique<Run>(*chart(), *m_pStepAxis, *m_pValueAxis, method, MethodColor(method, m_runs.size())));
+    m_runs.push_back(std::make_unique<Run>(*chart(), *m_pStepAxis, *m_pValueAxis, method, MethodColor(method)));
     m_bRefit = true;  // the tolerance may have changed, and curves may be gone
 }
 
@@ -138,9 +128,7 @@ void CConvergenceChart::Flush() {
     if (!m_pTolerance) {
         // The tolerance comes first in the legend, before the curves.
         m_pTolerance = new QLineSeries;
-        QPen pen(QColor(0x40, 0x40, 0x40), 1.0, Qt::DashDotLine);
-        pen.setCosmetic(true);
-        m_pTolerance->setPen(pen);
+        m_pTolerance->setPen(StepChart::CurvePen(QColor(0x40, 0x40, 0x40), 1.0, Qt::DashDotLine));
         chart()->addSeries(m_pTolerance);
         m_pTolerance->attachAxis(m_pStepAxis);
         m_pTolerance->attachAxis(m_pValueAxis);
@@ -155,7 +143,7 @@ void CConvergenceChart::Flush() {
 
 void CConvergenceChart::FitAxes() {
     const double tolerance = PlotScale::OnLogAxis(m_fTolerance).value_or(PlotScale::kLogFloor);
-    double lastStep = kMinimumStepSpan;
+    double lastStep = 0.0;
     double low = tolerance;
     double high = tolerance;
     for (const auto& run : m_runs) {
@@ -166,8 +154,7 @@ void CConvergenceChart::FitAxes() {
             high = std::max(high, curve->MaxY());
         }
     }
-    const double stepEnd = PlotScale::NiceCeiling(lastStep);
-    if (m_pStepAxis->max() != stepEnd) m_pStepAxis->setRange(0.0, stepEnd);
+    const double stepEnd = StepChart::FitStepAxis(*m_pStepAxis, lastStep);
     const auto [bottom, top] = PlotScale::DecadeRange(low, high);
     if (m_pValueAxis->min() != bottom || m_pValueAxis->max() != top) m_pValueAxis->setRange(bottom, top);
     // The tolerance spans the whole step axis.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/RelaxMethod.h"
+
 class CPlotCurve;
 class QLineSeries;
 class QLogValueAxis;
@@ -26,7 +28,7 @@ public:
     // A relaxation starts from freshly built grids. sourceKey names the
     // source grid: another key clears every curve; the same key keeps the
     // curves of other methods, faded, and drops this method's earlier ones.
-    void BeginRelaxation(const QString& method, float tolerance, std::uint64_t sourceKey);
+    void BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey);
     // One step of the live relaxation; steps before any BeginRelaxation have
     // no curve to go on and are ignored.
     void AddStep(int step, double meanChange, std::optional<double> largestError, std::optional<double> meanError);

@@ -26,7 +26,7 @@ CConvergencePanel::CConvergencePanel(QWidget* parent)
 
 CConvergencePanel::~CConvergencePanel() = default;
 
-void CConvergencePanel::BeginRelaxation(const QString& method, float tolerance, std::uint64_t sourceKey) {
+void CConvergencePanel::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey) {
     m_pConvergence->BeginRelaxation(method, tolerance, sourceKey);
     PointsArrived(*m_pConvergence);
 }

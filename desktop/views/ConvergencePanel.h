@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/settings/RelaxMethod.h"
+
 class CAnnealingChart;
 class CConvergenceChart;
 class QChart;
@@ -26,12 +28,12 @@ public:
     ~CConvergencePanel() override;
 
     // A relaxation starts from freshly built grids (not when a stopped one
-    // resumes). method is the Settings dialog's method name, tolerance the one
+    // resumes). method is the one it sweeps with, tolerance the one
     // the stopping test uses, and sourceKey names the source grid (electron
     // cells and walls): relaxations of one key are drawn together, the
     // earlier methods faded; another key clears the page; the same method
     // again replaces its own curves.
-    void BeginRelaxation(const QString& method, float tolerance, std::uint64_t sourceKey);
+    void BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey);
     // One relaxation step: the mean change of the stopping test and, when the
     // exact solution is known, the largest and mean error against it. Values
     // of 0 or below are drawn at the logarithmic axis's floor (1e-12); values

@@ -112,6 +112,18 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "fine"},
      "relax: --contours: \"fine\" is not a number"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "nan"}, "relax: --contours: \"nan\" is not a number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "1e309"},
+     "relax: --contours: 1e309 is out of range (the spacings are 0.05, 0.1, 0.2, 0.25)"},
+    {{"relax", "a.isc", "--potential-png", "out.svg"},
+     "relax: --potential-png: \"out.svg\" ends in .svg, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"relax", "a.isc", "--field-png", "maps/F.JPG"},
+     "relax: --field-png: \"maps/F.JPG\" ends in .jpg, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"exact", "a.isc", "--potential-png=e.webp"},
+     "exact: --potential-png: \"e.webp\" ends in .webp, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"relax", "a.isc", "--method", "\u202E1"}, "relax: --method: \"\\u202e1\" is not a whole number"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--legend=yes"}, "relax: --legend takes no value"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--legend", "--legend"}, "relax: --legend is given twice"},
     {{"relax", "a.isc", "--field-png", "f.png", "--contours", "0.1"},
@@ -235,6 +247,14 @@ TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
             << spacing;
 }
 
+TEST(CliOptions, APngMapTakesAnyNameButOneEndingInAnotherPictureFormat) {
+    for (const std::string name : {"p.png", "P.PNG", "-", "/dev/stdout", "maps.svg/p", ".svg", "p.svg.png", "p"}) {
+        const CliParseResult r = ParseCommandLine({"relax", "a.isc", "--potential-png", name});
+        EXPECT_TRUE(r.ok) << name << ": " << r.error;
+        EXPECT_EQ(r.options.potentialPng, name);
+    }
+}
+
 TEST(CliOptions, HelpWinsAndNamesTheCommand) {
     struct Case {
         Args args;
@@ -293,6 +313,33 @@ TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
     for (const Case& c : cases)
         for (const char* m : c.mentions) EXPECT_NE(HelpText(c.command).find(m), std::string::npos) << m;
     EXPECT_EQ(VersionText(), std::string("ionoscape-cli ") + IONOSCAPE_VERSION + "\n");
+}
+
+// The lists of methods and palettes are written from the program's own names,
+// wrapped as the rest of the help: every entry whole on one line, under the
+// descriptions' column, no line past column 79.
+TEST(CliOptions, HelpListsEveryMethodAndPaletteWithinTheColumns) {
+    struct Case {
+        CliCommand command;
+        std::vector<const char*> entries;
+    };
+    const Case cases[] = {
+        {CliCommand::Relax,
+         {"0 Direct+SOR, 1 Normal, 2 Directional (default: 0)", "0 Gray Scale", "2 Radioactive", "3 Spectrum",
+          "4 Earth", "5 Viridis", "6 Cividis (default: 0)"}},
+        {CliCommand::Exact, {"0 Gray Scale", "2 Radioactive", "3 Spectrum", "4 Earth", "5 Viridis", "6 Cividis"}},
+    };
+    for (const Case& c : cases) {
+        const std::string help = HelpText(c.command);
+        EXPECT_EQ(help.find('@'), std::string::npos);
+        for (const char* entry : c.entries) EXPECT_NE(help.find(entry), std::string::npos) << entry;
+        EXPECT_NE(help.find("  --palette P            palette of that map: 0 Gray Scale, 1 Gray Scale\n"
+                            "                         Inverse, 2 Radioactive,"),
+                  std::string::npos);
+        std::size_t start = 0;
+        for (std::size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start = end + 1))
+            EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "core/display/ColorizeReference.h"
 #include "core/display/Palette.h"
 #include "core/field/Grid.h"
+#include "core/simd/KernelChoice.h"
+#include "core/simd/KernelPick.h"
+#include "tests/core/simd/ExpectedKernel.h"
 
 namespace {
 
@@ -54,18 +57,15 @@ std::vector<float> HardValues() {
 
 struct KernelCase {
     const char* name;
-    colorize::Kernel kernel;
-    bool (*available)();
+    simd::Kernel kernel;
 };
-
-bool Always() { return true; }
 
 void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.name; }
 
 const KernelCase kKernels[] = {
-    {"Baseline", colorize::KernelBaseline, Always},
-    {"Avx2", colorize::KernelAvx2, colorize::HasAvx2},
-    {"Avx512", colorize::KernelAvx512, [] { return colorize::HasAvx512() && colorize::HasAvx2(); }},
+    {"Baseline", simd::Kernel::kBaseline},
+    {"Avx2", simd::Kernel::kAvx2},
+    {"Avx512", simd::Kernel::kAvx512},
 };
 
 class ColorizeKernel : public testing::TestWithParam<KernelCase> {};
@@ -74,7 +74,8 @@ class ColorizeKernel : public testing::TestWithParam<KernelCase> {};
 // hard value at every place of a vector block (each grid is shifted by one
 // cell against the one before).
 TEST_P(ColorizeKernel, SamePixelsAsThePlainLoop) {
-    if (!GetParam().available()) GTEST_SKIP() << "this processor lacks the instructions";
+    if (!simd::CanRun(simd::ThisProcessor(), GetParam().kernel))
+        GTEST_SKIP() << "this processor lacks the instructions";
     const std::vector<float> values = HardValues();
     std::vector<float> grid(kFineCells);
     std::vector<std::uint32_t> expected(kFineCells), actual(kFineCells);
@@ -84,7 +85,8 @@ TEST_P(ColorizeKernel, SamePixelsAsThePlainLoop) {
             for (int p = 0; p < kFineCells; ++p) grid[p] = values[(g * kFineCells + p + shift) % values.size()];
             for (int palette = -1; palette <= kPaletteCount; ++palette) {
                 ColorizeFineGridReference(grid.data(), palette, expected.data());
-                colorize::ColorizeFineGridWith(GetParam().kernel, grid.data(), palette, actual.data());
+                colorize_kernels::ColorizeFineGridWith(colorize_kernels::BuildOf(GetParam().kernel), grid.data(),
+                                                       palette, actual.data());
                 for (int p = 0; p < kFineCells; ++p) {
                     const float value = grid[(p % kFineSide) * kFineSide + p / kFineSide];
                     ASSERT_EQ(actual[p], expected[p]) << "palette " << palette << " pixel " << p << " value " << value;
@@ -108,6 +110,34 @@ TEST(ColorizeFineGrid, SamePixelsAsThePlainLoop) {
         ColorizeFineGrid(grid.data(), palette, actual.data());
         EXPECT_EQ(actual, expected) << "palette " << palette;
     }
+}
+
+// ColorizeFineGrid runs the build the pick rule gives for this processor and
+// IONOSCAPE_KERNEL, and the test seam switches it to any build the processor
+// runs.
+TEST(ColorizeKernelChoice, RunsThePickedBuildUntilTestsSwitchIt) {
+    const simd::Kernel expected = ExpectedKernel({simd::kKernelVariable});
+    simd::KernelChoice& choice = colorize_kernels::Choice();
+    EXPECT_EQ(choice.Picked(), expected) << simd::NameOf(choice.Picked());
+    EXPECT_EQ(choice.Active(), expected) << simd::NameOf(choice.Active());
+    for (const simd::Kernel kernel :
+         {simd::Kernel::kReference, simd::Kernel::kBaseline, simd::Kernel::kAvx2, simd::Kernel::kAvx512}) {
+        const simd::Kernel before = choice.Active();
+        const bool runs = simd::CanRun(simd::ThisProcessor(), kernel);
+        EXPECT_EQ(choice.Use(kernel), runs) << simd::NameOf(kernel);
+        EXPECT_EQ(choice.Active(), runs ? kernel : before) << simd::NameOf(kernel);
+    }
+    choice.UsePicked();
+    EXPECT_EQ(choice.Active(), expected);
+}
+
+// Each kind has its own build: the others differ from it in their code, if
+// not in their pixels.
+TEST(ColorizeKernelChoice, EveryKindHasItsOwnBuild) {
+    EXPECT_EQ(colorize_kernels::BuildOf(simd::Kernel::kReference), &colorize_kernels::ColorizeReference);
+    EXPECT_EQ(colorize_kernels::BuildOf(simd::Kernel::kBaseline), &colorize_kernels::ColorizeBaseline);
+    EXPECT_EQ(colorize_kernels::BuildOf(simd::Kernel::kAvx2), &colorize_kernels::ColorizeAvx2);
+    EXPECT_EQ(colorize_kernels::BuildOf(simd::Kernel::kAvx512), &colorize_kernels::ColorizeAvx512);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "core/field/Relaxation.h"
 #include "core/field/RelaxationReference.h"
 #include "core/model/ChargeSystem.h"
+#include "core/simd/KernelChoice.h"
+#include "core/simd/KernelPick.h"
+#include "tests/core/simd/ExpectedKernel.h"
 
 // Every build of the grid kernels against the plain loops they replaced: the
 // same bits for every grid, on relaxations of real arrangements and on grids
@@ -24,21 +27,20 @@
 
 namespace {
 
-using FieldKernels::KernelSet;
+using field_kernels::KernelSet;
 
 struct Kernels {
     const char* name;
-    const KernelSet& (*get)();
-    bool (*available)();
+    simd::Kernel kernel;
 };
-
-bool Always() { return true; }
 
 const Kernels kAllKernels[] = {
-    {"Baseline", FieldKernels::Baseline, Always},
-    {"Avx2", FieldKernels::Avx2, FieldKernels::HasAvx2},
-    {"Avx512", FieldKernels::Avx512, FieldKernels::HasAvx512},
+    {"Baseline", simd::Kernel::kBaseline},
+    {"Avx2", simd::Kernel::kAvx2},
+    {"Avx512", simd::Kernel::kAvx512},
 };
+
+bool Available(const Kernels& k) { return simd::CanRun(simd::ThisProcessor(), k.kernel); }
 
 void PrintTo(const Kernels& k, std::ostream* os) { *os << k.name; }
 std::string KernelsName(const testing::TestParamInfo<Kernels>& info) { return info.param.name; }
@@ -68,9 +70,9 @@ std::string FirstDifference(const Grid& a, const Grid& b) {
 class FieldKernelsTest : public testing::TestWithParam<Kernels> {
 protected:
     void SetUp() override {
-        if (!GetParam().available()) GTEST_SKIP() << "the processor lacks the instructions of " << GetParam().name;
+        if (!Available(GetParam())) GTEST_SKIP() << "the processor lacks the instructions of " << GetParam().name;
     }
-    const KernelSet& K() const { return GetParam().get(); }
+    const KernelSet& K() const { return field_kernels::BuildOf(GetParam().kernel); }
 };
 
 INSTANTIATE_TEST_SUITE_P(AllBuilds, FieldKernelsTest, testing::ValuesIn(kAllKernels), KernelsName);
@@ -167,7 +169,7 @@ constexpr int kMostSteps = 600;
 std::vector<const KernelSet*> AvailableKernels() {
     std::vector<const KernelSet*> sets;
     for (const Kernels& k : kAllKernels) {
-        if (k.available()) sets.push_back(&k.get());
+        if (Available(k)) sets.push_back(&field_kernels::BuildOf(k.kernel));
     }
     return sets;
 }
@@ -209,7 +211,7 @@ void ExpectSameRuns(const Arrangement& arrangement, bool holdPublished) {
                 Relaxation& kernel = kernels[k];
                 kernel.Step(*sets[k], mode);
                 const auto where = testing::Message() << arrangement.name << ", method " << method << ", step " << step
-                                                      << ", " << sets[k]->name;
+                                                      << ", " << simd::NameOf(sets[k]->kernel);
                 ASSERT_TRUE(SameBits(kernel.a, reference.a)) << where << ", " << FirstDifference(kernel.a, reference.a);
                 ASSERT_TRUE(SameBits(kernel.b, reference.b)) << where << ", " << FirstDifference(kernel.b, reference.b);
                 ASSERT_TRUE(SameBits(kernel.fine, reference.fine)) << where;
@@ -404,6 +406,31 @@ TEST_P(FieldKernelsTest, NormalizeGridMatchesThePlainLoopOnAnyGrid) {
         NormalizeGridReference(reference.data());
         EXPECT_TRUE(SameBits(g, reference)) << kind << ", " << FirstDifference(g, reference);
     }
+}
+
+// --- Which build runs.
+
+// The grid functions run the build the pick rule gives for this processor
+// and IONOSCAPE_KERNEL, and the test seam switches it to any build the
+// processor runs.
+TEST(FieldKernelChoice, RunsThePickedBuildUntilTestsSwitchIt) {
+    const simd::Kernel expected = ExpectedKernel({simd::kKernelVariable});
+    simd::KernelChoice& choice = field_kernels::Choice();
+    EXPECT_EQ(choice.Picked(), expected) << simd::NameOf(choice.Picked());
+    EXPECT_EQ(field_kernels::Active().kernel, expected) << simd::NameOf(field_kernels::Active().kernel);
+    for (const simd::Kernel kernel :
+         {simd::Kernel::kReference, simd::Kernel::kBaseline, simd::Kernel::kAvx2, simd::Kernel::kAvx512}) {
+        const simd::Kernel before = field_kernels::Active().kernel;
+        const bool runs = simd::CanRun(simd::ThisProcessor(), kernel);
+        EXPECT_EQ(choice.Use(kernel), runs) << simd::NameOf(kernel);
+        EXPECT_EQ(field_kernels::Active().kernel, runs ? kernel : before) << simd::NameOf(kernel);
+        // Each build says which it is, so the name above is the build's own.
+        if (runs) {
+            EXPECT_EQ(field_kernels::BuildOf(kernel).kernel, kernel) << simd::NameOf(kernel);
+        }
+    }
+    choice.UsePicked();
+    EXPECT_EQ(field_kernels::Active().kernel, expected);
 }
 
 }  // namespace

@@ -17,12 +17,15 @@
 #include "core/model/Energy.h"
 #include "core/model/EnergyKernels.h"
 #include "core/settings/Region.h"
+#include "core/simd/KernelChoice.h"
+#include "core/simd/KernelPick.h"
+#include "tests/core/simd/ExpectedKernel.h"
 #include "tests/core/model/ExactEnergy.h"
 #include "tests/core/model/NearMidpointConfigurations.h"
 
 namespace {
 
-using EnergyKernels::EnergyFunction;
+using energy_kernels::EnergyFunction;
 
 struct Kernel {
     const char* name;
@@ -31,12 +34,14 @@ struct Kernel {
 };
 
 bool Always() { return true; }
+bool RunsAvx2() { return simd::CanRun(simd::ThisProcessor(), simd::Kernel::kAvx2); }
+bool RunsAvx512() { return simd::CanRun(simd::ThisProcessor(), simd::Kernel::kAvx512); }
 
 const Kernel kReference{"Reference", ComputeEnergyReference, Always};
 const Kernel kDispatched{"Dispatched", ComputeEnergyOf, Always};
-const Kernel kBaseline{"Baseline", EnergyKernels::ComputeEnergyBaseline, Always};
-const Kernel kAvx2{"Avx2", EnergyKernels::ComputeEnergyAvx2, EnergyKernels::HasAvx2};
-const Kernel kAvx512{"Avx512", EnergyKernels::ComputeEnergyAvx512, EnergyKernels::HasAvx512};
+const Kernel kBaseline{"Baseline", energy_kernels::ComputeEnergyBaseline, Always};
+const Kernel kAvx2{"Avx2", energy_kernels::ComputeEnergyAvx2, RunsAvx2};
+const Kernel kAvx512{"Avx512", energy_kernels::ComputeEnergyAvx512, RunsAvx512};
 
 std::string KernelName(const testing::TestParamInfo<Kernel>& info) { return info.param.name; }
 void PrintTo(const Kernel& kernel, std::ostream* os) { *os << kernel.name; }
@@ -300,24 +305,6 @@ TEST_P(EnergyKernelTest, MirrorInTheDiagonalKeepsTheEnergy) {
     }
 }
 
-TEST(EnergyDispatchTest, EntryUsesTheWidestKernelThatPaysOff) {
-    using EnergyKernels::HasAvx2;
-    using EnergyKernels::HasAvx512;
-    const EnergyFunction widest = HasAvx512() ? EnergyKernels::ComputeEnergyAvx512
-                                  : HasAvx2() ? EnergyKernels::ComputeEnergyAvx2
-                                              : EnergyKernels::ComputeEnergyBaseline;
-    // The sums run over eight lanes whatever the width, so the widest pays off
-    // for few electrons too.
-    const EnergyFunction forFew = widest;
-    for (const RandomCase& c : RandomCases()) {
-        const int n = c.config.Count();
-        const EnergyFunction expected = n <= EnergyKernels::kFewElectrons ? forFew : widest;
-        const float viaEntry = ComputeEnergyOf(c.config.x.data(), c.config.y.data(), n, c.walls);
-        const float direct = expected(c.config.x.data(), c.config.y.data(), n, c.walls);
-        EXPECT_EQ(UlpDistance(viaEntry, direct), 0) << c.kind << ", n " << n;
-    }
-}
-
 // The member reads the electron count and the four walls of the settings, each
 // in its own place: an electron off-centre feels each wall differently.
 TEST(ChargeSystemEnergyTest, ReadsTheCountAndEachWallFromTheSettings) {
@@ -441,27 +428,38 @@ TEST(EnergyOneFloat, RandomConfigurationsGiveTheFormulasValue) {
     EXPECT_GT(checked, 1400);
 }
 
-TEST(EnergyKernelSelection, NameSelectsAKernelForEveryCount) {
+// --- Which build runs.
+
+// ComputeEnergyOf runs the build the pick rule gives for this processor and
+// the override (IONOSCAPE_ENERGY_KERNEL before IONOSCAPE_KERNEL), and the
+// test seam switches it, for every count, to any build the processor runs.
+TEST(EnergyKernelChoice, RunsThePickedBuildUntilTestsSwitchIt) {
+    const simd::Kernel expected = ExpectedKernel({energy_kernels::kEnergyKernelVariable, simd::kKernelVariable});
+    simd::KernelChoice& choice = energy_kernels::Choice();
+    EXPECT_EQ(choice.Picked(), expected) << simd::NameOf(choice.Picked());
+    EXPECT_EQ(choice.Active(), expected) << simd::NameOf(choice.Active());
+
     const Config nine = Lattice(9);
     const float automatic = ComputeEnergyOf(nine.x.data(), nine.y.data(), 9, kWalls10);
-    ASSERT_EQ(EnergyKernels::SelectByName("reference"), EnergyKernels::Selection::kSelected);
-    EXPECT_STREQ(EnergyKernels::SelectedName(), "reference");
+    ASSERT_TRUE(choice.Use(simd::Kernel::kReference));
+    EXPECT_EQ(choice.Active(), simd::Kernel::kReference);
     EXPECT_EQ(Bits(ComputeEnergyOf(nine.x.data(), nine.y.data(), 9, kWalls10)), Bits(automatic));
 
-    // An unknown name, or one the processor cannot run, changes nothing.
-    EXPECT_EQ(EnergyKernels::SelectByName("avx1024"), EnergyKernels::Selection::kUnknown);
-    EXPECT_EQ(EnergyKernels::SelectByName("Baseline"), EnergyKernels::Selection::kUnknown);
-    EXPECT_EQ(EnergyKernels::SelectByName(""), EnergyKernels::Selection::kUnknown);
-    if (!EnergyKernels::HasAvx512()) {
-        EXPECT_EQ(EnergyKernels::SelectByName("avx512"), EnergyKernels::Selection::kUnsupported);
-    } else {
-        EXPECT_EQ(EnergyKernels::SelectByName("avx512"), EnergyKernels::Selection::kSelected);
-    }
-    EXPECT_STREQ(EnergyKernels::SelectedName(), EnergyKernels::HasAvx512() ? "avx512" : "reference");
+    // One the processor cannot run changes nothing.
+    EXPECT_EQ(choice.Use(simd::Kernel::kAvx512), RunsAvx512());
+    EXPECT_EQ(choice.Active(), RunsAvx512() ? simd::Kernel::kAvx512 : simd::Kernel::kReference);
 
-    EnergyKernels::SelectAutomatically();
-    EXPECT_EQ(EnergyKernels::SelectedName(), nullptr);
-    EXPECT_STREQ(EnergyKernels::KernelNames(), "reference, baseline, avx2, avx512");
+    choice.UsePicked();
+    EXPECT_EQ(choice.Active(), expected);
+}
+
+// Each build of the energy is the one its name says: the builds of the
+// other kinds differ from it in their code, if not in their results.
+TEST(EnergyKernelChoice, EveryKindHasItsOwnBuild) {
+    EXPECT_EQ(energy_kernels::BuildOf(simd::Kernel::kReference), &ComputeEnergyReference);
+    EXPECT_EQ(energy_kernels::BuildOf(simd::Kernel::kBaseline), &energy_kernels::ComputeEnergyBaseline);
+    EXPECT_EQ(energy_kernels::BuildOf(simd::Kernel::kAvx2), &energy_kernels::ComputeEnergyAvx2);
+    EXPECT_EQ(energy_kernels::BuildOf(simd::Kernel::kAvx512), &energy_kernels::ComputeEnergyAvx512);
 }
 
 }  // namespace

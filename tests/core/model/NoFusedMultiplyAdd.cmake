@@ -2,7 +2,7 @@
 # Fails if an energy or grid kernel object holds a fused multiply-add: it
 # rounds once where the baseline build rounds twice, so a kernel using one
 # would not give the same bits as the others. Run with -DOBJDUMP=... and
-# -DOBJECTS=<the core library's object files>.
+# -DOBJECTS=<the object files of the core libraries holding kernels>.
 set(checked 0)
 foreach(object IN LISTS OBJECTS)
   if(NOT object MATCHES "(Energy|FieldKernels)[A-Za-z0-9]*\\.cpp\\.o$")

@@ -6,6 +6,7 @@
 #include "tests/desktop/AppFixture.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/Globals.h"
+#include "desktop/app/RelaxPacing.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/FieldView.h"
 #include "desktop/views/PotentialView.h"
@@ -34,7 +35,7 @@ private slots:
     void nothingRunsWhileNothingIsRequested() {
         QVERIFY(!app->IsDriverRunning());
         QTest::qWait(100);
-        QCOMPARE(app->m_nTicks, std::int64_t(0));
+        QCOMPARE(app->Ticks(), std::int64_t(0));
         // Stop is offered although nothing runs; it sets both done flags.
         AppFixture::Trigger(*app, ID_SIMULATION_STOP);
         QVERIFY(!app->Action(ID_SIMULATION_STOP)->isEnabled());
@@ -96,24 +97,24 @@ private slots:
         AppFixture::Trigger(*app, ID_SIMULATION_ANNEAL);
         AppFixture::Windows(*app).at(0)->close();
         app->OnIdle();
-        QCOMPARE(app->m_bAnnealing, 0);
+        QCOMPARE(app->m_bAnnealing(), 0);
         QVERIFY(!app->IsDriverRunning());
         QCOMPARE(Message(), QStringLiteral("Ready"));
         AppFixture::FlushDeletes();
 
         AppFixture::Trigger(*app, ID_FILE_NEW);
         QCOMPARE(AppFixture::Windows(*app).size(), 1);
-        QCOMPARE(app->m_bAnnealing, 0);
+        QCOMPARE(app->m_bAnnealing(), 0);
         QVERIFY(!app->IsDriverRunning());
     }
 
     void closingThePotentialWindowClearsTheRequest() {
         AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
         AppFixture::WindowTitled(*app, QStringLiteral("Potential Energy"))->close();
-        const int steps = app->m_nRelaxRedrawCount;
+        const int steps = app->RelaxRedrawCount();
         app->OnIdle();
-        QCOMPARE(app->m_bRelaxing, 0);
-        QCOMPARE(app->m_nRelaxRedrawCount, steps);
+        QCOMPARE(app->m_bRelaxing(), 0);
+        QCOMPARE(app->RelaxRedrawCount(), steps);
         QVERIFY(!app->IsDriverRunning());
     }
 
@@ -129,7 +130,7 @@ private slots:
         QVERIFY(!app->Action(ID_SIMULATION_STOP)->isEnabled() || !System().m_bAnnealDone);
         QVERIFY(!app->IsDriverRunning());
         QVERIFY2(Message().startsWith(
-                     QStringLiteral("Converged after %1 steps: mean change ").arg(app->m_nRelaxStepsThisRun)),
+                     QStringLiteral("Converged after %1 steps: mean change ").arg(app->RelaxStepsThisRun())),
                  qPrintable(Message()));
         QVERIFY(Message().contains(QStringLiteral("\u2264 5e-4")));
     }
@@ -147,15 +148,15 @@ private slots:
         for (int tick = 1; tick <= CRelaxPacing::kOneByOneFrames; ++tick) {
             const int paints = view->PaintCount();
             app->OnIdle();
-            QCOMPARE(app->m_nRelaxRedrawCount, tick);
+            QCOMPARE(app->RelaxRedrawCount(), tick);
             QCOMPARE(view->PaintCount(), paints + 1);
         }
-        int steps = app->m_nRelaxRedrawCount;
+        int steps = app->RelaxRedrawCount();
         int previousFrame = 1;
         for (int tick = 0; tick < 60; ++tick) {
             app->OnIdle();
-            const int frame = app->m_nRelaxRedrawCount - steps;
-            steps = app->m_nRelaxRedrawCount;
+            const int frame = app->RelaxRedrawCount() - steps;
+            steps = app->RelaxRedrawCount();
             QVERIFY(frame >= previousFrame);  // never fewer than the frame before
             previousFrame = frame;
         }
@@ -212,7 +213,7 @@ private slots:
         const int paints = view->PaintCount();
         app->OnIdle();
         QVERIFY(!System().m_bRelaxDone);
-        QCOMPARE(app->m_nRelaxRedrawCount, 4);
+        QCOMPARE(app->RelaxRedrawCount(), 4);
         QCOMPARE(view->PaintCount(), paints);
         QVERIFY(Message().contains(QStringLiteral("Relaxing: step 4")));
         while (!System().m_bRelaxDone) app->OnIdle();
@@ -228,7 +229,7 @@ private slots:
         AppFixture::FlushPaints(*app);
         const int paints = view->PaintCount();
         app->OnIdle();
-        QCOMPARE(app->m_nRelaxRedrawCount, 1);
+        QCOMPARE(app->RelaxRedrawCount(), 1);
         QCOMPARE(view->PaintCount(), paints + 1);
     }
 
@@ -254,7 +255,7 @@ private slots:
         AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
         QCOMPARE(AppFixture::Windows(*app).size(), 2);
         QCOMPARE(System().m_bRelaxDone, 0);
-        QCOMPARE(app->m_bRelaxing, 1);
+        QCOMPARE(app->m_bRelaxing(), 1);
         QVERIFY(app->IsDriverRunning());
     }
 

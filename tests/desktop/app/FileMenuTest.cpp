@@ -118,8 +118,10 @@ private slots:
         CChargeSystem& system = m_app->System();
         system.m_pSettings->m_bAnimateRelaxation = 0;
         AppFixture::Trigger(*m_app, ID_PALETTE_EARTH);
-        m_app->m_bRelaxing = 1;
-        system.m_bRelaxDone = 1;
+        // Relaxation asked for and stopped.
+        AppFixture::Trigger(*m_app, ID_SIMULATION_POTENTIAL);
+        AppFixture::Trigger(*m_app, ID_SIMULATION_STOP);
+        QCOMPARE(system.m_bRelaxDone, 1);
         g_bPotentialValid = 1;
         m_app->RefreshCommandState();
 
@@ -129,7 +131,7 @@ private slots:
         QCOMPARE(system.m_pSettings->m_bAnimateRelaxation, 0);
         QCOMPARE(system.m_pSettings->m_bAutoCooling, 1);
         QCOMPARE(m_app->GetPalette(), std::int16_t(4));
-        QCOMPARE(m_app->m_bRelaxing, 1);
+        QCOMPARE(m_app->m_bRelaxing(), 1);
         QCOMPARE(g_bPotentialValid, 0);  // the potential was of the charges before
         QVERIFY(!m_app->Action(ID_SIMULATION_FIELD)->isEnabled());
     }

@@ -69,14 +69,14 @@ private slots:
         panel->ShowPage(CConvergencePanel::Page::Convergence);
         System().m_pSettings->SetRelaxation(0, 50, 0.0005f);
         RelaxToTheEnd();
-        const int plainSteps = app->m_nRelaxStepsThisRun;
+        const int plainSteps = app->RelaxStepsThisRun();
         System().m_pSettings->SetRelaxation(2, 50, 0.0005f);
         RelaxToTheEnd();
         panel->Flush();
         QChart* chart = panel->ConvergenceChart();
         QCOMPARE(PointsOf(chart, QStringLiteral("Direct+SOR: mean change")), plainSteps);
         QCOMPARE(PointsOf(chart, QStringLiteral("Direct+SOR: largest error")), plainSteps);
-        QCOMPARE(PointsOf(chart, QStringLiteral("Directional: mean error")), app->m_nRelaxStepsThisRun);
+        QCOMPARE(PointsOf(chart, QStringLiteral("Directional: mean error")), app->RelaxStepsThisRun());
 
         // Closing the dock unchecks the item.
         app->MainFrame()->ConvergenceDock()->close();
@@ -123,7 +123,7 @@ private slots:
         QVERIFY2(Message().startsWith(QStringLiteral("Polished in ")), qPrintable(Message()));
         const RunRecord& last = app->RunLog().Records().last();
         QCOMPARE(last.run, QStringLiteral("polish"));
-        QCOMPARE(last.ended, QStringLiteral("done"));
+        QCOMPARE(last.ended, RunOutcome::Done);
         QCOMPARE(last.finalEnergy, System().m_fEnergy);
     }
 
@@ -138,7 +138,9 @@ private slots:
         QVERIFY(!app->IsPolishPending());
         app->OnIdle();
         QCOMPARE(System().m_x[0], x0);
-        QCOMPARE(app->RunLog().Records().last().ended, QStringLiteral("stopped"));
+        QCOMPARE(app->RunLog().Records().last().ended, RunOutcome::Stopped);
+        // The line says how far the slide came.
+        QVERIFY2(Message().startsWith(QStringLiteral("Polished in ")), qPrintable(Message()));
     }
 
     void polishIsNotOfferedWhileAnnealingRuns() {

@@ -75,10 +75,10 @@ static void Measure(CChargeApp& app, const char* label, int electrons, int trial
 
     app.Action(ID_SIMULATION_POTENTIAL)->trigger();
     app.MainFrame()->repaint();
-    const int relax0 = app.m_nRelaxRedrawCount;
+    const int relax0 = app.RelaxRedrawCount();
     const int potentialPaints0 = g_pPotentialView->PaintCount();
     const Run relax = RunLoop([&] { return system.m_bRelaxDone != 0; }, 60000);
-    const int relaxSteps = app.m_nRelaxRedrawCount - relax0;
+    const int relaxSteps = app.RelaxRedrawCount() - relax0;
     const int potentialFrames = g_pPotentialView->PaintCount() - potentialPaints0;
     std::printf(
         "%s, relaxation (animate %s): %d steps in %.2f s: %.1f steps/s, %.1f frames/s, longest block %.1f ms%s\n",
@@ -96,13 +96,13 @@ static void MeasureAnimatedConvergence(CChargeApp& app, float tolerance) {
         system.m_pSettings->SetRelaxation(method, 50, tolerance);
         app.Action(ID_SIMULATION_POTENTIAL)->trigger();
         const std::int64_t start = app.PacingNow();
-        const int steps0 = app.m_nRelaxRedrawCount;
+        const int steps0 = app.RelaxRedrawCount();
         const int paints0 = g_pPotentialView->PaintCount();
         const Run run = RunLoop([&] { return system.m_bRelaxDone != 0; }, 60000);
         std::printf(
             "animated relaxation, method %d, tolerance %g: %d steps, %d frames, converged after %.2f s "
             "(driver's clock), longest block %.1f ms%s\n",
-            method, double(tolerance), app.m_nRelaxRedrawCount - steps0, g_pPotentialView->PaintCount() - paints0,
+            method, double(tolerance), app.RelaxRedrawCount() - steps0, g_pPotentialView->PaintCount() - paints0,
             double(app.PacingNow() - start) * 1e-9, run.longestBlockMs,
             system.m_bRelaxDone ? "" : " (did not converge)");
     }
@@ -121,13 +121,13 @@ int main(int argc, char** argv) {
                 qPrintable(QGuiApplication::platformName()));
 
     const double cpu0 = CpuSeconds();
-    const std::int64_t ticks0 = app.m_nTicks;
+    const std::int64_t ticks0 = app.Ticks();
     // A loop of our own: quitting the application would close its windows.
     QEventLoop idle;
     QTimer::singleShot(10000, &idle, &QEventLoop::quit);
     idle.exec();
     std::printf("idle for 10 s: %lld driver ticks, %.3f s of processor time\n",
-                static_cast<long long>(app.m_nTicks - ticks0), CpuSeconds() - cpu0);
+                static_cast<long long>(app.Ticks() - ticks0), CpuSeconds() - cpu0);
 
     // Defaults: nine annealed electrons, then animated relaxations.
     app.Action(ID_FILE_NEW)->trigger();

@@ -83,13 +83,13 @@ private slots:
 
         const QList<RunRecord>& records = m_app->RunLog().Records();
         QCOMPARE(records.size(), 3);
-        QCOMPARE(records[0].ended, QStringLiteral("settled"));
+        QCOMPARE(records[0].ended, RunOutcome::Settled);
         QVERIFY(records[0].run.startsWith(QStringLiteral("anneal, cooling 0.85")));
         QCOMPARE(records[0].steps, system.m_nAnnealSteps);
         QCOMPARE(records[0].bestEnergy, system.m_fBestEnergy);
-        QCOMPARE(records[1].ended, QStringLiteral("stopped"));
+        QCOMPARE(records[1].ended, RunOutcome::Stopped);
         QCOMPARE(records[1].steps, 3);
-        QCOMPARE(records[2].ended, QStringLiteral("converged"));
+        QCOMPARE(records[2].ended, RunOutcome::Converged);
         QVERIFY(records[2].run.startsWith(QStringLiteral("relax, Direct+SOR, tolerance 0.0005")));
         QVERIFY(records[2].meanChange && *records[2].meanChange <= 0.0005f);
         QCOMPARE(records[2].electrons, 9);

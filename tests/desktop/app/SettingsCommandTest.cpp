@@ -189,7 +189,9 @@ private slots:
             app->MainFrame()->MdiArea()->closeAllSubWindows();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        app->m_bAnnealing = 1;
+        // Annealing asked for and stopped.
+        AppFixture::Trigger(*app, ID_SIMULATION_ANNEAL);
+        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
         g_bPotentialValid = 1;
         app->RefreshCommandState();
         m_prompts->onModal = [](QDialog& d) {
@@ -198,7 +200,7 @@ private slots:
         };
         AppFixture::Trigger(*app, ID_SIMULATION_SETTINGS);
         QCOMPARE(app->System().GetElectronCount(), 5);
-        QCOMPARE(app->m_bAnnealing, 1);
+        QCOMPARE(app->m_bAnnealing(), 1);
         QCOMPARE(g_bPotentialValid, 0);  // new charges: the potential was of the old ones
         QVERIFY(!app->Action(ID_SIMULATION_FIELD)->isEnabled());
         QCOMPARE(app->LookUpChargesView() != nullptr, windowOpen);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <functional>
 
 #include "tests/desktop/AppFixture.h"
 #include "desktop/dialogs/AboutDialog.h"
@@ -27,6 +28,8 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
+
+Q_DECLARE_METATYPE(std::function<void(CMapOptionsHolder&)>)
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -67,8 +70,8 @@ private slots:
         QVERIFY(Act(ID_SIMULATION_STOP)->isEnabled());
         QVERIFY(!Act(ID_SIMULATION_FIELD)->isEnabled());
         QCOMPARE(frame->MessageText(), QStringLiteral("Ready"));
-        QCOMPARE(app->m_bAnnealing, 0);
-        QCOMPARE(app->m_bRelaxing, 0);
+        QCOMPARE(app->m_bAnnealing(), 0);
+        QCOMPARE(app->m_bRelaxing(), 0);
         QCOMPARE(app->GetPalette(), std::int16_t(0));
         QVERIFY(!app->IsDriverRunning());
         QVERIFY(g_pChargesView);
@@ -186,6 +189,34 @@ private slots:
         for (int id : group) QCOMPARE(Act(id)->isChecked(), id == chosen);
     }
 
+    // The check marks show the options in force however they were set: the
+    // menus hold no state of their own.
+    void checkMarksFollowTheMapOptions_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<std::function<void(CMapOptionsHolder&)>>("change");
+        using Change = std::function<void(CMapOptionsHolder&)>;
+        QTest::newRow("palette") << int(ID_PALETTE_CIVIDIS) << Change([](auto& o) { o.SetPalette(PaletteCividis); });
+        QTest::newRow("zoom") << int(ID_VIEW_ZOOMFIT) << Change([](auto& o) { o.SetZoom(CChargeApp::kZoomFit); });
+        QTest::newRow("zoom in") << int(ID_VIEW_ZOOM200) << Change([](auto& o) { o.ZoomIn(); });
+        QTest::newRow("spacing") << int(ID_VIEW_SPACING025) << Change([](auto& o) { o.SetContourSpacing(0.25f); });
+        QTest::newRow("legend") << int(ID_VIEW_LEGEND) << Change([](auto& o) { o.SetLegend(true); });
+        QTest::newRow("equipotentials") << int(ID_VIEW_EQUIPOTENTIALS)
+                                        << Change([](auto& o) { o.SetEquipotentials(true); });
+        QTest::newRow("arrows") << int(ID_VIEW_FIELDARROWS) << Change([](auto& o) { o.SetFieldArrows(true); });
+    }
+    void checkMarksFollowTheMapOptions() {
+        QFETCH(int, item);
+        QFETCH(std::function<void(CMapOptionsHolder&)>, change);
+        QVERIFY(!Act(item)->isChecked());
+        change(app->Maps());
+        QVERIFY(Act(item)->isChecked());
+        // And a menu item changes the options, whose announcement the marks follow.
+        Act(ID_VIEW_ZOOM300)->trigger();
+        QCOMPARE(app->Zoom(), 3);
+        QVERIFY(Act(ID_VIEW_ZOOM300)->isChecked());
+        QVERIFY(!Act(ID_VIEW_ZOOMFIT)->isChecked());
+    }
+
     void closingEveryWindowShowsMainMenuAndFileNewBringsItBack() {
         AppFixture::Windows(*app).at(0)->close();
         AppFixture::FlushDeletes();
@@ -208,30 +239,6 @@ private slots:
         AppFixture::FlushDeletes();
         QCOMPARE(AppFixture::Windows(*app).size(), 0);
         QVERIFY(!g_pChargesView);
-    }
-
-    void commandsWithoutHandlerAreDisabled_data() {
-        QTest::addColumn<int>("command");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("New") << int(ID_FILE_NEW) << true;
-        QTest::newRow("Close") << int(ID_FILE_CLOSE) << true;
-        QTest::newRow("Restore Minimum") << int(ID_SIMULATION_RESTOREMINIMUM) << true;
-        QTest::newRow("Generate") << int(ID_SIMULATION_GENERATE) << true;
-        QTest::newRow("Anneal") << int(ID_SIMULATION_ANNEAL) << true;
-        QTest::newRow("Potential") << int(ID_SIMULATION_POTENTIAL) << true;
-        QTest::newRow("Earth") << int(ID_PALETTE_EARTH) << true;
-        QTest::newRow("About") << int(ID_APP_ABOUT) << true;
-        QTest::newRow("Clear Notebook") << int(ID_NOTEBOOK_CLEAR) << true;
-        QTest::newRow("Copy ascii") << int(ID_NOTEBOOK_COPYASCII) << true;
-        QTest::newRow("empty recent list") << int(ID_FILE_MRU_FILE1) << false;
-        for (int command :
-             {ID_SIMULATION_SETTINGS, ID_FILE_SAVECHARGES, ID_FILE_OPENCHARGES, ID_FILE_OPEN, ID_NOTEBOOK_SHOW})
-            QTest::addRow("pending %d", command) << command << true;
-    }
-    void commandsWithoutHandlerAreDisabled() {
-        QFETCH(int, command);
-        QFETCH(bool, enabled);
-        QCOMPARE(Act(command)->isEnabled(), enabled);
     }
 
     void highlightedItemShowsItsPrompt_data() {
@@ -306,11 +313,11 @@ private slots:
     void functionKeysRunTheCommandsALessonRepeats() {
         QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
         QTest::keyClick(app->MainFrame(), Qt::Key_F5);
-        QCOMPARE(app->m_bAnnealing, 1);
+        QCOMPARE(app->m_bAnnealing(), 1);
         QTest::keyClick(app->MainFrame(), Qt::Key_F9);
         QCOMPARE(app->System().m_bAnnealDone, 1);
         QTest::keyClick(app->MainFrame(), Qt::Key_F7);
-        QCOMPARE(app->m_bRelaxing, 1);
+        QCOMPARE(app->m_bRelaxing(), 1);
         QVERIFY(AppFixture::WindowTitled(*app, QStringLiteral("Potential Energy")));
         while (!app->System().m_bRelaxDone) app->OnIdle();
         QTest::keyClick(app->MainFrame(), Qt::Key_F8);
@@ -338,8 +345,8 @@ private slots:
         AppFixture::FlushDeletes();
         QCOMPARE(AppFixture::Windows(*app).size(), 1);
         QCOMPARE(system.m_x[0], x0);
-        QCOMPARE(app->m_bAnnealing, 0);
-        QCOMPARE(app->m_bRelaxing, 0);
+        QCOMPARE(app->m_bAnnealing(), 0);
+        QCOMPARE(app->m_bRelaxing(), 0);
         QVERIFY(!app->IsDriverRunning());
     }
 

@@ -55,7 +55,7 @@ QAbstractAxis* AxisAt(QAbstractSeries* series, Qt::Alignment side) {
 
 // A relaxation whose mean change and errors fall by a factor of ten a step,
 // starting from distinct values so every curve is told apart.
-void Relax(CConvergencePanel& panel, const QString& method, std::uint64_t source, int steps, double start = 1e-1) {
+void Relax(CConvergencePanel& panel, RelaxMethod method, std::uint64_t source, int steps, double start = 1e-1) {
     panel.BeginRelaxation(method, 5e-4f, source);
     double change = start;
     for (int step = 1; step <= steps; ++step, change /= 10.0) {
@@ -102,7 +102,7 @@ private slots:
 
     void relaxationStepsBecomeTheThreeCurvesAndTheTolerance() {
         ShowPanel();
-        Relax(*panel, "Normal", kSource, 5);
+        Relax(*panel, RelaxMethod::Normal, kSource, 5);
         panel->Flush();
 
         QCOMPARE(SeriesNames(Convergence()), QStringList({"Normal: largest error", "Normal: mean change",
@@ -152,7 +152,7 @@ private slots:
         QFETCH(bool, drawn);
         QFETCH(double, height);
         ShowPanel();
-        panel->BeginRelaxation("Normal", 5e-4f, kSource);
+        panel->BeginRelaxation(RelaxMethod::Normal, 5e-4f, kSource);
         panel->AddRelaxationStep(1, 1e-2, 1e-2, 1e-2);
         panel->AddRelaxationStep(2, value, value, value);
         panel->AddRelaxationStep(3, 1e-3, 1e-3, 1e-3);
@@ -172,7 +172,7 @@ private slots:
 
     void stepsWithoutTheExactSolutionHaveOnlyTheMeanChange() {
         ShowPanel();
-        panel->BeginRelaxation("Direct+SOR", 1e-3f, kSource);
+        panel->BeginRelaxation(RelaxMethod::DirectSor, 1e-3f, kSource);
         panel->AddRelaxationStep(1, 0.5, std::nullopt, std::nullopt);
         panel->AddRelaxationStep(2, 0.25, std::nullopt, 0.125);
         panel->Flush();
@@ -184,9 +184,9 @@ private slots:
 
     void earlierMethodsOfTheSameSourceStayFaded() {
         ShowPanel();
-        Relax(*panel, "Direct+SOR", kSource, 6, 0.5);
-        Relax(*panel, "Normal", kSource, 4, 0.25);
-        Relax(*panel, "Directional", kSource, 3, 0.125);
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 6, 0.5);
+        Relax(*panel, RelaxMethod::Normal, kSource, 4, 0.25);
+        Relax(*panel, RelaxMethod::Directional, kSource, 3, 0.125);
         panel->Flush();
 
         QCOMPARE(Convergence()->series().size(), 10);  // three methods, three curves each, and the tolerance
@@ -209,10 +209,10 @@ private slots:
 
     void anotherSourceClearsTheEarlierCurves() {
         ShowPanel();
-        Relax(*panel, "Direct+SOR", kSource, 6);
-        Relax(*panel, "Normal", kSource, 4);
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 6);
+        Relax(*panel, RelaxMethod::Normal, kSource, 4);
         panel->Flush();
-        Relax(*panel, "Normal", kOtherSource, 2, 0.75);
+        Relax(*panel, RelaxMethod::Normal, kOtherSource, 2, 0.75);
         panel->Flush();
         QCOMPARE(SeriesNames(Convergence()), QStringList({"Normal: largest error", "Normal: mean change",
                                                           "Normal: mean error", "Tolerance 0.0005"}));
@@ -221,10 +221,10 @@ private slots:
     }
 
     void anotherSourceClearsEvenWhileHidden() {
-        Relax(*panel, "Direct+SOR", kSource, 6);
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 6);
         ShowPanel();
         panel->hide();
-        Relax(*panel, "Normal", kOtherSource, 3, 0.75);
+        Relax(*panel, RelaxMethod::Normal, kOtherSource, 3, 0.75);
         panel->show();
         QCOMPARE(SeriesNames(Convergence()), QStringList({"Normal: largest error", "Normal: mean change",
                                                           "Normal: mean error", "Tolerance 0.0005"}));
@@ -233,10 +233,10 @@ private slots:
 
     void aRerunOfOneMethodReplacesItsCurves() {
         ShowPanel();
-        Relax(*panel, "Direct+SOR", kSource, 3, 0.5);
-        Relax(*panel, "Normal", kSource, 2, 0.25);
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 3, 0.5);
+        Relax(*panel, RelaxMethod::Normal, kSource, 2, 0.25);
         panel->Flush();
-        Relax(*panel, "Direct+SOR", kSource, 4, 0.125);
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 4, 0.125);
         panel->Flush();
 
         QCOMPARE(Convergence()->series().size(), 7);
@@ -249,8 +249,8 @@ private slots:
 
     void theToleranceLineFollowsTheLiveRelaxation() {
         ShowPanel();
-        Relax(*panel, "Direct+SOR", kSource, 3);
-        panel->BeginRelaxation("Normal", 1e-6f, kSource);
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 3);
+        panel->BeginRelaxation(RelaxMethod::Normal, 1e-6f, kSource);
         panel->Flush();
         QVERIFY(FindSeries(Convergence(), "Tolerance 0.0005") == nullptr);
         QCOMPARE(Points(Convergence(), "Tolerance 1e-06").first().y(), double(1e-6f));
@@ -321,8 +321,8 @@ private slots:
 
     void aHiddenPanelKeepsThePointsAndDrawsThemWhenShown() {
         QVERIFY(!panel->isVisible());
-        Relax(*panel, "Direct+SOR", kSource, 10, 0.9);
-        Relax(*panel, "Normal", kSource, 2000, 0.5);
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 10, 0.9);
+        Relax(*panel, RelaxMethod::Normal, kSource, 2000, 0.5);
         panel->BeginAnnealing();
         for (int step = 1; step <= 500; ++step) panel->AddAnnealingStep(step, 700.0 - step * 0.5, 450.0, 2.0, 0.7);
         panel->Flush();  // nothing is on screen: nothing is drawn
@@ -345,7 +345,7 @@ private slots:
 
     void pointsKeepComingWhileHiddenAndShowUpOnReopening() {
         ShowPanel();
-        Relax(*panel, "Normal", kSource, 3);
+        Relax(*panel, RelaxMethod::Normal, kSource, 3);
         panel->Flush();
         panel->hide();
         for (int step = 4; step <= 10; ++step) panel->AddRelaxationStep(step, 1e-4, 1e-3, 1e-4);
@@ -358,7 +358,7 @@ private slots:
 
     void aShownPanelDrawsWithinAFrameOnItsOwn() {
         ShowPanel();
-        Relax(*panel, "Directional", kSource, 4);
+        Relax(*panel, RelaxMethod::Directional, kSource, 4);
         QTRY_COMPARE_WITH_TIMEOUT(Points(Convergence(), "Directional: mean change").size(), 4, 2000);
         panel->AddRelaxationStep(5, 1e-6, 1e-6, 1e-6);
         QTRY_COMPARE_WITH_TIMEOUT(Points(Convergence(), "Directional: mean change").size(), 5, 2000);
@@ -369,6 +369,47 @@ private slots:
         panel->AddRelaxationStep(1, 0.5, 0.5, 0.5);
         panel->Flush();
         QVERIFY(Convergence()->series().isEmpty());
+    }
+
+    // Both pages plot against the same step axis: "Step" in whole numbers
+    // from 0, ten steps wide before any point, then ending on the round number
+    // past the last step; every line keeps its width at any screen scale.
+    void bothPagesShareTheStepAxisAndItsPens_data() {
+        QTest::addColumn<bool>("annealing");
+        QTest::newRow("convergence") << false;
+        QTest::newRow("annealing") << true;
+    }
+    void bothPagesShareTheStepAxisAndItsPens() {
+        QFETCH(bool, annealing);
+        ShowPanel();
+        if (annealing) panel->ShowPage(CConvergencePanel::Page::Annealing);
+        QChart* chart = annealing ? Annealing() : Convergence();
+        auto* steps = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(steps);
+        QCOMPARE(steps->alignment(), Qt::AlignBottom);
+        QCOMPARE(steps->titleText(), QStringLiteral("Step"));
+        QCOMPARE(steps->labelFormat(), QStringLiteral("%d"));
+        QCOMPARE(steps->min(), 0.0);
+        QCOMPARE(steps->max(), 10.0);
+
+        constexpr int kSteps = 37;
+        if (annealing) {
+            panel->BeginAnnealing();
+            for (int step = 1; step <= kSteps; ++step) panel->AddAnnealingStep(step, 600.0 - step, 590.0, 1.0, 0.5);
+        } else {
+            Relax(*panel, RelaxMethod::Normal, kSource, kSteps, 1e3);
+        }
+        panel->Flush();
+        QCOMPARE(steps->min(), 0.0);
+        QCOMPARE(steps->max(), PlotScale::NiceCeiling(kSteps));
+        QVERIFY(steps->max() > kSteps);
+        QVERIFY(!chart->series().isEmpty());
+        for (QAbstractSeries* series : chart->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            QVERIFY(line);
+            QVERIFY2(line->pen().isCosmetic(), qPrintable(line->name()));
+            QCOMPARE(AxisAt(line, Qt::AlignBottom), steps);
+        }
     }
 
     void niceCeiling_data() {

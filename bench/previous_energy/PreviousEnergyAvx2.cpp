@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Today's kernel, kept as the benchmarks' yardstick. This file alone is compiled for AVX2 and FMA (bench/CMakeLists.txt). It must
-// include nothing with inline functions of external linkage, the standard
-// library above all: the linker could keep this file's copy of such a
-// function for callers on processors without those instructions.
+// The previous kernel, kept as the benchmarks' yardstick. This file alone is
+// compiled for AVX2 and FMA (bench/CMakeLists.txt). It must include nothing with
+// inline functions of external linkage, the standard library above all: the
+// linker could keep this file's copy of such a function for callers on
+// processors without those instructions.
 
-#include "bench/today/EnergyToday.h"
+#include "bench/previous_energy/PreviousEnergy.h"
 
 #if defined(__x86_64__)
 
 #include <immintrin.h>
 
-#include "bench/today/EnergyTodayVector.h"
+#include "bench/previous_energy/PreviousEnergyVector.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ struct Avx2Ops {
 
 }  // namespace
 
-float EnergyToday::Avx2(const float* x, const float* y, int n, const WallCharges& walls) {
-    return energy_today::Energy<Avx2Ops>(x, y, n, walls);
+float previous_energy::Avx2(const float* x, const float* y, int n, const WallCharges& walls) {
+    return previous_energy_vector::Energy<Avx2Ops>(x, y, n, walls);
 }
 
 #else
 
-float EnergyToday::Avx2(const float* x, const float* y, int n, const WallCharges& walls) {
+float previous_energy::Avx2(const float* x, const float* y, int n, const WallCharges& walls) {
     return Reference(x, y, n, walls);
 }
 

@@ -4,9 +4,9 @@
 // The energy kernels as the program had them before they were made to give the
 // same float everywhere (an approximate reciprocal square root, fused
 // multiply-adds, each width its own order of summation): kept here, unchanged,
-// as the benchmarks' yardstick. EnergyTodayBaseline.cpp instantiates it with
-// 2 doubles, EnergyTodayAvx2.cpp with 4 and EnergyTodayAvx512.cpp with 8,
-// each file compiled for its own instruction set. Everything here has
+// as the benchmarks' yardstick. PreviousEnergyBaseline.cpp instantiates it
+// with 2 doubles, PreviousEnergyAvx2.cpp with 4 and PreviousEnergyAvx512.cpp
+// with 8, each file compiled for its own instruction set. Everything here has
 // internal linkage and the header includes nothing of the standard library:
 // no inline function built for one instruction set can be picked by the
 // linker for a caller of another.
@@ -32,11 +32,11 @@
 //   static D MulAdd(a, b, c) = a * b + c, static D NegMulAdd(a, b, c) = c - a * b
 //     (fused where the processor has it; either way far more exact than needed)
 
-#include "bench/today/EnergyToday.h"
+#include "bench/previous_energy/PreviousEnergy.h"
 #include "core/settings/Region.h"
 
 namespace {
-namespace energy_today {
+namespace previous_energy_vector {
 
 // Below this squared distance the float seed of the reciprocal square root
 // would leave the normal float range; such pairs (and coincident ones, whose
@@ -218,14 +218,14 @@ inline double WallTerm(const double* xs, const double* ys, int n, const WallChar
 template <class Ops>
 inline float Energy(const float* x, const float* y, int n, const WallCharges& walls) {
     constexpr int W = Ops::kWidth;
-    if (n < 1 || n > MAX_ELECTRONS) return EnergyToday::Reference(x, y, n, walls);
+    if (n < 1 || n > MAX_ELECTRONS) return previous_energy::Reference(x, y, n, walls);
 
     alignas(64) double xs[MAX_ELECTRONS + 2 * W];
     alignas(64) double ys[MAX_ELECTRONS + 2 * W];
     for (int i = 0; i < n; ++i) {
         // Written so that a non-number fails the test too.
         if (!(x[i] > 0.0f && x[i] < kRegionSize && y[i] > 0.0f && y[i] < kRegionSize))
-            return EnergyToday::Reference(x, y, n, walls);
+            return previous_energy::Reference(x, y, n, walls);
         xs[i] = x[i];
         ys[i] = y[i];
     }
@@ -240,10 +240,10 @@ inline float Energy(const float* x, const float* y, int n, const WallCharges& wa
     }
     double minSquared = 0.0;
     const double pair = PairTerm<Ops>(xs, ys, n, minSquared);
-    if (!(minSquared >= kMinPairDistanceSquared)) return EnergyToday::Reference(x, y, n, walls);
+    if (!(minSquared >= kMinPairDistanceSquared)) return previous_energy::Reference(x, y, n, walls);
 
     return static_cast<float>(100.0 * (pair + wall));
 }
 
-}  // namespace energy_today
+}  // namespace previous_energy_vector
 }  // namespace

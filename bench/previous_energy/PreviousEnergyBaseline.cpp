@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/today/EnergyToday.h"
+#include "bench/previous_energy/PreviousEnergy.h"
 
 #if defined(__x86_64__)
 
 #include <emmintrin.h>
 
-#include "bench/today/EnergyTodayVector.h"
+#include "bench/previous_energy/PreviousEnergyVector.h"
 
 namespace {
 
@@ -22,13 +22,13 @@ struct Sse2Ops {
 
 }  // namespace
 
-float EnergyToday::Baseline(const float* x, const float* y, int n, const WallCharges& walls) {
-    return energy_today::Energy<Sse2Ops>(x, y, n, walls);
+float previous_energy::Baseline(const float* x, const float* y, int n, const WallCharges& walls) {
+    return previous_energy_vector::Energy<Sse2Ops>(x, y, n, walls);
 }
 
 #else
 
-float EnergyToday::Baseline(const float* x, const float* y, int n, const WallCharges& walls) {
+float previous_energy::Baseline(const float* x, const float* y, int n, const WallCharges& walls) {
     return Reference(x, y, n, walls);
 }
 

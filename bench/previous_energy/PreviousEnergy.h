@@ -5,7 +5,7 @@
 
 // The energy kernels as they were before every kernel gave the same float:
 // the benchmarks' yardstick (bench_energy.cpp), never used by the program.
-namespace EnergyToday {
+namespace previous_energy {
 
 float Reference(const float* x, const float* y, int n, const WallCharges& walls);
 float Baseline(const float* x, const float* y, int n, const WallCharges& walls);
@@ -13,4 +13,4 @@ float Baseline(const float* x, const float* y, int n, const WallCharges& walls);
 float Avx2(const float* x, const float* y, int n, const WallCharges& walls);
 float Avx512(const float* x, const float* y, int n, const WallCharges& walls);
 
-}  // namespace EnergyToday
+}  // namespace previous_energy

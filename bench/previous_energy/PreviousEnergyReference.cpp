@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
-#include "bench/today/EnergyToday.h"
+#include "bench/previous_energy/PreviousEnergy.h"
 
-float EnergyToday::Reference(const float* x, const float* y, int n, const WallCharges& walls) {
+float previous_energy::Reference(const float* x, const float* y, int n, const WallCharges& walls) {
     double pair = 0.0;
     for (int i = 0; i < n - 1; ++i) {
         for (int j = i + 1; j < n; ++j) {

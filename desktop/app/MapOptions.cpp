@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/app/MapOptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CMapOptionsHolder::SetPalette(int palette) {
+    m_value.palette = palette;
+    emit changed(Change::Palette);
+}
+
+void CMapOptionsHolder::SetZoom(int zoom) {
+    m_value.zoom = std::clamp(zoom, MapOptions::kZoomFit, MapOptions::kZoomMax);
+    emit changed(Change::Maps);
+}
+
+void CMapOptionsHolder::ZoomIn() {
+    const int zoom = m_value.zoom;
+    SetZoom(zoom == MapOptions::kZoomFit ? 1 : std::min(zoom + 1, MapOptions::kZoomMax));
+}
+
+void CMapOptionsHolder::ZoomOut() {
+    const int zoom = m_value.zoom;
+    SetZoom(zoom == MapOptions::kZoomFit ? 1 : std::max(zoom - 1, 1));
+}
+
+void CMapOptionsHolder::SetLegend(bool shown) {
+    m_value.legend = shown;
+    emit changed(Change::Maps);
+}
+
+void CMapOptionsHolder::SetEquipotentials(bool shown) {
+    m_value.equipotentials = shown;
+    emit changed(Change::Maps);
+}
+
+void CMapOptionsHolder::SetContourSpacing(float spacing) {
+    m_value.contourSpacing = spacing;
+    emit changed(Change::Maps);
+}
+
+void CMapOptionsHolder::SetFieldArrows(bool shown) {
+    m_value.fieldArrows = shown;
+    emit changed(Change::Maps);
+}
+
+void CMapOptionsHolder::ClickPin(const QPointF& region) {
+    constexpr double kPinRadius = 3.0;
+    std::vector<QPointF>& pins = m_value.pins;
+    const auto hit = std::find_if(pins.begin(), pins.end(), [&](const QPointF& pin) {
+        return std::hypot(pin.x() - region.x(), pin.y() - region.y()) <= kPinRadius;
+    });
+    if (hit != pins.end()) {
+        pins.erase(hit);
+    } else {
+        if (pins.size() == 2) pins.erase(pins.begin());
+        pins.push_back(region);
+    }
+    emit changed(Change::Maps);
+}
+
+void CMapOptionsHolder::ClearPins() {
+    if (m_value.pins.empty()) return;
+    m_value.pins.clear();
+    emit changed(Change::Maps);
+}
+
+void CMapOptionsHolder::SetFieldStrength(std::optional<double> strength) {
+    m_fieldStrength = strength;
+    emit changed(Change::Maps);
+}
+
+MapPicture::Options CMapOptionsHolder::PictureOptionsFor(WindowKind kind) const {
+    MapPicture::Options options;
+    options.palette = m_value.palette;
+    options.pins = m_value.pins;
+    if (kind == WindowKind::Charges) return options;
+    options.legend = m_value.legend;
+    if (kind == WindowKind::Potential && m_value.equipotentials) options.contourSpacing = m_value.contourSpacing;
+    if (kind == WindowKind::Field) {
+        options.arrows = m_value.fieldArrows;
+        options.fieldStrength = m_fieldStrength;
+    }
+    return options;
+}

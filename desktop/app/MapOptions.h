@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <optional>
+#include <vector>
+
+#include "core/settings/Palettes.h"
+#include "desktop/app/WindowTable.h"
+#include "render/MapPicture.h"
+
+// What the maps show beside their picture, as the View and Palette menus and
+// clicks on a map set it.
+struct MapOptions {
+    // Whole-number zoom 1 to 4, or kZoomFit: the square fills its window.
+    static constexpr int kZoomFit = 0;
+    static constexpr int kZoomMax = 4;
+
+    int palette = PaletteGrayScale;  // the potential map's
+    int zoom = 1;
+    bool legend = false;
+    bool equipotentials = false;
+    float contourSpacing = 0.1f;
+    bool fieldArrows = false;
+    std::vector<QPointF> pins;  // region units, at most two
+};
+
+// The one owner of the maps' options. Every change is announced; the menus'
+// check marks and the open views follow the announcement.
+class CMapOptionsHolder : public QObject {
+    Q_OBJECT
+public:
+    // What a change touches: the palette colours only the potential map;
+    // anything else may change every map and the frames' layout.
+    enum class Change { Palette, Maps };
+
+    const MapOptions& Value() const { return m_value; }
+
+    void SetPalette(int palette);
+    void SetZoom(int zoom);
+    // Zoom In and Out step through the whole-number sizes; from Fit they start at 100%.
+    void ZoomIn();
+    void ZoomOut();
+    void SetLegend(bool shown);
+    void SetEquipotentials(bool shown);
+    void SetContourSpacing(float spacing);
+    void SetFieldArrows(bool shown);
+    // A click on a pin removes it; elsewhere a pin goes there, the older of
+    // two making way.
+    void ClickPin(const QPointF& region);
+    void ClearPins();
+    // |E| at the field map's 1.0, kept from the potential the field was computed from.
+    void SetFieldStrength(std::optional<double> strength);
+
+    // What a map of the kind shows besides the map.
+    MapPicture::Options PictureOptionsFor(WindowKind kind) const;
+
+signals:
+    void changed(CMapOptionsHolder::Change what);
+
+private:
+    MapOptions m_value;
+    std::optional<double> m_fieldStrength;
+};

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Relaxation as the idle driver runs it, and its step drivers: each steps the
+// simulation, records what happened, then has the view repaint at once.
+#include "desktop/app/RelaxationRun.h"
+
+#include <QDockWidget>
+#include <algorithm>
+#include <climits>
+
+#include "core/model/ChargeSystem.h"
+#include "desktop/app/AnnealingRun.h"
+#include "desktop/app/ChargeApp.h"
+#include "desktop/app/Globals.h"
+#include "desktop/app/MainFrame.h"
+#include "desktop/app/ProgressText.h"
+#include "desktop/app/ResultText.h"
+#include "desktop/app/RunRecords.h"
+#include "desktop/views/ConvergencePanel.h"
+#include "desktop/views/PotentialView.h"
+
+namespace {
+
+// A key for the source grid a relaxation builds: a hash of what it is built
+// from (the electrons in use and the walls), so runs of the same charges are
+// plotted together.
+std::uint64_t SourceKey(const CChargeSystem& system) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    const auto mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    const int n = system.GetElectronCount();
+    const WallCharges walls = system.m_pSettings->Walls();
+    mix(&n, sizeof n);
+    mix(system.m_x, sizeof(float) * static_cast<std::size_t>(std::clamp(n, 0, MAX_ELECTRONS)));
+    mix(system.m_y, sizeof(float) * static_cast<std::size_t>(std::clamp(n, 0, MAX_ELECTRONS)));
+    mix(&walls, sizeof walls);
+    return hash;
+}
+
+}  // namespace
+
+CRelaxationRun::CRelaxationRun(CChargeApp& app) : CRun(app) { g_bPotentialValid = 0; }
+
+void CRelaxationRun::Begin() {
+    m_app.FindOrCreateView(WindowKind::Potential);
+    m_bRelaxing = 1;
+    m_app.System().m_bRelaxDone = 0;
+    m_nRelaxStepsThisRun = 0;
+    m_relaxPacing.Restart();
+}
+
+bool CRelaxationRun::IsPending() const { return m_bRelaxing && !m_app.System().m_bRelaxDone; }
+
+bool CRelaxationRun::OffersStop() const { return !m_app.System().m_bRelaxDone; }
+
+bool CRelaxationRun::AnnealingRuns() const { return m_app.RunOf<CAnnealingRun>().IsPending(); }
+
+void CRelaxationRun::WithdrawPotential() { g_bPotentialValid = 0; }
+
+bool CRelaxationRun::PotentialValid() const { return g_bPotentialValid != 0; }
+
+void CRelaxationRun::Step(std::int64_t budgetNs) {
+    CChargeSystem& system = m_app.System();
+    if (system.m_bRelaxDone) return;
+    CPotentialView* view = m_app.LookUpPotentialView();
+    if (!view) {
+        if (IsPending()) End(RunOutcome::Stopped);
+        m_bRelaxing = 0;
+        return;
+    }
+    if (!IsPending()) return;
+    if (AnnealingRuns())
+        // The charges still move: one step behind each annealing step.
+        IdleRelaxStep(*view);
+    else if (system.m_pSettings->m_bAnimateRelaxation)
+        IdleRelaxAnimated(*view, budgetNs);
+    else
+        IdleRelaxBurst(*view, budgetNs);
+}
+
+void CRelaxationRun::Stop() {
+    if (IsPending()) End(RunOutcome::Stopped);
+    m_app.System().m_bRelaxDone = 1;
+}
+
+bool CRelaxationRun::RelaxOnce() {
+    CChargeSystem& system = m_app.System();
+    const bool chargesMove = AnnealingRuns();
+    if (!system.m_bGridsBuilt) BeginRelaxationRun(chargesMove);
+    system.RelaxStep();
+    ++m_nRelaxRedrawCount;
+    ++m_nRelaxStepsThisRun;
+    if (!chargesMove) PlotRelaxationStep();
+    if (!system.m_bRelaxDone) return false;
+    g_bPotentialValid = 1;
+    End(RunOutcome::Converged);
+    return true;
+}
+
+bool CRelaxationRun::RelaxSteps(int count, std::int64_t budgetNs) {
+    const std::int64_t start = m_app.PacingNow();
+    for (int done = 1;; ++done) {
+        if (RelaxOnce()) return true;
+        if (done >= count || m_app.PacingNow() - start >= budgetNs) return false;
+    }
+}
+
+void CRelaxationRun::BeginRelaxationRun(bool chargesMove) {
+    CChargeSystem& system = m_app.System();
+    // Solved only for charges at rest: while annealing runs the grids are
+    // rebuilt at every step.
+    m_pExact = chargesMove ? nullptr : &system.ExactSolutionOfCharges();
+    if (chargesMove) return;
+    const CChargeSettings& s = *system.m_pSettings;
+    // The method the grids about to be built will sweep with.
+    const RelaxMethod method = RelaxMethodAt(s.m_nMethod).value_or(system.MethodInUse());
+    m_app.MainFrame()->ConvergencePanel()->BeginRelaxation(method, s.m_fTolerance, SourceKey(system));
+}
+
+void CRelaxationRun::PlotRelaxationStep() {
+    CMainFrame* frame = m_app.MainFrame();
+    const CChargeSystem& system = m_app.System();
+    std::optional<double> largest, mean;
+    // The true error costs a pass over the grid: only while the plot is shown.
+    if (m_pExact && frame->ConvergenceDock()->isVisible()) {
+        const PotentialError error = m_pExact->ErrorOf(system.m_coarseGrid);
+        largest = error.largest;
+        mean = error.mean;
+    }
+    frame->ConvergencePanel()->AddRelaxationStep(m_nRelaxStepsThisRun, system.m_fMeanChange, largest, mean);
+}
+
+void CRelaxationRun::IdleRelaxStep(CPotentialView& view) {
+    if (m_app.System().m_bRelaxDone) return;
+    RelaxOnce();
+    view.SetStale(false);
+    view.repaint();
+}
+
+void CRelaxationRun::IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs) {
+    if (m_app.System().m_bRelaxDone) return;
+    RelaxSteps(m_relaxPacing.NextFrameSteps(), budgetNs);
+    view.SetStale(false);
+    view.repaint();
+}
+
+void CRelaxationRun::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs) {
+    if (m_app.System().m_bRelaxDone) return;
+    if (!RelaxSteps(INT_MAX, budgetNs)) return;
+    view.SetStale(false);
+    view.repaint();
+}
+
+QString CRelaxationRun::ProgressText() const {
+    return IsPending() ? RelaxationProgress(m_app.System(), m_nRelaxStepsThisRun) : QString();
+}
+
+RunRecord CRelaxationRun::Record(RunOutcome how) const {
+    const CChargeSystem& system = m_app.System();
+    const QString run = QStringLiteral("relax, %1, tolerance %2")
+                            .arg(QString::fromLatin1(ListText(system.MethodInUse())))
+                            .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
+    RunRecord record = CRunRecords::RecordOf(system, run, how, m_nRelaxStepsThisRun);
+    record.meanChange = system.m_fMeanChange;
+    if (m_pExact) record.largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
+    return record;
+}
+
+QString CRelaxationRun::ResultLine(RunOutcome how) const {
+    if (!FinishedByItself(how)) return {};
+    const CChargeSystem& system = m_app.System();
+    std::optional<double> largestError;
+    if (m_pExact) largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
+    return RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, system.m_pSettings->m_fTolerance, largestError);
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+#include "desktop/app/RelaxPacing.h"
+#include "desktop/app/Run.h"
+
+class ExactSolution;
+class CPotentialView;
+
+// Relaxation of the potential on the potential view, until it converges or
+// Stop. The one owner of whether a relaxation is pending: the request
+// (m_bRelaxing), the simulation's done flag as the commands set it, and
+// g_bPotentialValid, which it sets when a relaxation converges and clears
+// when the charges change. Closing the window clears the request for good.
+class CRelaxationRun : public CRun {
+public:
+    explicit CRelaxationRun(CChargeApp& app);
+
+    // Calculate Potential: brings up the potential window; asked for, not
+    // done, and the step count and the animation's pacing start again. Work
+    // already done is kept: the relaxation resumes from the grids it has.
+    void Begin() override;
+    bool IsPending() const override;
+    void Step(std::int64_t budgetNs) override;
+    void Stop() override;
+    bool OffersStop() const override;
+    QString ProgressText() const override;
+    RunRecord Record(RunOutcome how) const override;
+    QString ResultLine(RunOutcome how) const override;
+
+    // The step drivers, each drawing the map at once when it draws. One step,
+    // the potential of charges that still move:
+    void IdleRelaxStep(CPotentialView& view);
+    // One frame of an animated relaxation: the steps the pacing gives this
+    // frame, fewer where the budget is spent or the relaxation converges
+    // first, at least one; then a drawing.
+    void IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs);
+    // Without animation: steps until it converges or the budget is spent, at
+    // least one; the map is drawn only once it has converged.
+    void IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs);
+
+    // The charges changed: the potential no longer belongs to them.
+    void WithdrawPotential();
+    bool PotentialValid() const;
+
+    int Requested() const { return m_bRelaxing; }
+    // Relaxation steps run since the program started.
+    int RedrawCount() const { return m_nRelaxRedrawCount; }
+    // Relaxation steps since the last Calculate Potential.
+    int StepsThisRun() const { return m_nRelaxStepsThisRun; }
+
+private:
+    // One step and its bookkeeping; true when it converged.
+    bool RelaxOnce();
+    // Steps until one converges, count steps have run, or budgetNs is spent
+    // (at least one); true when it converged.
+    bool RelaxSteps(int count, std::int64_t budgetNs);
+    // The first step on freshly built grids: the exact solution of charges
+    // at rest and a new run on the plot.
+    void BeginRelaxationRun(bool chargesMove);
+    // A step on the plot, with its true error while the plot is shown.
+    void PlotRelaxationStep();
+    // The charges move under the relaxation: annealing is pending.
+    bool AnnealingRuns() const;
+
+    int m_bRelaxing = 0;
+    int m_nRelaxRedrawCount = 0;
+    int m_nRelaxStepsThisRun = 0;
+    CRelaxPacing m_relaxPacing;
+    // The exact solution of the relaxation in progress; null while the
+    // charges move, when there is none to compare with.
+    const ExactSolution* m_pExact = nullptr;
+};
