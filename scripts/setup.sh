@@ -15,11 +15,12 @@ cd "$IONOSCAPE_ROOT"
 # only recommends and qt6-charts-dev does not pull in.
 IONOSCAPE_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libx11-dev
                           libeigen3-dev libnlopt-cxx-dev)
-# What the tests need on top: formatting, GoogleTest, Google Benchmark, a
-# virtual X server, clang for the fuzz targets, and the checkers of the manual
-# pages, the desktop metadata and the Debian package.
-IONOSCAPE_TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
-                         mandoc desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
+# What the tests need on top: formatting, GoogleTest, Google Benchmark (and
+# hyperfine, for bench/relax_end_to_end.sh), a virtual X server, clang for the
+# fuzz targets, and the checkers of the manual pages, the desktop metadata and
+# the Debian package.
+IONOSCAPE_TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev hyperfine xvfb xauth clang
+                         libclang-rt-14-dev mandoc desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
 
 # Everything: what the tools in scripts/ install when they name no list (a
 # tool may add its own packages to it first).
