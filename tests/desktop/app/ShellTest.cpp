@@ -424,7 +424,9 @@ private slots:
         auto* notice = about.findChild<QPlainTextEdit*>();
         QVERIFY(notice && notice->isReadOnly());
         QCOMPARE(notice->toPlainText(), about.m_strNotice);
-        QVERIFY(!about.m_strNotice.isEmpty());
+        // The notice names the licence a distribution ships the program under.
+        for (const char* phrase : {"GNU General Public License", "version 3", "any later version", "NO WARRANTY"})
+            QVERIFY2(about.m_strNotice.contains(QLatin1String(phrase)), phrase);
         auto* ok = about.findChild<QPushButton*>();
         QVERIFY(ok && ok->text() == QStringLiteral("OK") && ok->isDefault());
         about.show();

@@ -16,6 +16,7 @@
 
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/PlotScale.h"
+#include "tests/desktop/common/OffscreenNotices.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ class ConvergencePanelTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { OffscreenNotices::DropSizeHintNotice(); }
     void init() { panel = std::make_unique<CConvergencePanel>(); }
     void cleanup() { panel.reset(); }
 
