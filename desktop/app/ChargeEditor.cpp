@@ -123,8 +123,7 @@ void CChargeEditor::CountChanged(int selected) {
 void CChargeEditor::Add(const QPointF& region) {
     if (!Allowed() || IsDragging()) return;
     bool added = false;
-    m_app.History().Record(tr("Add Electron"),
-                           [&] { added = AddElectron(m_app.System(), region.x(), region.y()); });
+    m_app.History().Record(tr("Add Electron"), [&] { added = AddElectron(m_app.System(), region.x(), region.y()); });
     if (added) CountChanged(m_app.System().GetElectronCount() - 1);
 }
 

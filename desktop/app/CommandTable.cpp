@@ -66,7 +66,8 @@ const Handler kRedo = [](A& app, const QAction&) {
 };
 
 const CommandSpec kCommands[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew", Undoable("New", Shell(&A::OnFileNew))},
+    {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew",
+     Undoable("New", Shell(&A::OnFileNew))},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Ctrl+O", "Open previously saved electron charges and settings\nOpen",
      Undoable("Open", Shell(&A::OnFileOpen))},
     {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", Undoable("Open", Shell(&A::OnFileOpenCharges))},
@@ -118,10 +119,12 @@ const CommandSpec kCommands[] = {
      "Plot how far relaxation and annealing have come: mean change, true error, energy\nConvergence",
      Shell(&A::OnViewConvergence), C::Off},
     {ID_SIMULATION_SETTINGS, "&Settings", "", "", Undoable("Settings", Shell(&A::OnSettings))},
-    {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "", Undoable("Restore Minimum", Shell(&A::OnRestoreMinimum))},
+    {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "",
+     Undoable("Restore Minimum", Shell(&A::OnRestoreMinimum))},
     {ID_SIMULATION_POLISH, "Po&lish", "", "Slide the electrons down to the nearest minimum of the energy\nPolish",
      Begin<CPolishRun>()},
-    {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges", Undoable("Generate New Charges", Shell(&A::OnGenerateCharges))},
+    {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges",
+     Undoable("Generate New Charges", Shell(&A::OnGenerateCharges))},
     {ID_SIMULATION_ANNEAL, "&Anneal", "F5", "", Shell(&A::OnAnneal)},
     {ID_SIMULATION_POTENTIAL, "Calculate &Potential", "F7", "Calculate potential energy of electron charges",
      Shell(&A::OnCalculatePotential)},

@@ -26,7 +26,9 @@ bool SameSettings(const CChargeSettings& a, const CChargeSettings& b) {
            a.m_bAutoCooling == b.m_bAutoCooling;
 }
 
-void CopyPositions(const float* from, std::array<float, MAX_ELECTRONS>& to) { std::copy(from, from + MAX_ELECTRONS, to.begin()); }
+void CopyPositions(const float* from, std::array<float, MAX_ELECTRONS>& to) {
+    std::copy(from, from + MAX_ELECTRONS, to.begin());
+}
 
 }  // namespace
 

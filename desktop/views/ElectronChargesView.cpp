@@ -80,8 +80,7 @@ bool CElectronChargesView::IsEditKey(const QKeyEvent& key) {
     case Qt::Key_Down:
     case Qt::Key_Home:
     case Qt::Key_Insert:
-    case Qt::Key_Delete:
-        return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    case Qt::Key_Delete: return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     default: return false;
     }
 }
