@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "core/model/ChargeSystem.h"
@@ -14,15 +15,25 @@ namespace {
 // An electron pushed out from a neighbour lands a little beyond the least
 // distance, so the float it is stored as still keeps it.
 constexpr double kPushedOutSeparation = kMinimumSeparation * 1.001;
-// Each push may bring the point near another electron; a crowd that
-// needs more pushes than this has no room here.
-constexpr int kMaximumPushes = 16;
+// Each push may bring the point near another electron; after this many the
+// rings are searched instead.
+constexpr int kMaximumPushes = 8;
+// The rings: every quarter unit out to 20 units, 32 points each.
+constexpr double kRingStep = 0.25;
+constexpr int kRings = 80;
+constexpr int kRingPoints = 32;
 
 double HeldToBox(double v) { return std::clamp(v, double(kPolishLow), double(kPolishHigh)); }
 
+// The point held to the box, as it is stored. (Kept as floats: a pair of
+// double-to-float-to-double roundings is one GCC 12 at -O2 folds away.)
+ElectronPlace Stored(double x, double y) { return {float(HeldToBox(x)), float(HeldToBox(y))}; }
+
 // The electron (other than self) nearest (x, y) closer than the least
 // distance, or -1.
-int TooClose(const CChargeSystem& system, int self, double x, double y, double& dx, double& dy) {
+int TooClose(const CChargeSystem& system, int self, ElectronPlace place, double& dx, double& dy) {
+    const double x = place.x;
+    const double y = place.y;
     const int n = system.GetElectronCount();
     int nearest = -1;
     double nearestSquare = kMinimumSeparation * kMinimumSeparation;
@@ -50,39 +61,52 @@ void Adopt(CChargeSystem& system) {
 
 }  // namespace
 
-std::optional<RegionPoint> FreePlaceNear(const CChargeSystem& system, int self, double x, double y) {
-    RegionPoint place{HeldToBox(x), HeldToBox(y)};
+std::optional<ElectronPlace> FreePlaceNear(const CChargeSystem& system, int self, double x, double y) {
+    // Pushed out from each electron in the way in turn: the place beside it.
+    ElectronPlace place = Stored(x, y);
     for (int push = 0; push < kMaximumPushes; ++push) {
-        // The point is stored as a float: its distances are measured so.
-        const double fx = double(float(place.x));
-        const double fy = double(float(place.y));
         double dx = 0.0;
         double dy = 0.0;
-        const int j = TooClose(system, self, fx, fy, dx, dy);
-        if (j < 0) return RegionPoint{fx, fy};
+        const int j = TooClose(system, self, place, dx, dy);
+        if (j < 0) return place;
         const double distance = std::hypot(dx, dy);
         // On top of the other one: step aside along x, towards the inside.
         if (distance == 0.0) {
-            dx = double(system.m_x[j]) < 101.0 ? 1.0 : -1.0;
+            dx = double(system.m_x[j]) < kRegionSize / 2.0 ? 1.0 : -1.0;
             dy = 0.0;
         } else {
             dx /= distance;
             dy /= distance;
         }
-        place.x = HeldToBox(double(system.m_x[j]) + dx * kPushedOutSeparation);
-        place.y = HeldToBox(double(system.m_y[j]) + dy * kPushedOutSeparation);
+        place = Stored(double(system.m_x[j]) + dx * kPushedOutSeparation,
+                       double(system.m_y[j]) + dy * kPushedOutSeparation);
+    }
+    // Electrons on both sides push it to and fro: the nearest free point on
+    // rings around the place asked for.
+    const double askedX = HeldToBox(x);
+    const double askedY = HeldToBox(y);
+    for (int ring = 1; ring <= kRings; ++ring) {
+        const double radius = ring * kRingStep;
+        for (int k = 0; k < kRingPoints; ++k) {
+            const double angle = 2.0 * std::numbers::pi * k / kRingPoints;
+            const ElectronPlace ringPlace =
+                Stored(askedX + radius * std::cos(angle), askedY + radius * std::sin(angle));
+            double dx = 0.0;
+            double dy = 0.0;
+            if (TooClose(system, self, ringPlace, dx, dy) < 0) return ringPlace;
+        }
     }
     return std::nullopt;
 }
 
 bool MoveElectron(CChargeSystem& system, int i, double x, double y) {
     if (i < 0 || i >= system.GetElectronCount()) return false;
-    const std::optional<RegionPoint> place = FreePlaceNear(system, i, x, y);
+    const std::optional<ElectronPlace> place = FreePlaceNear(system, i, x, y);
     if (!place) return false;
     system.m_nState = StateIdle;
     system.m_bGridsBuilt = 0;
-    system.m_x[i] = float(place->x);
-    system.m_y[i] = float(place->y);
+    system.m_x[i] = place->x;
+    system.m_y[i] = place->y;
     system.m_fEnergy = system.ComputeEnergy();
     system.KeepMinimum();
     return true;
@@ -91,10 +115,10 @@ bool MoveElectron(CChargeSystem& system, int i, double x, double y) {
 bool AddElectron(CChargeSystem& system, double x, double y) {
     const int n = system.GetElectronCount();
     if (n >= MAX_ELECTRONS) return false;
-    const std::optional<RegionPoint> place = FreePlaceNear(system, -1, x, y);
+    const std::optional<ElectronPlace> place = FreePlaceNear(system, -1, x, y);
     if (!place) return false;
-    system.m_x[n] = float(place->x);
-    system.m_y[n] = float(place->y);
+    system.m_x[n] = place->x;
+    system.m_y[n] = place->y;
     system.m_pSettings->SetElectronCount(n + 1);
     Adopt(system);
     return true;

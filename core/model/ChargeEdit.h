@@ -14,15 +14,16 @@ class CChargeSystem;
 // electron, so the energy stays finite.
 inline constexpr double kMinimumSeparation = 0.5;
 
-struct RegionPoint {
-    double x = 0.0;
-    double y = 0.0;
+// A place as an electron's position is stored, and its distances measured.
+struct ElectronPlace {
+    float x = 0.0f;
+    float y = 0.0f;
 };
 
 // Where an electron asked to sit at (x, y) may sit: the point held to the
 // box, and pushed out beside any other electron (all but `self`, -1 for a new
 // one) it comes too close to. None when no such place is found near it.
-std::optional<RegionPoint> FreePlaceNear(const CChargeSystem& system, int self, double x, double y);
+std::optional<ElectronPlace> FreePlaceNear(const CChargeSystem& system, int self, double x, double y);
 
 // Electron i goes to (x, y), or stops short beside the electron in the way.
 // The energy follows; the kept minimum only when the new arrangement is as
