@@ -66,6 +66,8 @@ void CChargeEditor::OnDragStarted(int electron) {
     m_pressed = ChargesSnapshot::Of(m_app.System());
     m_fEnergyAtPress = m_app.System().m_fEnergy;
     m_app.MainFrame()->SetProbeText(DragReadout(m_app.System(), electron, m_fEnergyAtPress));
+    // Undo and Redo wait for the drop.
+    m_app.RefreshCommandState();
 }
 
 void CChargeEditor::OnDragMoved(int electron, const QPointF& region) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/ChargeEditor.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/UndoHistory.h"
 #include "desktop/app/CommandIds.h"
@@ -57,12 +58,12 @@ Handler Undoable(const char* name, Handler handler) {
 
 const Handler kRecentFile = Undoable("Open", kOpenRecentFile);
 
-// Undo and Redo rest while a run moves the charges.
+// Undo and Redo rest while a run moves the charges or an electron is dragged.
 const Handler kUndo = [](A& app, const QAction&) {
-    if (!app.ChargesMove()) app.History().Undo();
+    if (!app.ChargesMove() && !app.Editor().IsDragging()) app.History().Undo();
 };
 const Handler kRedo = [](A& app, const QAction&) {
-    if (!app.ChargesMove()) app.History().Redo();
+    if (!app.ChargesMove() && !app.Editor().IsDragging()) app.History().Redo();
 };
 
 const CommandSpec kCommands[] = {

@@ -149,12 +149,14 @@ void CElectronChargesView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_bEditable && ElectronAt(event->position()) < 0) {
         const QPointF region = RegionAt(event->position());
         if (region.x() >= 0.0 && region.y() >= 0.0 && region.x() < kRegionSize && region.y() < kRegionSize) {
+            // The second press, which comes before this event, has taken back
+            // the pin the first one placed.
             emit addRequested(region);
             return;
         }
     }
-    // A second press on an electron starts a drag as the first did.
-    mousePressEvent(event);
+    // On an electron the second press has started a drag as the first did.
+    event->accept();
 }
 
 void CElectronChargesView::SelectStep(int step) {

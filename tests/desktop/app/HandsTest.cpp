@@ -142,6 +142,20 @@ private slots:
         QVERIFY(ChargesSnapshot::Of(app->System()).SameAs(before));
     }
 
+    void undoWaitsForTheDrop() {
+        AppFixture::Trigger(*app, ID_SIMULATION_GENERATE);
+        Arrange(*app, kThree);
+        QTest::mousePress(view, Qt::LeftButton, {}, PointOf(*view, 0));
+        QTest::mouseMove(view, PointOf(*view, 0) + QPoint(20, 20));
+        QVERIFY(!app->Action(ID_EDIT_UNDO)->isEnabled());
+        QTest::keyClick(app->MainFrame(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(std::abs(app->System().m_x[0] - 60.0f) < 1e-4f);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, PointOf(*view, 0));
+        QVERIFY(app->Action(ID_EDIT_UNDO)->isEnabled());
+        AppFixture::Trigger(*app, ID_EDIT_UNDO);
+        QCOMPARE(app->System().m_x[0], 50.0f);
+    }
+
     void pressOnEmptySpaceStillPlacesAPin() {
         const std::size_t pins = app->Pins().size();
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 300));
@@ -152,6 +166,7 @@ private slots:
     void doubleClickAddsAndDeleteRemovesTheSelected() {
         CChargeSystem& system = app->System();
         QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(60, 300));  // region (30, 150)
+        QVERIFY(app->Pins().empty());
         QCOMPARE(system.GetElectronCount(), 4);
         QCOMPARE(system.m_pSettings->m_nElectrons, 4);
         QVERIFY(std::abs(system.m_x[3] - 30.25f) < 0.5f && std::abs(system.m_y[3] - 150.25f) < 0.5f);
