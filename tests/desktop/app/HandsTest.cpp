@@ -2,6 +2,7 @@
 // The hands on the charges as a user has them: drag, nudge, add and remove
 // on the "Electron Charges" map with the mouse and the keys, the exact
 // potential that follows a drag, and Edit > Undo and Redo of every change.
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,6 +209,24 @@ private slots:
         QTest::keyClick(view, Qt::Key_Tab);
         QCOMPARE(view->SelectedElectron(), 0);
         QVERIFY(view->hasFocus());
+    }
+
+    // A command on one of the view's keys never sees it while the view has focus.
+    void theViewsKeysReachNoOtherCommand() {
+        QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+        int triggered = 0;
+        auto* other = new QAction(app->MainFrame());
+        other->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Home),
+                             QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Tab)});
+        app->MainFrame()->addAction(other);
+        connect(other, &QAction::triggered, this, [&] { ++triggered; });
+        QTest::mouseClick(view, Qt::LeftButton, {}, PointOf(*view, 0));
+        QVERIFY(view->hasFocus());
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Home, Qt::Key_Tab, Qt::Key_Insert, Qt::Key_Delete})
+            QTest::keyClick(view, key);
+        QCOMPARE(triggered, 0);
+        QCOMPARE(app->System().GetElectronCount(), 3);  // one added, one removed
+        delete other;
     }
 
     void keysMoveTheSelected_data() {
