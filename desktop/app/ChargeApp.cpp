@@ -131,6 +131,8 @@ void CChargeApp::CreateActions() {
         frame->addAction(action);
         // A result line stays on screen until the next command.
         connect(action, &QAction::triggered, m_pMainFrame.get(), [frame] { frame->SetResultText(QString()); });
+        // A command given during a drag (by its key) finds the electron dropped.
+        connect(action, &QAction::triggered, m_pEditor.get(), &CChargeEditor::Drop);
         connect(action, &QAction::triggered, this, [this, action, handler = spec.handler] { handler(*this, *action); });
         connect(action, &QAction::triggered, this, &CChargeApp::RefreshCommandState);
         m_actions.insert(spec.id, action);

@@ -86,6 +86,10 @@ void CChargeEditor::OnDragEnded(int electron) {
     m_app.RefreshCommandState();
 }
 
+void CChargeEditor::Drop() {
+    if (m_nDragged >= 0) OnDragEnded(m_nDragged);
+}
+
 void CChargeEditor::OnDragCancelled(int electron) {
     if (electron != m_nDragged || !m_pressed) return;
     m_nDragged = -1;

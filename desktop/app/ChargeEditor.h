@@ -31,6 +31,9 @@ public:
     void OnDragMoved(int electron, const QPointF& region);
     void OnDragEnded(int electron);
     void OnDragCancelled(int electron);
+    // A drag in progress ends here, as if released; the view's release then
+    // finds nothing to do.
+    void Drop();
     void Nudge(int electron, double dx, double dy);
     void Centre(int electron);
     void Add(const QPointF& region);

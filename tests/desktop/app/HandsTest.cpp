@@ -157,6 +157,26 @@ private slots:
         QCOMPARE(app->System().m_x[0], 50.0f);
     }
 
+    // F5 during a drag: the electron is dropped first, so the move and the
+    // annealing are two steps, undone in turn.
+    void aCommandDuringADragFindsItDropped() {
+        const ChargesSnapshot start = ChargesSnapshot::Of(app->System());
+        QTest::mousePress(view, Qt::LeftButton, {}, PointOf(*view, 0));
+        QTest::mouseMove(view, PointOf(*view, 0) + QPoint(20, 20));
+        const ChargesSnapshot dropped = ChargesSnapshot::Of(app->System());
+        AppFixture::Trigger(*app, ID_SIMULATION_ANNEAL);
+        for (int tick = 0; tick < 3; ++tick) app->OnIdle();
+        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
+        QTest::mouseMove(view, PointOf(*view, 0) + QPoint(40, 40));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, PointOf(*view, 0) + QPoint(40, 40));
+        QCOMPARE(app->History().UndoText(), QStringLiteral("Undo Anneal"));
+        AppFixture::Trigger(*app, ID_EDIT_UNDO);
+        QVERIFY(ChargesSnapshot::Of(app->System()).SameAs(dropped));
+        QCOMPARE(app->History().UndoText(), QStringLiteral("Undo Move Electron 1"));
+        AppFixture::Trigger(*app, ID_EDIT_UNDO);
+        QVERIFY(ChargesSnapshot::Of(app->System()).SameAs(start));
+    }
+
     void pressOnEmptySpaceStillPlacesAPin() {
         const std::size_t pins = app->Pins().size();
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 300));
