@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/ChargeApp.h"
 
-#include "desktop/app/ChargeEditor.h"
-#include "desktop/app/UndoHistory.h"
-
 #include <QAction>
 #include <QDockWidget>
 #include <QActionGroup>
@@ -14,11 +11,13 @@
 #include <algorithm>
 
 #include "core/model/ChargeSystem.h"
+#include "desktop/app/ChargeEditor.h"
 #include "desktop/app/CommandTable.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/RecentFileList.h"
 #include "desktop/app/RelaxationRun.h"
+#include "desktop/app/UndoHistory.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/UserPrompts.h"
 #include "desktop/views/ElectronChargesView.h"
