@@ -7,6 +7,8 @@
 #include <set>
 #include <string_view>
 
+#include "cli/PictureOptions.h"
+#include "core/io/QuotedText.h"
 #include "core/settings/SettingsRanges.h"
 #include "core/display/Palette.h"
 
@@ -22,6 +24,9 @@ enum : unsigned {
     kRelax = 1u << 3,
     kExact = 1u << 4,
     kPolish = 1u << 5,
+    kRace = 1u << 6,
+    kSweepOmega = 1u << 7,
+    kSurvey = 1u << 8,
 };
 
 unsigned Bit(CliCommand c) {
@@ -32,21 +37,15 @@ unsigned Bit(CliCommand c) {
     case CliCommand::Relax: return kRelax;
     case CliCommand::Exact: return kExact;
     case CliCommand::Polish: return kPolish;
+    case CliCommand::Race: return kRace;
+    case CliCommand::SweepOmega: return kSweepOmega;
+    case CliCommand::Survey: return kSurvey;
     default: return 0;
     }
 }
 
 // An argument as it is shown back to the user: quoted and short.
-std::string Quote(std::string_view s) {
-    constexpr std::size_t kShown = 40;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < s.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-    }
-    if (s.size() > kShown) out += "...";
-    return out + "\"";
-}
+std::string Quote(std::string_view s) { return QuotedText(s, kShownArgumentBytes); }
 
 // The shortest text that reads back as the same float: 1e-09, 0.85, 10000.
 std::string Show(float v) {
@@ -114,6 +113,48 @@ Error ParsePath(std::string_view name, std::string_view text, std::string& out) 
     return std::nullopt;
 }
 
+// The same for the method lab's numbers in double, never in exponent form.
+std::string ShowDouble(double v) {
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+// A number in double, for the method lab's factors.
+Error ParseDouble(std::string_view name, std::string_view text, double min, double max, double& out) {
+    const char* const end = text.data() + text.size();
+    double value = 0.0;
+    const auto r = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || r.ptr != end || r.ec != std::errc() || std::isnan(value))
+        return std::string(name) + ": " + Quote(text) + " is not a number";
+    if (!(value >= min && value <= max))
+        return std::string(name) + ": " + std::string(text) + " is outside " + ShowDouble(min) + " to " +
+               ShowDouble(max);
+    out = value;
+    return std::nullopt;
+}
+
+// A factor from 1 to 1.99, or "optimal" for the optimum of this grid.
+Error ParseOmega(std::string_view name, std::string_view text, double& out) {
+    if (text == "optimal") {
+        out = OptimalSorOmega();
+        return std::nullopt;
+    }
+    return ParseDouble(name, text, kOmegaMin, kOmegaMax, out);
+}
+
+Error ParseMethod(std::string_view text, CliOptions& o) {
+    const auto kind = SolverFromName(text);
+    if (!kind)
+        return "--method: " + Quote(text) +
+               " is not a method (jacobi or 0, gauss-seidel or 1, sor or 2, red-black, cg, mg-cg, multigrid)";
+    o.solver = *kind;
+    if (kind == SolverKind::Jacobi) o.method = 0;
+    if (kind == SolverKind::GaussSeidel) o.method = 1;
+    if (kind == SolverKind::Sor) o.method = 2;
+    return std::nullopt;
+}
+
 struct OptionRule {
     const char* name;
     const char* alias;  // a short form, or nullptr
@@ -123,7 +164,7 @@ struct OptionRule {
 };
 
 const OptionRule kOptions[] = {
-    {"--electrons", nullptr, kGenerate | kAnneal, true,
+    {"--electrons", nullptr, kGenerate | kAnneal | kSurvey, true,
      [](CliOptions& o, std::string_view v) -> Error {
          int n = 0;
          if (auto e = ParseInt("--electrons", v, SettingsRanges::kElectronsMin, SettingsRanges::kElectronsMax, n))
@@ -131,30 +172,35 @@ const OptionRule kOptions[] = {
          o.electrons = n;
          return std::nullopt;
      }},
-    {"--seed", nullptr, kGenerate | kAnneal, true,
+    {"--seed", nullptr, kGenerate | kAnneal | kSurvey, true,
      [](CliOptions& o, std::string_view v) -> Error {
          long long s = 0;
          if (auto e = ParseWhole("--seed", v, 0, std::numeric_limits<std::uint32_t>::max(), s)) return e;
          o.seed = static_cast<std::uint32_t>(s);
          return std::nullopt;
      }},
-    {"--output", "-o", kGenerate | kAnneal | kPolish, true,
+    {"--output", "-o", kGenerate | kAnneal | kPolish | kSurvey, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("-o", v, o.output); }},
-    {"--walls", nullptr, kEnergy | kAnneal | kRelax | kExact | kPolish, true,
+    {"--with-settings", nullptr, kGenerate | kAnneal | kPolish, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.withSettings = true;
+         return std::nullopt;
+     }},
+    {"--walls", nullptr, kEnergy | kAnneal | kRelax | kExact | kPolish | kRace | kSweepOmega | kSurvey, true,
      [](CliOptions& o, std::string_view v) { return ParseWalls(v, o.walls); }},
-    {"--cooling", nullptr, kAnneal, true,
+    {"--cooling", nullptr, kAnneal | kSurvey, true,
      [](CliOptions& o, std::string_view v) {
          return ParseFloat("--cooling", v, SettingsRanges::kCoolingMin, SettingsRanges::kCoolingMax, o.coolingFactor);
      }},
-    {"--trials", nullptr, kAnneal, true,
+    {"--trials", nullptr, kAnneal | kSurvey, true,
      [](CliOptions& o, std::string_view v) {
          return ParseInt("--trials", v, SettingsRanges::kTrialsMin, SettingsRanges::kTrialsMax, o.trialsPerTemp);
      }},
-    {"--ratio", nullptr, kAnneal, true,
+    {"--ratio", nullptr, kAnneal | kSurvey, true,
      [](CliOptions& o, std::string_view v) {
          return ParseInt("--ratio", v, SettingsRanges::kRatioMin, SettingsRanges::kRatioMax, o.tempStepRatio);
      }},
-    {"--no-auto-cooling", nullptr, kAnneal, false,
+    {"--no-auto-cooling", nullptr, kAnneal | kSurvey, false,
      [](CliOptions& o, std::string_view) -> Error {
          o.autoCooling = false;
          return std::nullopt;
@@ -164,15 +210,55 @@ const OptionRule kOptions[] = {
          o.best = true;
          return std::nullopt;
      }},
-    {"--max-steps", nullptr, kAnneal | kRelax, true,
+    {"--max-steps", nullptr, kAnneal | kRelax | kRace | kSweepOmega | kSurvey, true,
      [](CliOptions& o, std::string_view v) {
          return ParseInt("--max-steps", v, 1, std::numeric_limits<int>::max(), o.maxSteps);
      }},
-    {"--method", nullptr, kRelax, true,
+    {"--method", nullptr, kRelax | kSweepOmega, true,
+     [](CliOptions& o, std::string_view v) { return ParseMethod(v, o); }},
+    {"--omega", nullptr, kRelax | kRace, true,
      [](CliOptions& o, std::string_view v) {
-         return ParseInt("--method", v, 0, SettingsRanges::kMethodCount - 1, o.method);
+         double w = 0.0;
+         if (auto e = ParseOmega("--omega", v, w)) return e;
+         o.omega = w;
+         return Error{};
      }},
-    {"--tolerance", nullptr, kRelax, true,
+    {"--stop", nullptr, kRelax | kRace | kSweepOmega, true,
+     [](CliOptions& o, std::string_view v) -> Error {
+         const auto rule = StopRuleFromName(v);
+         if (!rule) return "--stop: " + Quote(v) + " is not a stop rule (change, error, residual)";
+         o.stop = *rule;
+         return std::nullopt;
+     }},
+    {"--error-csv", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--error-csv", v, o.errorCsv); }},
+    {"--residual-csv", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--residual-csv", v, o.residualCsv); }},
+    {"--error-png", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--error-png", v, o.errorPng); }},
+    {"--residual-png", nullptr, kRelax, true,
+     [](CliOptions& o, std::string_view v) { return ParsePath("--residual-png", v, o.residualPng); }},
+    {"--csv", nullptr, kRace, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.csv = true;
+         return std::nullopt;
+     }},
+    {"--from", nullptr, kSweepOmega, true,
+     [](CliOptions& o, std::string_view v) { return ParseOmega("--from", v, o.omegaFrom); }},
+    {"--to", nullptr, kSweepOmega, true,
+     [](CliOptions& o, std::string_view v) { return ParseOmega("--to", v, o.omegaTo); }},
+    {"--step", nullptr, kSweepOmega, true,
+     [](CliOptions& o, std::string_view v) { return ParseDouble("--step", v, 1e-4, 1.0, o.omegaStep); }},
+    {"--runs", nullptr, kSurvey, true,
+     [](CliOptions& o, std::string_view v) { return ParseInt("--runs", v, 1, 1000000, o.runs); }},
+    {"--threads", nullptr, kSurvey | kSweepOmega, true,
+     [](CliOptions& o, std::string_view v) {
+         int t = 0;
+         if (auto e = ParseInt("--threads", v, 1, 1024, t)) return e;
+         o.threads = t;
+         return Error{};
+     }},
+    {"--tolerance", nullptr, kRelax | kRace | kSweepOmega, true,
      [](CliOptions& o, std::string_view v) {
          return ParseFloat("--tolerance", v, SettingsRanges::kToleranceMin, SettingsRanges::kToleranceMax, o.tolerance);
      }},
@@ -185,9 +271,15 @@ const OptionRule kOptions[] = {
     {"--field-csv", nullptr, kRelax, true,
      [](CliOptions& o, std::string_view v) { return ParsePath("--field-csv", v, o.fieldCsv); }},
     {"--potential-png", nullptr, kRelax | kExact, true,
-     [](CliOptions& o, std::string_view v) { return ParsePath("--potential-png", v, o.potentialPng); }},
+     [](CliOptions& o, std::string_view v) {
+         if (auto e = CheckPngName("--potential-png", v)) return e;
+         return ParsePath("--potential-png", v, o.potentialPng);
+     }},
     {"--field-png", nullptr, kRelax, true,
-     [](CliOptions& o, std::string_view v) { return ParsePath("--field-png", v, o.fieldPng); }},
+     [](CliOptions& o, std::string_view v) {
+         if (auto e = CheckPngName("--field-png", v)) return e;
+         return ParsePath("--field-png", v, o.fieldPng);
+     }},
     {"--exact", nullptr, kRelax, false,
      [](CliOptions& o, std::string_view) -> Error {
          o.exact = true;
@@ -222,8 +314,9 @@ const OptionRule* FindOption(std::string_view name) {
 }
 
 std::optional<CliCommand> FindCommand(std::string_view name) {
-    for (const CliCommand c : {CliCommand::Generate, CliCommand::Energy, CliCommand::Anneal, CliCommand::Relax,
-                               CliCommand::Exact, CliCommand::Polish})
+    for (const CliCommand c :
+         {CliCommand::Generate, CliCommand::Energy, CliCommand::Anneal, CliCommand::Relax, CliCommand::Exact,
+          CliCommand::Polish, CliCommand::Race, CliCommand::SweepOmega, CliCommand::Survey})
         if (name == CommandName(c)) return c;
     return std::nullopt;
 }
@@ -250,8 +343,12 @@ Error CheckRequired(const CliOptions& o) {
         break;
     case CliCommand::Energy:
     case CliCommand::Relax:
+        if (o.inputFile.empty()) return name + ": FILE is required";
+        break;
     case CliCommand::Polish:
         if (o.inputFile.empty()) return name + ": FILE is required";
+        if (o.withSettings && o.output.empty())
+            return name + ": --with-settings adds to what -o writes and needs -o OUT.isc";
         break;
     case CliCommand::Exact:
         if (o.inputFile.empty()) return name + ": FILE is required";
@@ -262,8 +359,29 @@ Error CheckRequired(const CliOptions& o) {
     case CliCommand::Anneal:
         if (o.inputFile.empty() == !o.electrons) return name + ": give either FILE or --electrons N";
         if (o.best && o.output.empty()) return name + ": --best chooses what -o writes and needs -o OUT.isc";
+        if (o.withSettings && o.output.empty())
+            return name + ": --with-settings adds to what -o writes and needs -o OUT.isc";
+        break;
+    case CliCommand::Race:
+        if (o.inputFile.empty()) return name + ": FILE is required";
+        break;
+    case CliCommand::SweepOmega:
+        if (o.inputFile.empty()) return name + ": FILE is required";
+        if (!SolverTakesOmega(o.solver)) return name + ": --method must be sor or red-black";
+        if (o.omegaFrom > o.omegaTo) return name + ": --from must not exceed --to";
+        if ((o.omegaTo - o.omegaFrom) / o.omegaStep > kSweepOmegaMaxValues)
+            return name + ": at most " + std::to_string(kSweepOmegaMaxValues + 1) + " factors; take a larger --step";
+        break;
+    case CliCommand::Survey:
+        if (o.inputFile.empty() == !o.electrons) return name + ": give either FILE or --electrons N";
         break;
     default: break;
+    }
+    if (o.command == CliCommand::Relax) {
+        if (o.omega && !SolverTakesOmega(o.solver))
+            return name + ": --omega applies to sor and red-black only, not " + SolverName(o.solver);
+        if (o.picture.caption && !SolverIsClassic(o.solver))
+            return name + ": --caption names methods 0 to 2 only, not " + SolverName(o.solver);
     }
     return std::nullopt;
 }
@@ -278,6 +396,9 @@ const char* CommandName(CliCommand c) {
     case CliCommand::Relax: return "relax";
     case CliCommand::Exact: return "exact";
     case CliCommand::Polish: return "polish";
+    case CliCommand::Race: return "race";
+    case CliCommand::SweepOmega: return "sweep-omega";
+    case CliCommand::Survey: return "survey";
     default: return "";
     }
 }
@@ -305,7 +426,7 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!command) {
         if (!first.empty() && first[0] == '-') return Failure("unknown option " + Quote(first) + " (see --help)");
         return Failure("unknown command " + Quote(first) +
-                       " (commands: generate, energy, anneal, relax, exact, polish)");
+                       " (commands: generate, energy, anneal, relax, exact, polish, race, sweep-omega, survey)");
     }
     const std::string prefix = std::string(CommandName(*command)) + ": ";
 
@@ -320,7 +441,13 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
 
     o.command = *command;
-    o.maxSteps = *command == CliCommand::Relax ? kRelaxMaxStepsDefault : kAnnealMaxStepsDefault;
+    switch (*command) {
+    case CliCommand::Relax: o.maxSteps = kRelaxMaxStepsDefault; break;
+    case CliCommand::Race: o.maxSteps = kRaceMaxStepsDefault; break;
+    case CliCommand::SweepOmega: o.maxSteps = kSweepOmegaMaxStepsDefault; break;
+    default: o.maxSteps = kAnnealMaxStepsDefault; break;
+    }
+    if (*command == CliCommand::SweepOmega) o.solver = SolverKind::Sor;
     const bool takesFile = *command != CliCommand::Generate;
     std::set<std::string> seen;
     optionsEnded = false;
@@ -356,6 +483,7 @@ CliParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (auto e = rule->apply(o, value)) return Failure(prefix + *e);
     }
+    o.given = seen;
     if (auto e = CheckRequired(o)) return Failure(*e);
     if (auto e = CheckPictureOptions(o.picture, !o.potentialPng.empty(), !o.fieldPng.empty()))
         return Failure(prefix + *e);

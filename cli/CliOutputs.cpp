@@ -6,6 +6,8 @@ std::vector<RequestedOutput> RequestedOutputs(const CliOptions& o) {
         {"-o", o.output, true},      {"--potential-csv", o.potentialCsv},
         {"--field-csv", o.fieldCsv}, {"--potential-png", o.potentialPng},
         {"--field-png", o.fieldPng}, {"--convergence-csv", o.convergenceCsv},
+        {"--error-csv", o.errorCsv}, {"--residual-csv", o.residualCsv},
+        {"--error-png", o.errorPng}, {"--residual-png", o.residualPng},
     };
     std::vector<RequestedOutput> asked;
     for (const RequestedOutput& output : all)

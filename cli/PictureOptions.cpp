@@ -5,29 +5,14 @@
 #include <cmath>
 
 #include "core/display/Contours.h"
-
-namespace {
-
-// An argument as it is shown back to the user: quoted and short.
-std::string Quoted(std::string_view s) {
-    constexpr std::size_t kShown = 40;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < s.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-    }
-    if (s.size() > kShown) out += "...";
-    return out + "\"";
-}
-
-}  // namespace
+#include "core/io/QuotedText.h"
 
 std::optional<std::string> ParseScale(std::string_view text, CliPictureOptions& picture) {
     long long value = 0;
     const char* const end = text.data() + text.size();
     const auto r = std::from_chars(text.data(), end, value);
     if (text.empty() || r.ptr != end || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
-        return "--scale: " + Quoted(text) + " is not a whole number";
+        return "--scale: " + QuotedText(text, kShownArgumentBytes) + " is not a whole number";
     if (r.ec == std::errc::result_out_of_range || value < 1 || value > kCliScaleMax)
         return "--scale: " + std::string(text) + " is outside 1 to " + std::to_string(kCliScaleMax);
     picture.scale = static_cast<int>(value);
@@ -38,15 +23,34 @@ std::optional<std::string> ParseContourSpacing(std::string_view text, CliPicture
     double value = 0.0;
     const char* const end = text.data() + text.size();
     const auto r = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (text.empty() || r.ptr != end || r.ec != std::errc() || std::isnan(value))
-        return "--contours: " + Quoted(text) + " is not a number";
+    if (text.empty() || r.ptr != end || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) ||
+        std::isnan(value))
+        return "--contours: " + QuotedText(text, kShownArgumentBytes) + " is not a number";
     for (const double spacing : kContourSpacings) {
         if (value == spacing) {
             picture.contourSpacing = spacing;
             return std::nullopt;
         }
     }
+    if (r.ec == std::errc::result_out_of_range)
+        return "--contours: " + std::string(text) + " is out of range (the spacings are 0.05, 0.1, 0.2, 0.25)";
     return "--contours: " + std::string(text) + " is not one of 0.05, 0.1, 0.2, 0.25";
+}
+
+std::optional<std::string> CheckPngName(std::string_view option, std::string_view path) {
+    static constexpr std::string_view kOtherFormats[] = {".svg", ".svgz", ".jpg",  ".jpeg", ".bmp", ".gif",
+                                                         ".tif", ".tiff", ".webp", ".pdf",  ".ppm", ".xpm"};
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    std::string suffix(name.substr(dot));
+    for (char& c : suffix)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const std::string_view other : kOtherFormats)
+        if (suffix == other)
+            return std::string(option) + ": " + QuotedPath(path) + " ends in " + suffix +
+                   ", but the maps are written as PNG only (give a name ending in .png)";
+    return std::nullopt;
 }
 
 std::optional<std::string> CheckPictureOptions(const CliPictureOptions& picture, bool potentialPng, bool fieldPng) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,18 @@ struct CliPictureOptions {
 
 inline constexpr int kCliScaleMax = 8;
 
+// How much of an argument a message shows back.
+inline constexpr std::size_t kShownArgumentBytes = 40;
+
 // Parsers of the option values; an error is one line naming the option.
 std::optional<std::string> ParseScale(std::string_view text, CliPictureOptions& picture);
 // One of the spacings the desktop program offers: 0.05, 0.1, 0.2 or 0.25.
 std::optional<std::string> ParseContourSpacing(std::string_view text, CliPictureOptions& picture);
+
+// The maps are written as PNG whatever the name: a name whose suffix calls
+// for another picture format (.svg, .jpg and the like) is refused rather than
+// given PNG bytes under it.
+std::optional<std::string> CheckPngName(std::string_view option, std::string_view path);
 
 // Each picture option needs a map to draw on: --contours the potential PNG,
 // --arrows the field PNG, the others either.

@@ -5,7 +5,17 @@
 
 class CChargeSystem;
 
-// ionoscape-cli polish: polishes the system's positions and puts the end in
-// force (the best configuration follows, as in the desktop program). Returns
-// the report lines "energy-before", "energy-after" and "iterations".
-std::string PolishAndReport(CChargeSystem& system);
+// What ionoscape-cli polish says: the report lines "energy-before",
+// "energy-after" and "iterations"; a note for standard error when the start
+// had to be moved into the box or apart; and, when the polish was refused,
+// the reason instead of a report.
+struct PolishOutcome {
+    std::string report;
+    std::string note;
+    std::string refusal;
+};
+
+// Polishes the system's positions and puts the end in force (the best
+// configuration follows, as in the desktop program); a refused polish changes
+// nothing.
+PolishOutcome PolishAndReport(CChargeSystem& system);

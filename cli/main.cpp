@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "core/io/QuotedText.h"
 #include "core/io/TemporaryFiles.h"
 #include "core/model/EnergyKernels.h"
 #include "core/simd/KernelPick.h"
@@ -20,8 +21,8 @@ bool CheckKernelOverride(const char* variable, const char* kernel, const char* k
     const simd::KernelOverride wanted = simd::ReadKernelOverride({variable});
     if (wanted.variable == nullptr) return true;
     if (!wanted.kernel) {
-        err << "ionoscape-cli: " << variable << ": unknown " << kernel << " \"" << wanted.value
-            << "\" (known: " << simd::KernelNames() << ")\n";
+        err << "ionoscape-cli: " << variable << ": unknown " << kernel << " " << QuotedPath(wanted.value)
+            << " (known: " << simd::KernelNames() << ")\n";
         return false;
     }
     if (!simd::CanRun(simd::ThisProcessor(), *wanted.kernel)) {

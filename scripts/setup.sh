@@ -9,7 +9,7 @@ cd "$IONOSCAPE_ROOT"
 
 # libqt6opengl6-dev: Qt Charts' CMake package needs Qt6OpenGL's, which qt6-base-dev
 # only recommends and qt6-charts-dev does not pull in.
-IONOSCAPE_PACKAGES=(cmake ninja-build g++ clang-format qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libx11-dev xvfb xauth xdotool
+IONOSCAPE_PACKAGES=(cmake ninja-build g++ clang-format qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libx11-dev xvfb xauth openbox x11-utils xdotool
                     libeigen3-dev libnlopt-cxx-dev libgtest-dev libgmock-dev libbenchmark-dev
                     clang libclang-rt-14-dev)
 

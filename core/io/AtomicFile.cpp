@@ -6,12 +6,22 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+
+#include "core/io/FileLock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<ReplacementProbe> g_probe{nullptr};
+
+void Probe(ReplacementMoment moment, const fs::path& target) {
+    if (const ReplacementProbe probe = g_probe.load()) probe(moment, target);
+}
 
 // The largest file rewritten in place: its old bytes are held in memory to be
 // put back. Every file this program writes is far smaller.
@@ -51,8 +61,9 @@ bool ReadAllAt(int fd, std::string& bytes, off_t size, std::string& reason) {
 }
 
 // Writes bytes over the whole file and makes it that long, on disk.
-bool Overwrite(int fd, std::string_view bytes, std::string& reason) {
+bool Overwrite(int fd, std::string_view bytes, const fs::path& target, std::string& reason) {
     if (!WriteAllTo(fd, bytes, reason, 0)) return false;
+    Probe(ReplacementMoment::InPlaceWritten, target);
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
         reason = Reason(errno);
         return false;
@@ -60,9 +71,37 @@ bool Overwrite(int fd, std::string_view bytes, std::string& reason) {
     return true;
 }
 
-constexpr const char* kInPlaceWhy = "its folder takes no new file, so it is rewritten in place";
+// Why a file is rewritten in place, for the messages of that path.
+constexpr const char* kNoNewFile = "its folder takes no new file, so it is rewritten in place";
+constexpr const char* kOwnerKept =
+    "it keeps its owner and group, which a new file could not be given, so it is rewritten in place";
+constexpr const char* kOnlyOwnerReplaces =
+    "its folder lets only the file's owner replace it (a sticky folder), so it is rewritten in place";
 
 }  // namespace
+
+WriterIdentity WriterIdentity::OfThisProcess() {
+    WriterIdentity writer;
+    writer.user = ::geteuid();
+    writer.mayGiveFilesAway = writer.user == 0;
+    writer.groups.push_back(::getegid());
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> supplementary(static_cast<std::size_t>(count));
+        const int got = ::getgroups(count, supplementary.data());
+        if (got > 0) writer.groups.insert(writer.groups.end(), supplementary.begin(), supplementary.begin() + got);
+    }
+    return writer;
+}
+
+bool WriterIdentity::InGroup(gid_t group) const {
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+ReplacementWay ChooseReplacementWay(uid_t fileOwner, gid_t fileGroup, const WriterIdentity& writer) {
+    if (writer.mayGiveFilesAway) return ReplacementWay::Rename;
+    return fileOwner == writer.user && writer.InGroup(fileGroup) ? ReplacementWay::Rename : ReplacementWay::InPlace;
+}
 
 StagedReplacement::~StagedReplacement() {
     // m_temporary removes whatever its name holds now: the new bytes of a
@@ -92,7 +131,15 @@ AtomicWrite StagedReplacement::Prepare(const OutputTarget& target, std::string_v
         reason = Reason(errno);
         return AtomicWrite::CannotCreate;
     }
-    if (m_existed && StickyFolderRefusesRename(m_target, m_targetStat)) return PrepareInPlace(reason);
+    if (m_existed && StickyFolderRefusesRename(m_target, m_targetStat))
+        return PrepareInPlace(kOnlyOwnerReplaces, reason);
+    // A file that could not be read back for an undo is replaced all the
+    // same, and then belongs to whoever saves it, as a fresh one would.
+    if (m_existed &&
+        ChooseReplacementWay(m_targetStat.st_uid, m_targetStat.st_gid, WriterIdentity::OfThisProcess()) ==
+            ReplacementWay::InPlace &&
+        ::faccessat(AT_FDCWD, m_target.c_str(), R_OK | W_OK, AT_EACCESS) == 0)
+        return PrepareInPlace(kOwnerKept, reason);
     return PrepareTemporary(reason);
 }
 
@@ -100,15 +147,18 @@ AtomicWrite StagedReplacement::PrepareTemporary(std::string& reason) {
     UniqueDescriptor fd(m_temporary.Create(FolderOf(m_target), reason));
     if (fd.get() < 0) {
         const int err = errno;
-        if (m_existed && (err == EACCES || err == EPERM)) return PrepareInPlace(reason);
+        if (m_existed && (err == EACCES || err == EPERM)) return PrepareInPlace(kNoNewFile, reason);
         return AtomicWrite::CannotCreate;
     }
     m_mode = Mode::Temporary;
     bool ok = true;
     if (m_existed) {
-        // Keep the file's owner where we may; its permission bits always.
-        if ((m_targetStat.st_uid != ::geteuid() || m_targetStat.st_gid != ::getegid()) &&
-            ::fchown(fd.get(), m_targetStat.st_uid, m_targetStat.st_gid) != 0) {
+        // The owner where the writer may give files away, the group apart
+        // from it (a member of the group may give a file of its own that
+        // group); then the permission bits, which a change of owner clears.
+        const WriterIdentity writer = WriterIdentity::OfThisProcess();
+        const uid_t owner = writer.mayGiveFilesAway ? m_targetStat.st_uid : static_cast<uid_t>(-1);
+        if (::fchown(fd.get(), owner, m_targetStat.st_gid) != 0) {
             // Not permitted: the new file belongs to whoever saves it, as a fresh one would.
         }
         if (::fchmod(fd.get(), m_targetStat.st_mode & 07777) != 0) {
@@ -133,26 +183,14 @@ AtomicWrite StagedReplacement::PrepareTemporary(std::string& reason) {
     return AtomicWrite::Written;
 }
 
-AtomicWrite StagedReplacement::PrepareInPlace(std::string& reason) {
+AtomicWrite StagedReplacement::PrepareInPlace(const char* why, std::string& reason) {
+    m_inPlaceWhy = why;
     m_temporary.Remove();
     m_mode = Mode::InPlace;
-    m_inPlace = UniqueDescriptor(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
-    if (m_inPlace.get() < 0) {
-        const int err = errno;
-        reason = Reason(err);
-        if (err == EACCES) {
-            reason +=
-                " (" + std::string(kInPlaceWhy) + ", and its old contents must be read to be put back if that fails)";
-        }
-        return AtomicWrite::CannotCreate;
-    }
     struct stat st;
-    if (::fstat(m_inPlace.get(), &st) != 0) {
-        reason = Reason(errno);
-        return AtomicWrite::CannotCreate;
-    }
+    if (!OpenLockedInPlace(st, reason)) return AtomicWrite::CannotCreate;
     if (st.st_size > kMaxInPlaceBytes) {
-        reason = std::string("the file is too large to be rewritten in place safely (") + kInPlaceWhy + ")";
+        reason = std::string("the file is too large to be rewritten in place safely (") + m_inPlaceWhy + ")";
         return AtomicWrite::CannotCreate;
     }
     if (!ReadAllAt(m_inPlace.get(), m_oldBytes, st.st_size, reason)) return AtomicWrite::Failed;
@@ -163,11 +201,42 @@ AtomicWrite StagedReplacement::PrepareInPlace(std::string& reason) {
         ::fallocate(m_inPlace.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_bytes.size())) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS) {
         reason =
-            Reason(errno) + " (" + kInPlaceWhy + ", and there is no room for the new contents); it was left as it was";
+            Reason(errno) + " (" + m_inPlaceWhy + ", and there is no room for the new contents); it was left as it was";
         return AtomicWrite::Failed;
     }
     m_step = Step::Staged;
     return AtomicWrite::Written;
+}
+
+bool StagedReplacement::OpenLockedInPlace(struct stat& st, std::string& reason) {
+    // Another rewrite may rename a new file over the name while this one
+    // waits for the lock: the name is opened again until the file locked is
+    // the one it names.
+    constexpr int kAttempts = 10;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        m_inPlace = UniqueDescriptor(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+        if (m_inPlace.get() < 0) {
+            const int err = errno;
+            reason = Reason(err);
+            if (err == EACCES) {
+                reason += " (" + std::string(m_inPlaceWhy) +
+                          ", and its old contents must be read to be put back if that fails)";
+            }
+            return false;
+        }
+        // Held until the replacement ends, so the old bytes read now are
+        // still the file's when they are put back.
+        if (!LockFile(m_inPlace.get(), LockKind::Exclusive, reason)) return false;
+        struct stat named;
+        if (::fstat(m_inPlace.get(), &st) != 0) {
+            reason = Reason(errno);
+            return false;
+        }
+        if (::stat(m_target.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+            return true;
+    }
+    reason = "the file was replaced again and again while it was opened";
+    return false;
 }
 
 bool StagedReplacement::Commit(std::string& reason) {
@@ -175,22 +244,28 @@ bool StagedReplacement::Commit(std::string& reason) {
         reason = "nothing is staged";
         return false;
     }
+    const HandledSignalsHeld held;
+    Probe(ReplacementMoment::Committing, m_target);
     const bool committed = m_mode == Mode::InPlace ? CommitInPlace(reason) : CommitTemporary(reason);
     if (committed) m_step = Step::Committed;
     return committed;
 }
 
 bool StagedReplacement::CommitTemporary(std::string& reason) {
-    const fs::path& temporary = m_temporary.path();
+    // Both names in the temporary's folder, through its descriptor: the
+    // temporary's whole path may be longer than the system takes.
+    const int folder = m_temporary.folder();
+    const char* const temporary = m_temporary.name().c_str();
+    const std::string name = m_target.filename().string();
     if (!m_existed) {
-        if (::rename(temporary.c_str(), m_target.c_str()) != 0) {
+        if (::renameat(folder, temporary, folder, name.c_str()) != 0) {
             reason = Reason(errno);
             return false;
         }
         m_temporary.Release();
         return true;
     }
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (::renameat2(folder, temporary, folder, name.c_str(), RENAME_EXCHANGE) == 0) {
         m_exchanged = true;
         return true;
     }
@@ -198,7 +273,7 @@ bool StagedReplacement::CommitTemporary(std::string& reason) {
     if (err == EPERM || err == EACCES) {
         // The folder lets files be made but not this one be renamed over (a
         // sticky folder): the file itself is rewritten instead.
-        if (PrepareInPlace(reason) != AtomicWrite::Written) return false;
+        if (PrepareInPlace(kOnlyOwnerReplaces, reason) != AtomicWrite::Written) return false;
         return CommitInPlace(reason);
     }
     // A file system that cannot exchange names: a plain rename, which cannot
@@ -207,7 +282,7 @@ bool StagedReplacement::CommitTemporary(std::string& reason) {
         reason = Reason(err);
         return false;
     }
-    if (::rename(temporary.c_str(), m_target.c_str()) != 0) {
+    if (::renameat(folder, temporary, folder, name.c_str()) != 0) {
         reason = Reason(errno);
         return false;
     }
@@ -216,23 +291,26 @@ bool StagedReplacement::CommitTemporary(std::string& reason) {
 }
 
 bool StagedReplacement::CommitInPlace(std::string& reason) {
-    if (Overwrite(m_inPlace.get(), m_bytes, reason)) return true;
+    if (Overwrite(m_inPlace.get(), m_bytes, m_target, reason)) return true;
     std::string restoreReason;
     if (PutOldBytesBack(restoreReason)) {
-        reason += std::string(" (") + kInPlaceWhy + "); its old contents were put back";
+        reason += std::string(" (") + m_inPlaceWhy + "); its old contents were put back";
     } else {
-        reason += std::string(" (") + kInPlaceWhy + "); its old contents could not be put back: " + restoreReason;
+        reason += std::string(" (") + m_inPlaceWhy + "); its old contents could not be put back: " + restoreReason;
     }
     return false;
 }
 
-bool StagedReplacement::PutOldBytesBack(std::string& reason) { return Overwrite(m_inPlace.get(), m_oldBytes, reason); }
+bool StagedReplacement::PutOldBytesBack(std::string& reason) {
+    return Overwrite(m_inPlace.get(), m_oldBytes, m_target, reason);
+}
 
 bool StagedReplacement::Undo(std::string& reason) {
     if (m_step != Step::Committed) {
         reason = "nothing was replaced";
         return false;
     }
+    const HandledSignalsHeld held;
     bool undone = false;
     if (m_mode == Mode::InPlace) {
         undone = PutOldBytesBack(reason);
@@ -240,7 +318,9 @@ bool StagedReplacement::Undo(std::string& reason) {
         undone = ::unlink(m_target.c_str()) == 0;
         if (!undone) reason = Reason(errno);
     } else if (m_exchanged) {
-        undone = ::renameat2(AT_FDCWD, m_temporary.path().c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) == 0;
+        const int folder = m_temporary.folder();
+        undone =
+            ::renameat2(folder, m_temporary.name().c_str(), folder, m_target.filename().c_str(), RENAME_EXCHANGE) == 0;
         if (!undone) reason = Reason(errno);
     } else {
         reason = "the file system replaced the old file for good";
@@ -248,6 +328,8 @@ bool StagedReplacement::Undo(std::string& reason) {
     if (undone) m_step = Step::Undone;
     return undone;
 }
+
+void SetReplacementProbe(ReplacementProbe probe) { g_probe.store(probe); }
 
 AtomicWrite WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& reason) {
     StagedReplacement replacement;

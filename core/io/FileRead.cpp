@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+
+#include "core/io/Descriptor.h"
+#include "core/io/FileLock.h"
 
 namespace {
 
@@ -29,6 +33,14 @@ bool IsRegular(const struct stat& st, ReadOutcome& outcome, std::string& reason)
         reason = KindOf(st.st_mode);
     }
     return false;
+}
+
+std::atomic<ReadProbe> g_readProbe{nullptr};
+
+bool Changed(const struct stat& before, const struct stat& after) {
+    return before.st_size != after.st_size || before.st_mtim.tv_sec != after.st_mtim.tv_sec ||
+           before.st_mtim.tv_nsec != after.st_mtim.tv_nsec || before.st_ctim.tv_sec != after.st_ctim.tv_sec ||
+           before.st_ctim.tv_nsec != after.st_ctim.tv_nsec;
 }
 
 }  // namespace
@@ -66,12 +78,29 @@ int OpenRegularFile(const std::filesystem::path& path, ReadOutcome& outcome, std
 ReadOutcome ReadRegularFilePrefix(const std::filesystem::path& path, std::size_t maxBytes, std::string& text,
                                   bool& truncated, std::string& reason) {
     ReadOutcome outcome = ReadOutcome::CannotOpen;
-    const int fd = OpenRegularFile(path, outcome, reason);
-    if (fd < 0) return outcome;
-    const bool read = ReadStreamPrefix(fd, maxBytes, text, truncated, reason);
-    ::close(fd);
-    return read ? ReadOutcome::Read : ReadOutcome::CannotOpen;
+    const UniqueDescriptor fd(OpenRegularFile(path, outcome, reason));
+    if (fd.get() < 0) return outcome;
+    // Shared: other readers go on, a rewrite in place waits for the end.
+    if (!LockFile(fd.get(), LockKind::Shared, reason)) return ReadOutcome::CannotOpen;
+    struct stat before, after;
+    if (::fstat(fd.get(), &before) != 0) {
+        reason = std::strerror(errno);
+        return ReadOutcome::CannotOpen;
+    }
+    std::string read;
+    if (!ReadStreamPrefix(fd.get(), maxBytes, read, truncated, reason)) return ReadOutcome::CannotOpen;
+    if (const ReadProbe probe = g_readProbe.load()) probe(path);
+    // A program that writes without the lock may still change the file under
+    // the read: what was read is then a mixture, and is not taken.
+    if (::fstat(fd.get(), &after) != 0 || Changed(before, after)) {
+        reason = "the file changed while it was read (another program is writing it); try again";
+        return ReadOutcome::CannotOpen;
+    }
+    text = std::move(read);
+    return ReadOutcome::Read;
 }
+
+void SetReadProbe(ReadProbe probe) { g_readProbe.store(probe); }
 
 bool ReadStreamPrefix(int fd, std::size_t maxBytes, std::string& text, bool& truncated, std::string& reason) {
     std::string buffer(maxBytes + 1, '\0');

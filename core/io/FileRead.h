@@ -20,9 +20,17 @@ enum class ReadOutcome { Read, CannotOpen, NotRegularFile };
 int OpenRegularFile(const std::filesystem::path& path, ReadOutcome& outcome, std::string& reason);
 
 // Reads at most maxBytes of a regular file into text; truncated tells whether
-// the file holds more.
+// the file holds more. The read holds a shared lock (FileLock.h), so it waits
+// (a bounded time) for a rewrite in place to end; a file that changes while
+// it is read all the same (a writer that takes no lock) is CannotOpen, with
+// that reason, rather than read as a mixture.
 ReadOutcome ReadRegularFilePrefix(const std::filesystem::path& path, std::size_t maxBytes, std::string& text,
                                   bool& truncated, std::string& reason);
+
+// A seam for tests: when set, called with the path after a file's bytes are
+// read and before they are checked for a change. The program never sets one.
+using ReadProbe = void (*)(const std::filesystem::path& path);
+void SetReadProbe(ReadProbe probe);
 
 // Reads at most maxBytes from an open descriptor, waiting for data as a stream
 // does, up to its end. False with the system's reason when a read fails.

@@ -10,6 +10,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/FileRead.h"
 #include "core/io/QuotedText.h"
+#include "core/io/StageBlock.h"
 
 namespace {
 
@@ -26,24 +27,10 @@ std::string_view Trim(std::string_view s) {
 }
 
 // A token as the user may see it in a message: quoted, short, and with
-// anything that is not printable shown as \xNN.
+// anything that is not printable escaped.
 std::string Quote(std::string_view token) {
     constexpr std::size_t kShown = 24;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < token.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(token[i]);
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    if (token.size() > kShown) out += "...";
-    out += '"';
-    return out;
+    return QuotedText(token, kShown);
 }
 
 // A number as the file writes it: the user finds it again in the file, and a
@@ -71,6 +58,9 @@ public:
     LineReader(std::string_view text, bool truncated) : m_text(text), m_truncated(truncated) {}
 
     enum class Kind { Line, End, CutOff };
+
+    // Whether another line (or a cut-off one) follows.
+    bool Peek() const { return m_pos < m_text.size() || m_truncated; }
 
     // CutOff: the line runs past the part of the file that was read; line
     // then holds what was read of it.
@@ -101,7 +91,8 @@ public:
     Parser(std::string_view text, bool truncated, std::string shownName)
         : m_lines(text, truncated), m_shownName(std::move(shownName)), m_empty(text.empty()) {}
 
-    IscResult Run(IscPositions& out) {
+    // With stage, the settings block after the positions is read too.
+    IscResult Run(IscPositions& out, StageSettings* stage = nullptr) {
         std::string_view line;
         if (!NextLine(line, 1)) return m_result;
         int count = 0;
@@ -116,7 +107,10 @@ public:
             if (!NextLine(line, lineNo, count, k)) return m_result;
             if (!ParsePosition(line, lineNo, scratch.x[k], scratch.y[k])) return m_result;
         }
+        StageSettings block;
+        if (stage != nullptr && !ParseStage(count + 2, block)) return m_result;
         out = scratch;
+        if (stage != nullptr) *stage = std::move(block);
         return {};
     }
 
@@ -153,6 +147,23 @@ private:
         return true;
     }
 
+    // Skips to the line "# settings", unread as the basic format leaves it,
+    // then reads every line after it; a file without that line has no block.
+    bool ParseStage(int lineNo, StageSettings& stage) {
+        std::string_view line;
+        for (;; ++lineNo) {
+            const auto kind = m_lines.Next(line);
+            if (kind != LineReader::Kind::Line) return true;
+            if (Trim(line) == kStageBlockStart) break;
+        }
+        for (++lineNo; m_lines.Peek(); ++lineNo) {
+            if (!NextLine(line, lineNo)) return false;
+            if (Trim(line).empty()) continue;
+            if (const std::string problem = ReadStageLine(line, stage); !problem.empty()) return Fail(lineNo, problem);
+        }
+        return true;
+    }
+
     bool ParseCount(std::string_view line, int& count) {
         const auto token = DropPlus(Trim(line));
         const char* const end = token.data() + token.size();
@@ -178,6 +189,9 @@ private:
         if (!tooLarge && !std::isfinite(value))
             return Fail(lineNo, std::string(name) + " is not a finite number: " + Quote(token));
         const auto narrowed = static_cast<float>(value);
+        if (!tooLarge && value > 0.0 && value < kRegionSize && !InsideRegion(narrowed))
+            return Fail(lineNo, std::string(name) + " = " + AsWritten(token) + " rounds to " + FormatNumber(narrowed) +
+                                    " in single precision, on the wall (it must lie strictly between 0 and 202)");
         if (tooLarge || !InsideRegion(narrowed))
             return Fail(lineNo, std::string(name) + " = " + AsWritten(token) +
                                     " is outside the region (it must lie strictly between 0 and 202)");
@@ -232,7 +246,14 @@ IscResult ParseIsc(std::string_view text, IscPositions& out, const std::string& 
     return Parser(text, false, fileName.empty() ? std::string() : QuotedPath(fileName)).Run(out);
 }
 
-IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out) {
+IscResult ParseIsc(std::string_view text, IscPositions& out, StageSettings& stage, const std::string& fileName) {
+    return Parser(text, false, fileName.empty() ? std::string() : QuotedPath(fileName)).Run(out, &stage);
+}
+
+namespace {
+
+// The readers of both forms: with stage, the settings block is read too.
+IscResult ReadFile(const std::filesystem::path& path, IscPositions& out, StageSettings* stage) {
     std::string text;
     bool truncated = false;
     std::string reason;
@@ -243,10 +264,10 @@ IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out) {
         result.message = QuotedPath(path.string()) + ": cannot open: " + reason;
         return result;
     }
-    return Parser(text, truncated, QuotedPath(path.string())).Run(out);
+    return Parser(text, truncated, QuotedPath(path.string())).Run(out, stage);
 }
 
-IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out) {
+IscResult ReadStream(int fd, const std::string& shownName, IscPositions& out, StageSettings* stage) {
     std::string text;
     bool truncated = false;
     std::string reason;
@@ -256,7 +277,23 @@ IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out)
         result.message = shownName + ": cannot read: " + reason;
         return result;
     }
-    return Parser(text, truncated, shownName).Run(out);
+    return Parser(text, truncated, shownName).Run(out, stage);
+}
+
+}  // namespace
+
+IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out) { return ReadFile(path, out, nullptr); }
+
+IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out, StageSettings& stage) {
+    return ReadFile(path, out, &stage);
+}
+
+IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out) {
+    return ReadStream(fd, shownName, out, nullptr);
+}
+
+IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out, StageSettings& stage) {
+    return ReadStream(fd, shownName, out, &stage);
 }
 
 std::string IscSaveProblem(const float* x, const float* y, int n) {
@@ -273,15 +310,26 @@ std::string IscSaveProblem(const float* x, const float* y, int n) {
 }
 
 IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n) {
+    return WriteIscFile(path, x, y, n, StageSettings{});
+}
+
+std::string FormatIscWithStage(const float* x, const float* y, int n, const StageSettings& stage) {
+    return FormatIsc(x, y, n) + FormatStageBlock(stage);
+}
+
+IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n,
+                       const StageSettings& stage) {
     IscResult result;
     result.status = IscStatus::WriteFailed;
     // A file that could not be opened again is not written at all.
-    if (const std::string problem = IscSaveProblem(x, y, n); !problem.empty()) {
+    std::string problem = IscSaveProblem(x, y, n);
+    if (problem.empty()) problem = StageSaveProblem(stage);
+    if (!problem.empty()) {
         result.message = QuotedPath(path.string()) + ": " + problem;
         return result;
     }
     std::string reason;
-    const AtomicWrite written = WriteFileAtomically(path, FormatIsc(x, y, n), reason);
+    const AtomicWrite written = WriteFileAtomically(path, FormatIscWithStage(x, y, n, stage), reason);
     if (written == AtomicWrite::Written) return {};
     if (written == AtomicWrite::CannotCreate) result.status = IscStatus::CannotCreate;
     result.message = QuotedPath(path.string()) + ": cannot save: " + reason;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/settings/Region.h"
+#include "core/settings/StageSettings.h"
 
 // The saved-configuration file (.isc): line 1 the electron count followed by
 // one space, then one line "x y" per electron with six decimals. Reading and
@@ -57,8 +58,26 @@ IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out)
 // file written opens again.
 std::string IscSaveProblem(const float* x, const float* y, int n);
 
+// The same readers for a file that may carry a settings block after its
+// positions (core/io/StageBlock.h): stage receives what the block holds, and
+// stays empty for a file without one, which reads exactly as above. Text
+// between the positions and the line "# settings" is ignored; inside the
+// block a malformed line is refused like a malformed position. On any fault
+// out and stage are untouched.
+IscResult ParseIsc(std::string_view text, IscPositions& out, StageSettings& stage, const std::string& fileName = "");
+IscResult ReadIscFile(const std::filesystem::path& path, IscPositions& out, StageSettings& stage);
+IscResult ReadIscStream(int fd, const std::string& shownName, IscPositions& out, StageSettings& stage);
+
+// The text of a file holding n positions and, after them, the block of the
+// stage (nothing more for an empty stage).
+std::string FormatIscWithStage(const float* x, const float* y, int n, const StageSettings& stage);
+
 // Writes atomically: a temporary file beside the target, flushed, renamed over
 // it, so a failed write never destroys the file it would have replaced. A
 // symbolic link is followed; an existing target keeps its permission bits.
 // Positions outside the region are refused, so every file written opens again.
 IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n);
+// The same with the stage's block after the positions; a stage that would not
+// read back the same (StageSaveProblem) is refused, and nothing is written.
+IscResult WriteIscFile(const std::filesystem::path& path, const float* x, const float* y, int n,
+                       const StageSettings& stage);

@@ -2,6 +2,8 @@
 #include "core/io/OutputSet.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,11 +15,33 @@
 #include "core/io/Descriptor.h"
 #include "core/io/OutputTarget.h"
 #include "core/io/QuotedText.h"
+#include "core/io/TemporaryFiles.h"
 
 namespace {
 
 std::string CannotSave(const std::string& path, const std::string& reason) {
     return QuotedPath(path) + ": cannot save: " + reason;
+}
+
+// Why an output is refused for going where standard output goes: what it is,
+// in words, when that is one of the process's own streams.
+std::string SameFileAsStandardOutput(const OutputTarget& target, const std::string& path) {
+    if (target.kind != OutputTarget::Kind::Descriptor) return "the same file as standard output";
+    const std::string what = target.descriptor == STDERR_FILENO ? std::string("standard error")
+                                                                : "descriptor " + std::to_string(target.descriptor);
+    return QuotedPath(path) + " is " + what +
+           ", which goes to the same file as standard output, so the two would be mixed";
+}
+
+// Why a stream output refused to open without blocking (ENXIO): a pipe
+// nobody reads from, or a device that is not there, such as /dev/tty for a
+// program without a controlling terminal.
+std::string NoReader(const std::filesystem::path& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) return "no program reads from the pipe";
+    if (::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == makedev(5, 0))
+        return "the program has no controlling terminal";
+    return std::strerror(ENXIO);
 }
 
 // Writes bytes to a stream output: the program's own stream for standard
@@ -44,7 +68,7 @@ bool WriteStream(const OutputTarget& target, const std::string& path, const std:
     // instead of waited on; then written as usual.
     UniqueDescriptor fd(::open(target.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        message = CannotSave(path, errno == ENXIO ? "no program reads from the pipe" : std::strerror(errno));
+        message = CannotSave(path, errno == ENXIO ? NoReader(target.path) : std::strerror(errno));
         return false;
     }
     const int flags = ::fcntl(fd.get(), F_GETFL);
@@ -118,7 +142,7 @@ OutputSet::Check OutputSet::CheckPairs(const std::vector<OutputTarget>& targets,
         // The results printed on standard output would go to a file this
         // output then replaces.
         if (!onStandardOutput(targets[i]) && targets[i].identity == standardOutput) {
-            message = option + ": the same file as standard output";
+            message = option + ": " + SameFileAsStandardOutput(targets[i], m_outputs[i].path);
             return Check::Clash;
         }
     }
@@ -153,7 +177,9 @@ bool OutputSet::WriteAll(std::ostream& standardOutput, std::ostream& standardErr
         if (!WriteStream(targets[i], m_outputs[i].path, m_outputs[i].bytes, standardOutput, standardError, message))
             return false;
     }
-    // Then the replacements, taken back in reverse if one fails.
+    // Then the replacements, taken back in reverse if one fails; a signal
+    // meanwhile waits for the end, so the run changes all its files or none.
+    const HandledSignalsHeld held;
     for (std::size_t i = 0; i < m_outputs.size(); ++i) {
         if (!staged[i]) continue;
         std::string reason;

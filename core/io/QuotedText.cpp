@@ -41,25 +41,53 @@ std::size_t LetterLength(std::string_view text) {
     return length;
 }
 
+// The bidirectional controls: embeddings and overrides (U+202A to U+202E)
+// and isolates (U+2066 to U+2069).
+bool IsBidiControl(std::string_view letter) {
+    if (letter.size() != 3 || static_cast<unsigned char>(letter[0]) != 0xe2) return false;
+    const auto second = static_cast<unsigned char>(letter[1]);
+    const auto third = static_cast<unsigned char>(letter[2]);
+    return (second == 0x80 && third >= 0xaa && third <= 0xae) || (second == 0x81 && third >= 0xa6 && third <= 0xa9);
+}
+
+void AppendCodePoint(std::string& out, std::string_view letter) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const char32_t code = ((static_cast<unsigned char>(letter[0]) & 0x0fu) << 12) |
+                          ((static_cast<unsigned char>(letter[1]) & 0x3fu) << 6) |
+                          (static_cast<unsigned char>(letter[2]) & 0x3fu);
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 15];
+}
+
 }  // namespace
 
-std::string QuotedPath(std::string_view path) {
+std::string QuotedText(std::string_view text, std::size_t shownBytes) {
     std::string out = "\"";
-    while (!path.empty()) {
-        const auto c = static_cast<unsigned char>(path[0]);
-        std::size_t used = 1;
+    std::size_t shown = 0;
+    while (!text.empty()) {
+        const auto c = static_cast<unsigned char>(text[0]);
+        const std::size_t letter = c >= 0x80 ? LetterLength(text) : 0;
+        const std::size_t used = letter > 0 ? letter : 1;
+        if (shown + used > shownBytes) {
+            out += "...";
+            break;
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c >= 0x20 && c < 0x7f) {
             out += static_cast<char>(c);
-        } else if (const std::size_t letter = c >= 0x80 ? LetterLength(path) : 0; letter > 0) {
-            out += path.substr(0, letter);
-            used = letter;
+        } else if (letter > 0 && IsBidiControl(text.substr(0, letter))) {
+            AppendCodePoint(out, text.substr(0, letter));
+        } else if (letter > 0) {
+            out += text.substr(0, letter);
         } else {
             AppendEscaped(out, c);
         }
-        path.remove_prefix(used);
+        shown += used;
+        text.remove_prefix(used);
     }
     return out + "\"";
 }
+
+std::string QuotedPath(std::string_view path) { return QuotedText(path, std::string_view::npos); }

@@ -18,30 +18,32 @@ namespace {
 // per slot that is set only once its path is complete.
 constexpr int kSlots = 64;
 struct Slot {
-    std::atomic<bool> claimed{false};  // by a writer, which then fills path
-    std::atomic<bool> listed{false};   // path is complete and names a file to remove
-    char path[PATH_MAX] = {};
+    std::atomic<bool> claimed{false};  // by a writer, which then fills folder and name
+    std::atomic<bool> listed{false};   // folder and name are complete and name a file to remove
+    int folder = -1;
+    char name[NAME_MAX + 1] = {};
 };
 Slot g_slots[kSlots];
 static_assert(std::atomic<bool>::is_always_lock_free, "the handler reads the flags");
 
-constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 
-// Only async-signal-safe calls: unlink and raise.
+// Only async-signal-safe calls: unlinkat and raise.
 extern "C" void RemoveTemporariesThenEnd(int signal) {
     for (Slot& slot : g_slots)
-        if (slot.listed.load()) ::unlink(slot.path);
+        if (slot.listed.load()) ::unlinkat(slot.folder, slot.name, 0);
     // The handler was reset on entry (SA_RESETHAND), so the signal, held
     // until the handler returns, then ends the program as it would have.
     ::raise(signal);
 }
 
-int List(const std::string& path) {
-    if (path.size() >= PATH_MAX) return -1;  // not listed; the file is still removed on every ordinary path
+int List(int folder, const std::string& name) {
+    if (name.size() > NAME_MAX) return -1;  // not listed; the file is still removed on every ordinary path
     for (int k = 0; k < kSlots; ++k) {
         Slot& slot = g_slots[k];
         if (slot.claimed.exchange(true)) continue;
-        std::memcpy(slot.path, path.c_str(), path.size() + 1);
+        slot.folder = folder;
+        std::memcpy(slot.name, name.c_str(), name.size() + 1);
         slot.listed.store(true);
         return k;
     }
@@ -54,24 +56,6 @@ void Unlist(int k) {
     g_slots[k].claimed.store(false);
 }
 
-// The cleanup signals held off while a file is created and listed, so none
-// can fall between the two and leave it behind.
-class CleanupSignalsHeld {
-public:
-    CleanupSignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int s : kCleanupSignals) sigaddset(&held, s);
-        pthread_sigmask(SIG_BLOCK, &held, &m_previous);
-    }
-    ~CleanupSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
-    CleanupSignalsHeld(const CleanupSignalsHeld&) = delete;
-    CleanupSignalsHeld& operator=(const CleanupSignalsHeld&) = delete;
-
-private:
-    sigset_t m_previous;
-};
-
 std::string RandomName() {
     static std::mt19937 names{std::random_device{}()};
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -81,6 +65,15 @@ std::string RandomName() {
 }
 
 }  // namespace
+
+HandledSignalsHeld::HandledSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int s : kCleanupSignals) sigaddset(&held, s);
+    pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+}
+
+HandledSignalsHeld::~HandledSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
 
 void InstallTemporaryFileCleanup() {
     for (const int s : kCleanupSignals) {
@@ -95,18 +88,29 @@ void InstallTemporaryFileCleanup() {
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
-ListedTemporary::~ListedTemporary() { Remove(); }
+ListedTemporary::~ListedTemporary() {
+    Remove();
+    CloseFolder();
+}
 
 int ListedTemporary::Create(const std::filesystem::path& folder, std::string& reason) {
     Remove();
+    CloseFolder();
+    m_folder = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        reason = std::strerror(errno);
+        return -1;
+    }
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::filesystem::path candidate = (folder.empty() ? std::filesystem::path(".") : folder) / RandomName();
-        const CleanupSignalsHeld held;
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const std::string candidate = RandomName();
+        // Held off while the file is created and listed, so none can fall
+        // between the two and leave it behind.
+        const HandledSignalsHeld held;
+        const int fd = ::openat(m_folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            m_path = candidate;
-            m_slot = List(m_path.string());
+            m_name = candidate;
+            m_slot = List(m_folder, m_name);
             return fd;
         }
         if (errno != EEXIST) {
@@ -119,13 +123,18 @@ int ListedTemporary::Create(const std::filesystem::path& folder, std::string& re
 }
 
 void ListedTemporary::Remove() {
-    if (m_path.empty()) return;
-    ::unlink(m_path.c_str());
+    if (m_name.empty()) return;
+    ::unlinkat(m_folder, m_name.c_str(), 0);
     Release();
 }
 
 void ListedTemporary::Release() {
     Unlist(m_slot);
     m_slot = -1;
-    m_path.clear();
+    m_name.clear();
+}
+
+void ListedTemporary::CloseFolder() {
+    if (m_folder >= 0) ::close(m_folder);
+    m_folder = -1;
 }

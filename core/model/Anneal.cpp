@@ -10,6 +10,7 @@
 
 #include "core/model/ChargeSystem.h"
 #include "core/model/ElectronCount.h"
+#include "core/model/Polish.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ constexpr double kMaxStepLength = 3.0;
 // settled, and the annealing ends.
 constexpr float kSettledDisplacement = 0.1f;
 
-// Coordinates inside [1, 201] (one unit off the walls) stay; the rest fold
-// back by whole periods of 201.
-constexpr float kFoldLow = 1.0f;
-constexpr float kFoldHigh = kRegionSize - kFoldLow;
+// Coordinates inside polish's box [1, 201] stay; the rest fold back by whole
+// periods of 201.
+constexpr float kFoldLow = kPolishLow;
+constexpr float kFoldHigh = kPolishHigh;
 constexpr double kFoldPeriod = kRegionSize - kFoldLow;
 
 float FoldCoordinate(float v) {

@@ -29,6 +29,53 @@ float Clamped(double v) {
     return static_cast<float>(std::clamp(v, static_cast<double>(kPolishLow), static_cast<double>(kPolishHigh)));
 }
 
+// Moves every coordinate outside the box onto its edge; the electrons moved.
+int MoveIntoBox(std::vector<float>& x, std::vector<float>& y) {
+    int moved = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const float bx = Clamped(x[i]), by = Clamped(y[i]);
+        if (bx == x[i] && by == y[i]) continue;
+        x[i] = bx;
+        y[i] = by;
+        ++moved;
+    }
+    return moved;
+}
+
+bool Occupied(const std::vector<float>& x, const std::vector<float>& y, std::size_t count, float px, float py) {
+    for (std::size_t j = 0; j < count; ++j)
+        if (x[j] == px && y[j] == py) return true;
+    return false;
+}
+
+// Moves each electron that sits at the point of an earlier one to the nearest
+// free point of a few around it, inside the box: a hundredth of a grid cell
+// away, then twice as far, and so on. The descent then pushes the two apart.
+// The electrons moved.
+int MoveApart(std::vector<float>& x, std::vector<float>& y) {
+    constexpr float kFirstStep = 0.01f;
+    constexpr int kDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    int moved = 0;
+    for (std::size_t i = 1; i < x.size(); ++i) {
+        if (!Occupied(x, y, i, x[i], y[i])) continue;
+        bool placed = false;
+        for (float step = kFirstStep; !placed && step < kPolishHigh; step *= 2.0f) {
+            for (const auto& d : kDirections) {
+                const float px = x[i] + static_cast<float>(d[0]) * step;
+                const float py = y[i] + static_cast<float>(d[1]) * step;
+                if (px < kPolishLow || px > kPolishHigh || py < kPolishLow || py > kPolishHigh) continue;
+                if (Occupied(x, y, x.size(), px, py)) continue;
+                x[i] = px;
+                y[i] = py;
+                placed = true;
+                break;
+            }
+        }
+        moved += placed ? 1 : 0;
+    }
+    return moved;
+}
+
 // An energy that is not above another, or finite where the other is not.
 bool NotAbove(float candidate, float current) {
     return candidate <= current || (std::isfinite(candidate) && !std::isfinite(current));
@@ -119,9 +166,13 @@ private:
 PolishResult Polish(const float* x, const float* y, int n, const WallCharges& walls) {
     PolishResult result;
     result.electrons = n;
-    result.x.assign(x, x + n);
-    result.y.assign(y, y + n);
-    result.energyBefore = ComputeEnergyOf(x, y, n, walls);
+    result.x.assign(x, x + std::max(n, 0));
+    result.y.assign(y, y + std::max(n, 0));
+    result.energyAsGiven = ComputeEnergyOf(x, y, n, walls);
+    result.movedIntoBox = MoveIntoBox(result.x, result.y);
+    result.movedApart = MoveApart(result.x, result.y);
+    result.energyBefore =
+        result.StartMoved() ? ComputeEnergyOf(result.x.data(), result.y.data(), n, walls) : result.energyAsGiven;
     result.energy.push_back(result.energyBefore);
     result.energyAfter = result.energyBefore;
     if (n <= 0) return result;
@@ -129,11 +180,15 @@ PolishResult Polish(const float* x, const float* y, int n, const WallCharges& wa
     const auto dimension = static_cast<unsigned>(2 * n);
     std::vector<double> xy(dimension);
     for (int i = 0; i < n; ++i) {
-        xy[static_cast<std::size_t>(2 * i)] = Clamped(x[i]);
-        xy[static_cast<std::size_t>(2 * i + 1)] = Clamped(y[i]);
+        xy[static_cast<std::size_t>(2 * i)] = result.x[static_cast<std::size_t>(i)];
+        xy[static_cast<std::size_t>(2 * i + 1)] = result.y[static_cast<std::size_t>(i)];
     }
-    // Coinciding electrons have no gradient to follow.
-    if (!std::isfinite(EnergyWithGradient(xy.data(), n, walls, nullptr))) return result;
+    // Within the box and apart, every term is finite; this guards the rule
+    // that no energy that is not finite is ever reported as reached.
+    if (!std::isfinite(result.energyBefore) || !std::isfinite(EnergyWithGradient(xy.data(), n, walls, nullptr))) {
+        result.refusal = "the energy of the start is not finite";
+        return result;
+    }
 
     Descent descent(n, walls, result);
     try {

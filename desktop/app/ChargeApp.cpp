@@ -99,6 +99,10 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
     if (!opened) OnFileNew();
 
     m_pMainFrame->show();
+    // A settings file that may not be read is said once, over the window.
+    if (!m_pRecentFiles->Problem().isEmpty())
+        UserPrompts::Current().ShowMessage(m_pMainFrame.get(), ProgramTitle(), m_pRecentFiles->Problem(),
+                                           UserPrompts::Icon::Warning);
     // Without a file the first File New's charges are replaced by a second
     // set; an opened file keeps its charges.
     if (!opened) OnFileNew();
@@ -166,7 +170,7 @@ void CChargeApp::FindOrCreateView(WindowKind kind) {
     }
     Remember(kind, view);
     view->SetPictureOptions(m_maps.PictureOptionsFor(kind));
-    if (Zoom() != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
+    if (Zoom() != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }
 
 CElectronChargesView* CChargeApp::LookUpChargesView() {

@@ -182,6 +182,8 @@ private:
     std::unique_ptr<CUndoHistory> m_pHistory;
     std::unique_ptr<CChargeEditor> m_pEditor;
     std::vector<std::unique_ptr<CRun>> m_runs;
+    // The configuration file last opened or saved, which an export may not replace.
+    QString m_strConfigurationFile;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CWindowTable> m_pWindows;
     QHash<int, QAction*> m_actions;

@@ -87,6 +87,9 @@ void CChargeApp::GenerateAndRedraw(CElectronChargesView* view) {
     if (view) view->repaint();
 }
 
+// The window makes room for the dock beside the frames where the screen
+// allows, and gives it back when the dock closes.
 void CChargeApp::OnViewConvergence() {
     m_pMainFrame->ConvergenceDock()->setVisible(Action(ID_VIEW_CONVERGENCE)->isChecked());
+    if (Zoom() != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Export Data and Export Picture: the active window's numbers or picture to a
 // file of the user's choice. They change nothing in the program and list
-// nothing as recent; a failure is reported as Save reports one.
-#include <QFile>
+// nothing as recent. They ask before replacing a file, never replace the
+// configuration file last opened or saved, and a failure says what was not
+// exported, where, and why.
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
-#include <QMdiArea>
-
-#include <filesystem>
 
 #include "core/display/Caption.h"
 #include "core/io/AtomicFile.h"
 #include "core/io/GridCsv.h"
+#include "core/io/OutputTarget.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/FileMessages.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/common/UserPrompts.h"
 #include "desktop/views/MapView.h"
@@ -44,27 +46,49 @@ std::string PositionsCsv(const CChargeSystem& system) {
     return text;
 }
 
-}  // namespace
+// The texts of these commands, through Qt's translation.
+QString Translated(const char* text) { return QCoreApplication::translate("ExportCommands", text); }
 
-namespace ExportFile {
+void ShowExportProblem(QWidget* parent, const char* caption, const QString& text) {
+    UserPrompts::Current().ShowMessage(parent, Translated(caption), text, UserPrompts::Icon::Warning);
+}
 
-bool Write(const QString& path, const std::string& bytes, QWidget* parent) {
-    std::string reason;
-    const AtomicWrite written =
-        WriteFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes, reason);
-    if (written == AtomicWrite::Written) return true;
-    if (written == AtomicWrite::CannotCreate) {
-        UserPrompts::Current().ShowMessage(parent, QStringLiteral("Could Not Create"),
-                                           QStringLiteral("Could Not Create"), UserPrompts::Icon::None);
+// The export's file, asked for with the file dialog's usual question before
+// an existing file is replaced; empty on Cancel.
+QString AskExportName(QWidget* parent, const char* caption, const QString& filter, const QString& suffix) {
+    UserPrompts::FileRequest request{Translated(caption), filter, suffix};
+    request.confirmOverwrite = true;
+    return UserPrompts::Current().AskSaveFileName(parent, request);
+}
+
+// An export never replaces the configuration file last opened or saved,
+// however its name is spelled: a CSV or a picture in its place would no
+// longer open.
+bool RefusesConfigurationFile(QWidget* parent, const char* caption, const QString& path, const QString& configuration) {
+    if (configuration.isEmpty()) return false;
+    if (!(RegularFileIdentityOf(FileMessages::NativePath(path)) ==
+          RegularFileIdentityOf(FileMessages::NativePath(configuration))))
         return false;
-    }
-    UserPrompts::Current().ShowMessage(parent, QStringLiteral("Export"),
-                                       QStringLiteral("%1: cannot save: %2").arg(path, QString::fromStdString(reason)),
-                                       UserPrompts::Icon::Warning);
+    ShowExportProblem(parent, caption,
+                      Translated("%1 is the configuration file last opened or saved; the export would replace it. "
+                                 "Choose another name.")
+                          .arg(FileMessages::Quoted(path)));
+    return true;
+}
+
+// Writes the export all at once; a failure names what was exported, the file
+// and the reason, and leaves a file already there as it was.
+bool WriteExport(QWidget* parent, const char* caption, const QString& what, const QString& path,
+                 const std::string& bytes) {
+    std::string reason;
+    if (WriteFileAtomically(FileMessages::NativePath(path), bytes, reason) == AtomicWrite::Written) return true;
+    ShowExportProblem(parent, caption,
+                      Translated("Could not export %1 to %2: %3")
+                          .arg(what, FileMessages::Quoted(path), QString::fromStdString(reason)));
     return false;
 }
 
-}  // namespace ExportFile
+}  // namespace
 
 bool CChargeApp::ActiveWindowKind(WindowKind& kind) const {
     const QMdiSubWindow* active = m_pMainFrame->MdiArea()->currentSubWindow();
@@ -78,23 +102,23 @@ void CChargeApp::OnFileExportPicture() {
     if (const QMdiSubWindow* active = m_pMainFrame->MdiArea()->currentSubWindow())
         if (auto* shown = qobject_cast<CMapView*>(active->widget())) view = shown;
     if (!view) return;
-    const QString path = UserPrompts::Current().AskSaveFileName(
-        m_pMainFrame.get(),
-        {QStringLiteral("Export Picture"), QStringLiteral("Pictures (*.png *.svg)"), QStringLiteral("png")});
+    static constexpr char kCaption[] = QT_TRANSLATE_NOOP("ExportCommands", "Export Picture");
+    const QString path =
+        AskExportName(m_pMainFrame.get(), kCaption, Translated("Pictures (*.png *.svg)"), QStringLiteral("png"));
     if (path.isEmpty()) return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        UserPrompts::Current().ShowMessage(
-            m_pMainFrame.get(), QStringLiteral("Export"),
-            QStringLiteral("%1: the name must end in .png or .svg, which says the picture's format").arg(path),
-            UserPrompts::Icon::Warning);
+        ShowExportProblem(m_pMainFrame.get(), kCaption,
+                          Translated("%1: the name must end in .png or .svg, which says the picture's format")
+                              .arg(FileMessages::Quoted(path)));
         return;
     }
+    if (RefusesConfigurationFile(m_pMainFrame.get(), kCaption, path, m_strConfigurationFile)) return;
     // The zoom on screen is offered; any whole number of pixels a cell may be chosen.
     MapPicture::Options options = view->PictureOptions();
     const int offered = std::clamp(static_cast<int>(options.zoom + 0.5), 1, kMaxExportScale);
     const std::optional<int> scale =
-        UserPrompts::Current().AskInteger(m_pMainFrame.get(), QStringLiteral("Export Picture"),
+        UserPrompts::Current().AskInteger(m_pMainFrame.get(), Translated(kCaption),
                                           QStringLiteral("Pixels a grid cell (1 to 8):"), offered, 1, kMaxExportScale);
     if (!scale) return;
     options.zoom = *scale;
@@ -102,12 +126,13 @@ void CChargeApp::OnFileExportPicture() {
     const QByteArray bytes =
         suffix == QLatin1String("svg") ? MapPicture::Svg(*m_pSystem, options) : MapPicture::Png(*m_pSystem, options);
     if (bytes.isEmpty()) {
-        UserPrompts::Current().ShowMessage(
-            m_pMainFrame.get(), QStringLiteral("Export"),
-            QStringLiteral("%1: cannot save: the picture could not be encoded").arg(path), UserPrompts::Icon::Warning);
+        ShowExportProblem(
+            m_pMainFrame.get(), kCaption,
+            Translated("Could not export the picture to %1: it could not be encoded").arg(FileMessages::Quoted(path)));
         return;
     }
-    ExportFile::Write(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), m_pMainFrame.get());
+    WriteExport(m_pMainFrame.get(), kCaption, Translated("the picture"), path,
+                std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void CChargeApp::OnFileExportData() {
@@ -116,9 +141,10 @@ void CChargeApp::OnFileExportData() {
     const std::string bytes = kind == WindowKind::Charges     ? PositionsCsv(*m_pSystem)
                               : kind == WindowKind::Potential ? FormatGridCsv(m_pSystem->m_fineGrid)
                                                               : FormatGridCsv(m_pSystem->m_fieldGrid);
-    const QString path = UserPrompts::Current().AskSaveFileName(
-        m_pMainFrame.get(),
-        {QStringLiteral("Export Data"), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+    static constexpr char kCaption[] = QT_TRANSLATE_NOOP("ExportCommands", "Export Data");
+    const QString path =
+        AskExportName(m_pMainFrame.get(), kCaption, Translated("CSV files (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty()) return;
-    ExportFile::Write(path, bytes, m_pMainFrame.get());
+    if (RefusesConfigurationFile(m_pMainFrame.get(), kCaption, path, m_strConfigurationFile)) return;
+    WriteExport(m_pMainFrame.get(), kCaption, Translated("the data"), path, bytes);
 }

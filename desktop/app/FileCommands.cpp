@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/FileCommands.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
-
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/FileMessages.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/common/UserPrompts.h"
@@ -14,17 +12,7 @@
 #include "core/model/ChargeSystem.h"
 #include "desktop/views/ElectronChargesView.h"
 
-namespace {
-
-std::filesystem::path NativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-void ShowBox(QWidget* parent, const QString& captionAndText) {
-    UserPrompts::Current().ShowMessage(parent, captionAndText, captionAndText, UserPrompts::Icon::None);
-}
-
-}  // namespace
+using FileMessages::NativePath;
 
 namespace FileCommands {
 
@@ -41,7 +29,7 @@ bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* pare
     const IscResult result = WriteIscFile(NativePath(path), system.m_x, system.m_y, system.GetElectronCount());
     if (result.ok()) return true;
     if (result.status == IscStatus::CannotCreate) {
-        ShowBox(parent, QStringLiteral("Could Not Create"));
+        FileMessages::ShowCouldNotCreate(parent, QString::fromStdString(result.message));
         return false;
     }
     UserPrompts::Current().ShowMessage(parent, QStringLiteral("Save"), QString::fromStdString(result.message),
@@ -53,7 +41,7 @@ bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
     IscPositions positions;
     const IscResult result = ReadIscFile(NativePath(path), positions);
     if (result.status == IscStatus::CannotOpen) {
-        ShowBox(parent, QStringLiteral("File not found"));
+        FileMessages::ShowFileNotFound(parent, QString::fromStdString(result.message));
         return false;
     }
     if (!result.ok()) {
@@ -87,7 +75,7 @@ void ShowOpenedCharges(CChargeApp& app) {
 void CChargeApp::OnFileSaveCharges() {
     const QString path = FileCommands::AskSaveName(m_pMainFrame.get());
     if (path.isEmpty()) return;
-    FileCommands::SaveCharges(*m_pSystem, path, m_pMainFrame.get());
+    if (FileCommands::SaveCharges(*m_pSystem, path, m_pMainFrame.get())) m_strConfigurationFile = path;
 }
 
 // The File menu's Open while a child window is active: the file is put in
@@ -95,7 +83,9 @@ void CChargeApp::OnFileSaveCharges() {
 void CChargeApp::OnFileOpenCharges() {
     const QString path = FileCommands::AskOpenName(m_pMainFrame.get());
     if (path.isEmpty()) return;
-    if (FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) ShowOpenedCharges(*this);
+    if (!FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) return;
+    m_strConfigurationFile = path;
+    ShowOpenedCharges(*this);
 }
 
 // Ctrl+O in both menus and Open with no child window open: as the File
@@ -118,6 +108,7 @@ void CChargeApp::OnOpenRecentFile(int index) {
 // file's failure has been shown, with nothing changed.
 bool CChargeApp::OpenFileAtStartup(const QString& path) {
     if (!FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) return false;
+    m_strConfigurationFile = path;
     ShowOpenedCharges(*this);
     AddRecentFile(QFileInfo(path).absoluteFilePath());
     return true;

@@ -20,7 +20,8 @@ QString AskSaveName(QWidget* parent);
 QString AskOpenName(QWidget* parent);
 
 // Writes the current positions to path. A file that cannot be created there
-// gives the "Could Not Create" box; a write that fails after that gives a
+// gives the "Could Not Create" box, with a line under it naming the file and
+// the system's reason; a write that fails after that gives a
 // message naming the file and the reason. Either way a file already at path
 // is left as it was. True when the file is written.
 bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* parent);
@@ -28,7 +29,8 @@ bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* pare
 // Reads path and puts it in force: the File New defaults with the file's
 // electron count, then the file's positions, from which the energy, the best
 // configuration and the temperature follow. The options are left alone. A
-// file that cannot be opened gives the "File not found" box, a malformed one
+// file that cannot be opened gives the "File not found" box (and the line
+// with the file and the reason), a malformed one
 // a message naming the file, the line and the problem; then nothing changes.
 // True when the file is in force.
 bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent);

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,11 +33,20 @@ CMainFrame::CMainFrame()
     m_pArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resize(800, 600);
+    m_userSize = size();
 
     m_pDock->setObjectName(QStringLiteral("convergence"));
     m_pDock->setWidget(m_pPanel);
     addDockWidget(Qt::RightDockWidgetArea, m_pDock);
     m_pDock->hide();
+    // The dock opens wide enough to show its plots whole, then as wide as
+    // the user last left it.
+    m_pDock->installEventFilter(this);
+    connect(m_pDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible || m_pDock->isFloating()) return;
+        const int width = m_nDockWidth > 0 ? m_nDockWidth : m_pPanel->sizeHint().width();
+        resizeDocks({m_pDock}, {width}, Qt::Horizontal);
+    });
 
     m_pMessagePane->setText(kReady);
     statusBar()->addWidget(m_pMessagePane, 1);
@@ -97,12 +108,45 @@ void CMainFrame::ShowPaneText() {
     if (m_pMessagePane->text() != text) m_pMessagePane->setText(text);
 }
 
-void CMainFrame::GrowToShow(const QRect& area) {
-    if (area.isEmpty()) return;
-    const QSize around = size() - m_pArea->viewport()->size();
-    QSize wanted = (QSize(area.right() + 1, area.bottom() + 1) + around).expandedTo(size());
-    if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size());
-    if (wanted != size() && !isMaximized()) resize(wanted);
+void CMainFrame::FitToShow(const QRect& area) {
+    if (isMaximized() || isFullScreen()) return;
+    // Laid out first: before the window is first shown its parts have not
+    // been given their sizes yet.
+    if (layout()) layout()->activate();
+    // What the window holds around the area's contents: menu, status bar,
+    // dock, the area's own frame (its scroll bars come and go, so they are
+    // counted as contents).
+    const QSize around = size() - m_pArea->contentsRect().size();
+    QSize wanted = m_userSize.isValid() ? m_userSize : size();
+    if (!area.isEmpty()) wanted = wanted.expandedTo(QSize(area.right() + 1, area.bottom() + 1) + around);
+    QPoint place = frameGeometry().topLeft();
+    if (const QScreen* shown = screen()) {
+        // The window manager's title bar and borders lie outside geometry().
+        const QRect inner = geometry();
+        const QRect outer = frameGeometry();
+        const QMargins decorations(inner.left() - outer.left(), inner.top() - outer.top(),
+                                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        const QRect available = shown->availableGeometry();
+        wanted = wanted.boundedTo(available.size().shrunkBy(decorations));
+        QRect frame(place, wanted.grownBy(decorations));
+        if (frame.right() > available.right()) frame.moveRight(available.right());
+        if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+        if (frame.left() < available.left()) frame.moveLeft(available.left());
+        if (frame.top() < available.top()) frame.moveTop(available.top());
+        place = frame.topLeft();
+    }
+    if (place != frameGeometry().topLeft()) move(place);
+    if (wanted != size()) {
+        m_requestedSize = wanted;
+        resize(wanted);
+    }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A size FitToShow did not ask for is the user's (or the window
+    // manager's first): zooming out comes back to it.
+    if (!isMaximized() && !isFullScreen() && event->size() != m_requestedSize) m_userSize = event->size();
 }
 
 bool CMainFrame::IsIndicatorLit(int index) const { return m_indicators.at(index)->isEnabled(); }
@@ -114,6 +158,8 @@ void CMainFrame::RefreshLockIndicators() {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pDock && event->type() == QEvent::Resize && m_pDock->isVisible() && !m_pDock->isFloating())
+        m_nDockWidth = m_pDock->width();
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) RefreshLockIndicators();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -39,9 +39,13 @@ public:
     void SetResultText(const QString& text);
     QString ResultText() const { return m_strResult; }
 
-    // Grows the window, as far as the screen allows, until the MDI area shows
-    // the given part of itself whole.
-    void GrowToShow(const QRect& area);
+    // Sizes the window so the MDI area shows the given part of itself whole,
+    // never smaller than the size the user gave it and never larger than the
+    // screen it is on: the whole frame, title bar and borders included, is
+    // kept within the screen's available area (the window moves up or left
+    // where it must). A smaller part shrinks the window back, down to the
+    // user's size. A maximised window is left alone.
+    void FitToShow(const QRect& area);
 
     // The lock indicators as last read from the keyboard.
     bool IsIndicatorLit(int index) const;
@@ -50,6 +54,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QMdiArea* m_pArea;
@@ -65,4 +70,7 @@ private:
     QList<QMenu*> m_mainPopups;
     QList<QMenu*> m_childPopups;
     int m_nShownMenu = 0;
+    int m_nDockWidth = 0;   // the dock's width while last shown; 0: not shown yet
+    QSize m_userSize;       // the last size not set by FitToShow
+    QSize m_requestedSize;  // the size FitToShow last asked for
 };

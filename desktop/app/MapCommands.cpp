@@ -61,9 +61,9 @@ void CChargeApp::UpdateMapViews() {
         view->SetPictureOptions(m_maps.PictureOptionsFor(kind));
     }
     m_pWindows->SetLayout(Zoom(), m_maps.Value().legend);
-    // The main window grows to hold the frames where the screen allows; the
-    // area scrolls beyond that.
-    if (Zoom() != kZoomFit) m_pMainFrame->GrowToShow(m_pWindows->OpenFramesBounds());
+    // The main window grows to hold the frames where the screen allows (the
+    // area scrolls beyond that) and shrinks back when they need less room.
+    if (Zoom() != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }
 
 void CChargeApp::OnMapPointed(WindowKind kind, const QPointF& region) {

@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/RecentFileList.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <unistd.h>
+
 #include <algorithm>
+#include <string>
+
+#include "core/io/FileRead.h"
+#include "core/io/QuotedText.h"
 
 static const char kSection[] = "Recent File List";
 
@@ -50,8 +59,40 @@ QString CRecentFileList::MenuText(int index) const {
 
 QString CRecentFileList::FullPath(int index) const { return QDir::toNativeSeparators(m_entries.at(index)); }
 
+QString CRecentFileList::SettingsFileName() {
+    // Where Qt's own settings would be kept: the configuration folder, the
+    // organisation's folder in it, the application's ".conf" file.
+    QString organisation = QCoreApplication::organizationName();
+    if (organisation.isEmpty()) organisation = QStringLiteral("Unknown Organization");  // as Qt names it
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + organisation +
+           QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
+
+bool CRecentFileList::SettingsFileUsable() {
+    if (!m_strProblem.isEmpty()) return false;
+    // Looked at without waiting: opening a pipe's name could wait for ever.
+    const QString name = SettingsFileName();
+    if (!QFileInfo::exists(name)) return true;  // made by the first save
+    ReadOutcome outcome = ReadOutcome::Read;
+    std::string reason;
+    const int fd = OpenRegularFile(QFile::encodeName(name).toStdString(), outcome, reason);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    m_strProblem = QCoreApplication::translate("CRecentFileList",
+                                               "The settings file %1 is not read: %2. The program starts with its "
+                                               "defaults, and the recent files are kept only until it ends.")
+                       .arg(QString::fromStdString(QuotedPath(QFile::encodeName(name).toStdString())),
+                            QString::fromStdString(reason));
+    return false;
+}
+
 void CRecentFileList::Load() {
-    QSettings settings;
+    if (!SettingsFileUsable()) return;
+    // The one file, without the organisation-wide and system-wide files Qt
+    // would also read.
+    QSettings settings(SettingsFileName(), QSettings::IniFormat);
     settings.beginGroup(kSection);
     for (int i = 1; i <= m_nSize; ++i) {
         const QString entry = settings.value(QStringLiteral("File%1").arg(i)).toString();
@@ -59,8 +100,9 @@ void CRecentFileList::Load() {
     }
 }
 
-void CRecentFileList::Save() const {
-    QSettings settings;
+void CRecentFileList::Save() {
+    if (!SettingsFileUsable()) return;
+    QSettings settings(SettingsFileName(), QSettings::IniFormat);
     settings.beginGroup(kSection);
     for (int i = 1; i <= m_nSize; ++i) {
         if (i <= m_entries.size())

@@ -9,9 +9,20 @@ inline constexpr int kRecentShownLength = 60;
 
 // The four most recently used charge files, newest first, kept in the
 // application's settings under "Recent File List" ("File1" to "File4").
+//
+// The settings file is read and written only while it is a regular file (or
+// not there yet): a named pipe, a device or a folder in its place would hold
+// the program at start or take its writes. The list then starts empty and
+// lives only while the program runs, and Problem says why.
 class CRecentFileList {
 public:
     explicit CRecentFileList(int size);
+
+    // The settings file as the program keeps it: the user's Qt settings file
+    // of this organisation and application.
+    static QString SettingsFileName();
+    // Why the settings file is not used, for the user; empty while it is.
+    const QString& Problem() const { return m_strProblem; }
 
     void Add(const QString& path);  // moves an entry already listed to the top
     void Remove(const QString& path);
@@ -25,8 +36,11 @@ public:
 
 private:
     void Load();
-    void Save() const;
+    void Save();
+    // True while the settings file may be used; else Problem is set.
+    bool SettingsFileUsable();
 
     int m_nSize;
     QStringList m_entries;
+    QString m_strProblem;
 };

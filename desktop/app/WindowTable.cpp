@@ -2,6 +2,7 @@
 #include "desktop/app/WindowTable.h"
 
 #include <QMdiArea>
+#include <QScrollBar>
 
 #include "desktop/app/ChildFrame.h"
 #include "desktop/views/ElectronChargesView.h"
@@ -51,7 +52,7 @@ CMapView* CWindowTable::FindOrCreate(WindowKind kind) {
     frame->setWidget(view);
     frame->setWindowTitle(QString::fromUtf8(spec.caption));
     m_pArea->addSubWindow(frame);
-    frame->setGeometry(spec.geometry);
+    frame->setGeometry(spec.geometry.translated(AreaOrigin()));
     m_open[Index(kind)].append(frame);
     connect(frame, &CChildFrame::closed, this, [this, kind, frame] {
         m_open[Index(kind)].removeAll(QPointer<CChildFrame>(frame));
@@ -70,12 +71,12 @@ void CWindowTable::Place(WindowKind kind, CChildFrame* frame) const {
     const bool hasStrip = kind != WindowKind::Charges && m_bLegend;
     if (m_nZoom == 0 || (m_nZoom == 1 && !hasStrip)) {
         if (m_nZoom == 1) {
-            frame->setGeometry(spec.geometry);
+            frame->setGeometry(spec.geometry.translated(AreaOrigin()));
             frame->EnsureClientSide(kViewSquare);
         }
         return;
     }
-    frame->move(spec.geometry.topLeft() * m_nZoom);
+    frame->move(spec.geometry.topLeft() * m_nZoom + AreaOrigin());
     // The client area is exactly the picture the view draws: the zoomed
     // square and, when on, the legend's strip beside it.
     MapPicture::Options picture;
@@ -83,6 +84,12 @@ void CWindowTable::Place(WindowKind kind, CChildFrame* frame) const {
     picture.zoom = m_nZoom;
     picture.legend = hasStrip;
     frame->SetClientSize(hasStrip ? MapPicture::LayoutOf(picture).size : QSize(kViewSquare, kViewSquare) * m_nZoom);
+}
+
+QPoint CWindowTable::AreaOrigin() const {
+    // Scrolling the area moves its frames, not its origin: the origin lies
+    // as far up and left of the view as the area is scrolled.
+    return -QPoint(m_pArea->horizontalScrollBar()->value(), m_pArea->verticalScrollBar()->value());
 }
 
 QList<CMapView*> CWindowTable::OpenViews() const {

@@ -17,8 +17,8 @@ class QMdiSubWindow;
 enum class WindowKind { Charges, Potential, Field };
 inline constexpr int kWindowKindCount = 3;
 
-// One kind of window: its caption, its place and frame size in the MDI area,
-// and the view it shows.
+// One kind of window: its caption, its place (from the MDI area's origin,
+// however the area is scrolled) and frame size, and the view it shows.
 struct WindowSpec {
     WindowKind kind;
     const char* caption;
@@ -62,6 +62,9 @@ signals:
 private:
     CChildFrame* FirstFrame(WindowKind kind) const;
     void Place(WindowKind kind, CChildFrame* frame) const;
+    // Where the area's origin, to which every place is relative, lies in
+    // its view: off the top left by as much as the area is scrolled.
+    QPoint AreaOrigin() const;
 
     QMdiArea* m_pArea;
     const CChargeSystem& m_system;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -41,12 +42,24 @@ std::optional<int> QtUserPrompts::AskInteger(QWidget* parent, const QString& cap
 }
 
 void QtUserPrompts::ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) {
+    ShowDetailedMessage(parent, caption, text, QString(), icon);
+}
+
+void QtUserPrompts::ShowDetailedMessage(QWidget* parent, const QString& caption, const QString& text,
+                                        const QString& detail, Icon icon) {
     // A window not yet on the screen (the main window while the command line
     // is read) would place the box at its own unshown corner: the box then
     // belongs to no window and is centred on the screen.
     QWidget* owner = parent && parent->isVisible() ? parent : nullptr;
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
                     owner);
+    // Shown as written: a file's name is never taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty()) {
+        box.setInformativeText(detail);
+        if (auto* line = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            line->setTextFormat(Qt::PlainText);
+    }
     box.exec();
 }
 
@@ -60,7 +73,7 @@ std::unique_ptr<QFileDialog> QtUserPrompts::MakeFileDialog(QWidget* parent, cons
     dialog->setAcceptMode(mode);
     // Any name may be chosen: the command itself reports a file it cannot open.
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog->setNameFilter(request.filter);
     dialog->setDefaultSuffix(request.defaultSuffix);
     return dialog;

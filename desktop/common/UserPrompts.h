@@ -20,14 +20,16 @@ public:
 
     struct FileRequest {
         QString caption;
-        QString filter;         // one Qt name filter, e.g. "Ionoscape (*.isc)"
-        QString defaultSuffix;  // added to a typed name without one; empty: none
+        QString filter;                 // one Qt name filter, e.g. "Ionoscape (*.isc)"
+        QString defaultSuffix;          // added to a typed name without one; empty: none
+        bool confirmOverwrite = false;  // the save dialog asks before an existing file is chosen
     };
 
     virtual ~UserPrompts() = default;
 
     // The chosen path, or an empty string when the user cancels. Choosing an
-    // existing name in the save dialog replaces that file without a question.
+    // existing name in the save dialog replaces that file without a question
+    // unless the request asks to confirm it.
     virtual QString AskSaveFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual QString AskOpenFileName(QWidget* parent, const FileRequest& request) = 0;
 
@@ -37,6 +39,10 @@ public:
 
     // A message box with an OK button only.
     virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) = 0;
+    // The same with a second, smaller line under the text (the file and the
+    // system's reason, say).
+    virtual void ShowDetailedMessage(QWidget* parent, const QString& caption, const QString& text,
+                                     const QString& detail, Icon icon) = 0;
 
     // Runs the dialog modally; QDialog::Accepted or QDialog::Rejected.
     virtual int RunModal(QDialog& dialog) = 0;
@@ -55,6 +61,8 @@ public:
     std::optional<int> AskInteger(QWidget* parent, const QString& caption, const QString& label, int value, int min,
                                   int max) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Icon icon) override;
+    void ShowDetailedMessage(QWidget* parent, const QString& caption, const QString& text, const QString& detail,
+                             Icon icon) override;
     int RunModal(QDialog& dialog) override;
 
     // The file dialog the two file questions run, ready to be shown.

@@ -1,35 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/dialogs/NotebookDialog.h"
 
-#include <QListWidget>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "desktop/common/DialogUnits.h"
 #include "desktop/dialogs/RunLog.h"
 
+#include <QScrollBar>
+
 CNotebookDialog* g_pNotebook = nullptr;
+
+namespace {
+
+// A cell that sorts as a number where both cells hold one (steps, energies),
+// and as text otherwise (the time, the run).
+class CNotebookCell : public QTableWidgetItem {
+public:
+    explicit CNotebookCell(const QString& text) : QTableWidgetItem(text) {
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        bool mine = false;
+        bool theirs = false;
+        const double a = text().toDouble(&mine);
+        const double b = other.text().toDouble(&theirs);
+        if (mine && theirs) return a < b;
+        return QTableWidgetItem::operator<(other);
+    }
+};
+
+}  // namespace
 
 // A caption with a title and no close box: the notebook closes through its
 // own button, Enter or Escape.
 CNotebookDialog::CNotebookDialog(QWidget* pParent, const CRunLog* log)
     : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pParent(pParent), m_pLog(log) {
-    setWindowTitle(QStringLiteral("Notebook"));
+    setWindowTitle(tr("Notebook"));
     setModal(false);
+    setSizeGripEnabled(true);
 
-    const DialogUnits du(font());
-    setFixedSize(du.Size(380, 178));
+    m_list = new QTableWidget(this);
+    m_list->setObjectName(QStringLiteral("list"));
+    const QStringList headings = RunRecord::Header().split(QLatin1Char('\t'));
+    m_list->setColumnCount(int(headings.size()));
+    m_list->setHorizontalHeaderLabels(headings);
+    m_list->verticalHeader()->hide();
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setSortingEnabled(true);
+    m_list->sortByColumn(0, Qt::AscendingOrder);
 
-    m_pCloseButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_pCloseButton = new QPushButton(tr("&Close"), this);
     m_pCloseButton->setObjectName(QStringLiteral("close"));
     m_pCloseButton->setDefault(true);
-    du.Place(m_pCloseButton, 323, 157, 50, 14);
 
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setSortingEnabled(true);
-    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    du.Place(m_list, 7, 25, 308, 95);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_pCloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
     setTabOrder(m_pCloseButton, m_list);
 
     connect(m_pCloseButton, &QPushButton::clicked, this, &CNotebookDialog::OnCloseButton);
@@ -37,11 +77,36 @@ CNotebookDialog::CNotebookDialog(QWidget* pParent, const CRunLog* log)
         connect(m_pLog, &CRunLog::changed, this, &CNotebookDialog::ShowRecords);
         ShowRecords();
     }
+    // Room for every heading at first, within the screen; the user may
+    // resize from there.
+    const DialogUnits du(font());
+    QSize size = du.Size(380, 178).expandedTo(QSize(TableWidth(), 0));
+    if (const QScreen* screen = pParent ? pParent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+}
+
+int CNotebookDialog::TableWidth() const {
+    int width = 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_list->columnCount(); ++column)
+        width += m_list->horizontalHeader()->sectionSize(column);
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    return width + margins.left() + margins.right();
 }
 
 void CNotebookDialog::ShowRecords() {
-    m_list->clear();
-    for (const RunRecord& record : m_pLog->Records()) m_list->addItem(record.ToText());
+    // The rows are the clipboard's lines, cut at their tabs.
+    m_list->setSortingEnabled(false);
+    m_list->setRowCount(0);
+    const QList<RunRecord>& records = m_pLog->Records();
+    m_list->setRowCount(int(records.size()));
+    for (int row = 0; row < records.size(); ++row) {
+        const QStringList fields = records[row].ToText().split(QLatin1Char('\t'));
+        for (int column = 0; column < fields.size(); ++column)
+            m_list->setItem(row, column, new CNotebookCell(fields[column]));
+    }
+    m_list->setSortingEnabled(true);
+    m_list->resizeColumnsToContents();
 }
 
 CNotebookDialog::~CNotebookDialog() {

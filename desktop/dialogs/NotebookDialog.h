@@ -4,12 +4,13 @@
 #include <QDialog>
 
 class CRunLog;
-class QListWidget;
+class QTableWidget;
 class QPushButton;
 
-// The notebook: a modeless window titled "Notebook" with a list (sorted,
-// several lines selectable) of the runs recorded in a run log, a line a run,
-// and a "&Close" button.
+// The notebook: a modeless window titled "Notebook" with a table of the runs
+// recorded in a run log, a row a run under headed columns (sorted, several
+// rows selectable, numbers sorted as numbers), and a "&Close" button. The
+// window may be resized; the table takes the room.
 // It belongs to the window given as parent, so it stays above it and goes
 // when that window goes. At most one exists; g_pNotebook points to it.
 class CNotebookDialog : public QDialog {
@@ -30,7 +31,7 @@ public:
     // exists, otherwise brings the open one forward. Returns the notebook.
     static CNotebookDialog* ShowNotebook(QWidget* owner, const CRunLog* log = nullptr);
 
-    QListWidget* m_list = nullptr;
+    QTableWidget* m_list = nullptr;
     int m_nID = kTemplateId;
     QWidget* m_pParent = nullptr;
 
@@ -44,6 +45,8 @@ protected:
 
 private:
     void ShowRecords();
+    // The width the window needs to show every column whole.
+    int TableWidth() const;
 
     QPushButton* m_pCloseButton = nullptr;
     const CRunLog* m_pLog = nullptr;

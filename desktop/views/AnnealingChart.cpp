@@ -103,7 +103,15 @@ void CAnnealingChart::FitAxes() {
         rateLow = std::min(rateLow, curve.MinY());
         rateHigh = std::max(rateHigh, curve.MaxY());
     }
-    SetRange(*m_pRatesAxis, PlotScale::NiceLinearRange(rateLow, rateHigh));
+    // A value on the range's top (a constant temperature of 1 or 2, a ratio
+    // of 1) would be drawn on the frame, where it cannot be seen: one more
+    // tick above it.
+    PlotScale::LinearRange rates = PlotScale::NiceLinearRange(rateLow, rateHigh);
+    if (rateHigh >= rates.max) {
+        rates.max += (rates.max - rates.min) / (rates.tickCount - 1);
+        ++rates.tickCount;
+    }
+    SetRange(*m_pRatesAxis, rates);
 }
 
 void CAnnealingChart::showEvent(QShowEvent* event) {

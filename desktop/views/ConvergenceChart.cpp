@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/views/ConvergenceChart.h"
 
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
@@ -66,11 +68,14 @@ CConvergenceChart::CConvergenceChart(QWidget* parent)
     // whole, where a row below it would cut them short.
     StepChart::PrepareView(*this, Qt::AlignRight);
     QChart* plot = chart();
+    // Each entry shows its line, so a style reads as the quantity it draws.
+    plot->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     StepChart::AddStepAxis(*plot, *m_pStepAxis);
 
     m_pValueAxis->setBase(10.0);
     m_pValueAxis->setLabelFormat(QStringLiteral("%.0e"));
-    m_pValueAxis->setTitleText(tr("Mean change, error (0 drawn at %1)").arg(PlotScale::kLogFloor, 0, 'g'));
+    m_pValueAxis->setTitleText(ValueAxisTitle());
+    setToolTip(FloorNote());
     m_pValueAxis->setRange(1e-4, 1.0);
     plot->addAxis(m_pValueAxis, Qt::AlignLeft);
 }
@@ -80,6 +85,15 @@ CConvergenceChart::~CConvergenceChart() { ClearRuns(); }
 QString CConvergenceChart::MeanChangeName(const QString& method) { return tr("%1: mean change").arg(method); }
 QString CConvergenceChart::LargestErrorName(const QString& method) { return tr("%1: largest error").arg(method); }
 QString CConvergenceChart::MeanErrorName(const QString& method) { return tr("%1: mean error").arg(method); }
+QString CConvergenceChart::QuantityName(int quantity) {
+    switch (quantity) {
+    case 0: return tr("mean change");
+    case 1: return tr("largest error");
+    default: return tr("mean error");
+    }
+}
+QString CConvergenceChart::ValueAxisTitle() { return tr("mean change and error"); }
+QString CConvergenceChart::FloorNote() { return tr("0 is drawn at %1").arg(PlotScale::kLogFloor, 0, 'g'); }
 QString CConvergenceChart::ToleranceName(float tolerance) {
     return tr("Tolerance %1").arg(static_cast<double>(tolerance), 0, 'g', 3);
 }
@@ -134,11 +148,44 @@ void CConvergenceChart::Flush() {
         m_pTolerance->attachAxis(m_pValueAxis);
     }
     m_pTolerance->setName(ToleranceName(m_fTolerance));
+    if (!m_pQuantityKey[0]) MakeQuantityKey();
     for (const auto& run : m_runs) {
         for (CPlotCurve* curve : run->Curves()) curve->Flush();
+        ShowInLegendByMethod(*run);
     }
     FitAxes();
     m_bRefit = false;
+}
+
+// The key of the line styles: one entry a quantity, in a neutral colour and
+// without points, after the tolerance and before the methods.
+void CConvergenceChart::MakeQuantityKey() {
+    for (std::size_t q = 0; q < m_pQuantityKey.size(); ++q) {
+        auto* key = new QLineSeries;
+        key->setName(QuantityName(int(q)));
+        key->setPen(StepChart::CurvePen(QColor(0x40, 0x40, 0x40), 2.0, kQuantityStyles[q]));
+        chart()->addSeries(key);
+        key->attachAxis(m_pStepAxis);
+        key->attachAxis(m_pValueAxis);
+        m_pQuantityKey[q] = key;
+    }
+}
+
+// A method has one legend entry, its name beside its colour: the mean
+// change's line; the styles of its other two curves are told by the key.
+void CConvergenceChart::ShowInLegendByMethod(Run& run) {
+    QLegend* legend = chart()->legend();
+    if (QLineSeries* series = run.meanChange.Series())
+        for (QLegendMarker* marker : legend->markers(series)) marker->setLabel(Run::Name(run.method));
+    // A hidden entry still counts toward the legend's width by its text, so
+    // it takes the method's short name too (an empty one would mean the
+    // curve's own).
+    for (CPlotCurve* curve : {&run.largestError, &run.meanError})
+        if (QLineSeries* series = curve->Series())
+            for (QLegendMarker* marker : legend->markers(series)) {
+                marker->setLabel(Run::Name(run.method));
+                marker->setVisible(false);
+            }
 }
 
 void CConvergenceChart::FitAxes() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChartView>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,11 +38,18 @@ public:
     // Draws the points that arrived since the last flush and fits the axes.
     void Flush();
 
-    // Curve names, as the legend shows them.
+    // Curve names. The legend names each method once, by its colour, and
+    // each quantity once, by its line style (QuantityName: 0 mean change,
+    // solid; 1 largest error, dashed; 2 mean error, dotted).
     static QString MeanChangeName(const QString& method);
     static QString LargestErrorName(const QString& method);
     static QString MeanErrorName(const QString& method);
     static QString ToleranceName(float tolerance);
+    static QString QuantityName(int quantity);
+    // The value axis's title, and the note on where 0 is drawn that the
+    // chart's tool tip gives.
+    static QString ValueAxisTitle();
+    static QString FloorNote();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,11 +58,14 @@ private:
     struct Run;
     void ClearRuns();
     void FitAxes();
+    void MakeQuantityKey();
+    void ShowInLegendByMethod(Run& run);
 
     QValueAxis* m_pStepAxis;
     QLogValueAxis* m_pValueAxis;
-    QLineSeries* m_pTolerance = nullptr;       // made with the first relaxation
-    std::vector<std::unique_ptr<Run>> m_runs;  // oldest first; the last one is live
+    QLineSeries* m_pTolerance = nullptr;           // made with the first relaxation
+    std::array<QLineSeries*, 3> m_pQuantityKey{};  // the line styles' key, made with it
+    std::vector<std::unique_ptr<Run>> m_runs;      // oldest first; the last one is live
     std::uint64_t m_nSourceKey = 0;
     float m_fTolerance = 0.0f;
     bool m_bRefit = false;  // the axes and the tolerance line wait for the next flush

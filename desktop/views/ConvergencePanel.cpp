@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/views/ConvergencePanel.h"
 
+#include <QChart>
+#include <QFontMetrics>
+#include <QLegend>
 #include <QTabWidget>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "desktop/views/AnnealingChart.h"
@@ -64,6 +68,33 @@ void CConvergencePanel::ShowPage(Page page) { m_pTabs->setCurrentIndex(page == P
 
 CConvergencePanel::Page CConvergencePanel::CurrentPage() const {
     return m_pTabs->currentIndex() == 0 ? Page::Convergence : Page::Annealing;
+}
+
+QSize CConvergencePanel::sizeHint() const {
+    const QFontMetrics metrics(m_pConvergence->chart()->legend()->font());
+    const auto widest = [&metrics](const QStringList& texts) {
+        int width = 0;
+        for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    // A legend entry: its line (or square), a gap, its text, the legend's padding.
+    const int entry = 4 * metrics.height();
+    // A value axis: its title on its side, and labels such as "1e-12" or "-1000".
+    const int axis = 2 * metrics.height() + metrics.horizontalAdvance(QStringLiteral("-1e-12"));
+    // The plot itself: room for six step labels such as "50000" side by side.
+    const int plot = 6 * (metrics.horizontalAdvance(QStringLiteral("50000")) + metrics.height());
+
+    const int convergence = axis + plot + entry +
+                            widest({CConvergenceChart::ToleranceName(5e-4f), QStringLiteral("Direct+SOR"),
+                                    QStringLiteral("Directional"), CConvergenceChart::QuantityName(0),
+                                    CConvergenceChart::QuantityName(1), CConvergenceChart::QuantityName(2)});
+    int annealingLegend = 0;
+    for (const QString& name : {CAnnealingChart::EnergyName(), CAnnealingChart::BestEnergyName(),
+                                CAnnealingChart::TemperatureName(), CAnnealingChart::AcceptanceRatioName()})
+        annealingLegend += entry + metrics.horizontalAdvance(name);
+    const int annealing = std::max(2 * axis + plot, annealingLegend);
+    const int height = 24 * metrics.height();
+    return QSize(std::max(convergence, annealing), height);
 }
 
 QChart* CConvergencePanel::ConvergenceChart() const { return m_pConvergence->chart(); }

@@ -58,6 +58,10 @@ public:
     QChart* ConvergenceChart() const;
     QChart* AnnealingChart() const;
 
+    // Wide enough for either page to show its axes' labels and its legend
+    // whole: the width the dock opens at.
+    QSize sizeHint() const override;
+
     // The interval of the flush timer: one frame at 60 Hz.
     static constexpr int kFlushIntervalMs = 16;
 

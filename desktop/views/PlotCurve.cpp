@@ -27,8 +27,25 @@ void CPlotCurve::Flush() {
     // would have it remap the whole curve for every point. The series gets a
     // copy of its own: sharing the list would make the next Append, in the
     // step loop, pay for that copy instead.
-    m_pSeries->replace(QList<QPointF>(m_points.cbegin(), m_points.cend()));
-    m_nDrawn = m_points.size();
+    m_pSeries->replace(Points());
+    m_bPending = false;
+}
+
+void CPlotCurve::MoveOldestToHistory() {
+    for (qsizetype i = 0; i < kRecent; ++i) {
+        if ((m_nRecentStart + i) % m_nStride != 0) continue;
+        if (m_history.size() >= kHistory) {
+            // Every second point goes: those left lie at twice the stride.
+            qsizetype kept = 0;
+            for (qsizetype h = 0; h < m_history.size(); h += 2) m_history[kept++] = m_history[h];
+            m_history.resize(kept);
+            m_nStride *= 2;
+            if ((m_nRecentStart + i) % m_nStride != 0) continue;
+        }
+        m_history.append(m_recent[i]);
+    }
+    m_recent.remove(0, kRecent);
+    m_nRecentStart += kRecent;
 }
 
 void CPlotCurve::SetPen(const QPen& pen) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ TEST_P(CliOptionsBad, IsRefusedWithAMessageNamingTheOption) {
 
 const BadLine kBadLines[] = {
     {{}, "no command given (see --help)"},
-    {{"frobnicate"}, "unknown command \"frobnicate\" (commands: generate, energy, anneal, relax, exact, polish)"},
+    {{"frobnicate"},
+     "unknown command \"frobnicate\" (commands: generate, energy, anneal, relax, exact, polish, race, sweep-omega, "
+     "survey)"},
     {{"--frob"}, "unknown option \"--frob\" (see --help)"},
     {{"help", "nothing"}, "help: unknown command \"nothing\""},
     {{"help", "relax", "extra"}, "help: unexpected argument \"extra\""},
@@ -78,7 +81,40 @@ const BadLine kBadLines[] = {
     {{"anneal", "a.isc", "--max-steps", "0"}, "anneal: --max-steps: 0 is outside 1 to 2147483647"},
     {{"anneal", "a.isc", "--no-auto-cooling=yes"}, "anneal: --no-auto-cooling takes no value"},
     {{"anneal", "a.isc", "--method", "1"}, "anneal: unknown option \"--method\""},
-    {{"relax", "a.isc", "--method", "3"}, "relax: --method: 3 is outside 0 to 2"},
+    {{"relax", "a.isc", "--method", "3"},
+     "relax: --method: \"3\" is not a method (jacobi or 0, gauss-seidel or 1, sor or 2, red-black, cg, mg-cg, "
+     "multigrid)"},
+    {{"relax", "a.isc", "--method", "Multigrid"},
+     "relax: --method: \"Multigrid\" is not a method (jacobi or 0, gauss-seidel or 1, sor or 2, red-black, cg, mg-cg, "
+     "multigrid)"},
+    {{"relax", "a.isc", "--method", "cg", "--omega", "1.5"},
+     "relax: --omega applies to sor and red-black only, not cg"},
+    {{"relax", "a.isc", "--omega", "1.5"}, "relax: --omega applies to sor and red-black only, not jacobi"},
+    {{"relax", "a.isc", "--method", "1", "--omega", "1.5"},
+     "relax: --omega applies to sor and red-black only, not gauss-seidel"},
+    {{"relax", "a.isc", "--method", "sor", "--omega", "2"}, "relax: --omega: 2 is outside 1 to 1.99"},
+    {{"relax", "a.isc", "--method", "sor", "--omega", "0.99"}, "relax: --omega: 0.99 is outside 1 to 1.99"},
+    {{"relax", "a.isc", "--method", "sor", "--omega", "best"}, "relax: --omega: \"best\" is not a number"},
+    {{"relax", "a.isc", "--stop", "mean"}, "relax: --stop: \"mean\" is not a stop rule (change, error, residual)"},
+    {{"relax", "a.isc", "--method", "multigrid", "--potential-png", "p.png", "--caption"},
+     "relax: --caption names methods 0 to 2 only, not multigrid"},
+    {{"relax", "a.isc", "--csv"}, "relax: unknown option \"--csv\""},
+    {{"race"}, "race: FILE is required"},
+    {{"race", "a.isc", "--method", "cg"}, "race: unknown option \"--method\""},
+    {{"race", "a.isc", "--omega", "2.5"}, "race: --omega: 2.5 is outside 1 to 1.99"},
+    {{"race", "a.isc", "--csv=yes"}, "race: --csv takes no value"},
+    {{"sweep-omega"}, "sweep-omega: FILE is required"},
+    {{"sweep-omega", "a.isc", "--method", "cg"}, "sweep-omega: --method must be sor or red-black"},
+    {{"sweep-omega", "a.isc", "--method", "0"}, "sweep-omega: --method must be sor or red-black"},
+    {{"sweep-omega", "a.isc", "--from", "1.5", "--to", "1.4"}, "sweep-omega: --from must not exceed --to"},
+    {{"sweep-omega", "a.isc", "--step", "0.0001"}, "sweep-omega: at most 1001 factors; take a larger --step"},
+    {{"sweep-omega", "a.isc", "--step", "0"}, "sweep-omega: --step: 0 is outside 0.0001 to 1"},
+    {{"sweep-omega", "a.isc", "--omega", "1.5"}, "sweep-omega: unknown option \"--omega\""},
+    {{"survey"}, "survey: give either FILE or --electrons N"},
+    {{"survey", "a.isc", "--electrons", "5"}, "survey: give either FILE or --electrons N"},
+    {{"survey", "a.isc", "--runs", "0"}, "survey: --runs: 0 is outside 1 to 1000000"},
+    {{"survey", "a.isc", "--threads", "0"}, "survey: --threads: 0 is outside 1 to 1024"},
+    {{"survey", "a.isc", "--method", "1"}, "survey: unknown option \"--method\""},
     {{"relax", "a.isc", "--tolerance", "0"}, "relax: --tolerance: 0 is outside 1e-09 to 1"},
     {{"relax", "a.isc", "--tolerance", "2"}, "relax: --tolerance: 2 is outside 1e-09 to 1"},
     {{"relax", "a.isc", "--tolerance", "1e-10"}, "relax: --tolerance: 1e-10 is outside 1e-09 to 1"},
@@ -112,6 +148,20 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "fine"},
      "relax: --contours: \"fine\" is not a number"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "nan"}, "relax: --contours: \"nan\" is not a number"},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--contours", "1e309"},
+     "relax: --contours: 1e309 is out of range (the spacings are 0.05, 0.1, 0.2, 0.25)"},
+    {{"relax", "a.isc", "--potential-png", "out.svg"},
+     "relax: --potential-png: \"out.svg\" ends in .svg, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"relax", "a.isc", "--field-png", "maps/F.JPG"},
+     "relax: --field-png: \"maps/F.JPG\" ends in .jpg, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"exact", "a.isc", "--potential-png=e.webp"},
+     "exact: --potential-png: \"e.webp\" ends in .webp, but the maps are written as PNG only (give a name ending in "
+     ".png)"},
+    {{"relax", "a.isc", "--method", "\u202E1"},
+     "relax: --method: \"\\u202e1\" is not a method (jacobi or 0, gauss-seidel or 1, sor or 2, red-black, cg, mg-cg, "
+     "multigrid)"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--legend=yes"}, "relax: --legend takes no value"},
     {{"relax", "a.isc", "--potential-png", "p.png", "--legend", "--legend"}, "relax: --legend is given twice"},
     {{"relax", "a.isc", "--field-png", "f.png", "--contours", "0.1"},
@@ -229,10 +279,55 @@ TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(pictures.options.picture.contourSpacing, 0.25);
     EXPECT_TRUE(pictures.options.picture.arrows);
     EXPECT_TRUE(pictures.options.picture.caption);
+    // The method lab's options.
+    const CliParseResult lab = ParseCommandLine({"relax", "a.isc", "--method", "red-black", "--omega", "optimal",
+                                                 "--stop", "residual", "--error-csv", "e.csv", "--residual-csv=r.csv"});
+    ASSERT_TRUE(lab.ok) << lab.error;
+    EXPECT_EQ(lab.options.solver, SolverKind::RedBlack);
+    EXPECT_EQ(lab.options.omega, OptimalSorOmega());
+    EXPECT_EQ(lab.options.stop, StopRule::Residual);
+    EXPECT_EQ(lab.options.errorCsv, "e.csv");
+    EXPECT_EQ(lab.options.residualCsv, "r.csv");
+    EXPECT_EQ(relax.options.solver, SolverKind::Sor);  // "--method 2"
+    for (const auto& [name, number] : {std::pair{"jacobi", 0}, {"gauss-seidel", 1}, {"sor", 2}, {"1", 1}}) {
+        const CliParseResult named = ParseCommandLine({"relax", "a.isc", "--method", name});
+        ASSERT_TRUE(named.ok) << named.error;
+        EXPECT_EQ(named.options.method, number) << name;
+    }
+    const CliParseResult race = ParseCommandLine({"race", "a.isc", "--csv", "--omega=1.9", "--stop", "error"});
+    ASSERT_TRUE(race.ok) << race.error;
+    EXPECT_TRUE(race.options.csv);
+    EXPECT_EQ(race.options.omega, 1.9);
+    EXPECT_EQ(race.options.maxSteps, 20000);
+    const CliParseResult sweep = ParseCommandLine({"sweep-omega", "a.isc"});
+    ASSERT_TRUE(sweep.ok) << sweep.error;
+    EXPECT_EQ(sweep.options.solver, SolverKind::Sor);
+    EXPECT_EQ(sweep.options.omegaFrom, 1.0);
+    EXPECT_EQ(sweep.options.omegaTo, 1.99);
+    EXPECT_EQ(sweep.options.omegaStep, 0.01);
+    EXPECT_EQ(sweep.options.maxSteps, 20000);
+    const CliParseResult survey = ParseCommandLine({"survey", "--electrons", "12", "--runs", "1000", "--cooling", "0.9",
+                                                    "--threads", "16", "--seed", "5", "-o", "best.isc"});
+    ASSERT_TRUE(survey.ok) << survey.error;
+    EXPECT_EQ(survey.options.runs, 1000);
+    EXPECT_EQ(survey.options.coolingFactor, 0.9f);
+    EXPECT_EQ(survey.options.threads, 16);
+    EXPECT_EQ(survey.options.seed, 5u);
+    EXPECT_EQ(survey.options.maxSteps, 10000);
+    EXPECT_EQ(ParseCommandLine({"survey", "a.isc"}).options.runs, 100);
+
     // Every spacing the desktop program offers, in any spelling of its number.
     for (const char* spacing : {"0.05", "0.1", "0.10", "1e-1", "0.2", "0.25"})
         EXPECT_TRUE(ParseCommandLine({"relax", "a.isc", "--potential-png", "p.png", "--contours", spacing}).ok)
             << spacing;
+}
+
+TEST(CliOptions, APngMapTakesAnyNameButOneEndingInAnotherPictureFormat) {
+    for (const std::string name : {"p.png", "P.PNG", "-", "/dev/stdout", "maps.svg/p", ".svg", "p.svg.png", "p"}) {
+        const CliParseResult r = ParseCommandLine({"relax", "a.isc", "--potential-png", name});
+        EXPECT_TRUE(r.ok) << name << ": " << r.error;
+        EXPECT_EQ(r.options.potentialPng, name);
+    }
 }
 
 TEST(CliOptions, HelpWinsAndNamesTheCommand) {
@@ -288,7 +383,19 @@ TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
                              "--field-png",      "--arrows",
                              "--scale",          "1 to 8",
                              "--legend",         "--caption"}},
-        {CliCommand::Help, {"generate", "energy", "anneal", "relax", "exact", "polish", "--version"}},
+        {CliCommand::Help,
+         {"generate", "energy", "anneal", "relax", "exact", "polish", "race", "sweep-omega", "survey", "--version"}},
+        {CliCommand::Relax,
+         {"jacobi (0)", "gauss-seidel (1)", "sor (2)", "red-black", "mg-cg", "multigrid", "--omega", "optimal",
+          "default: 1.3", "--stop", "default: change", "--error-csv", "--residual-csv", "--error-png", "--residual-png",
+          "sweeps"}},
+        {CliCommand::Race, {"--omega", "--stop", "--tolerance", "--max-steps", "default: 20000", "--csv", "sweeps"}},
+        {CliCommand::SweepOmega,
+         {"--method", "default: sor", "--from", "default: 1.0", "--to", "default: 1.99", "--step", "default: 0.01",
+          "--max-steps", "default: 20000", "--threads", "omega steps"}},
+        {CliCommand::Survey,
+         {"--runs", "default: 100", "--seed", "default: 0", "--threads", "--cooling", "default: 0.85", "-o",
+          "lower-quartile", "at-lowest", "1e-5"}},
     };
     for (const Case& c : cases)
         for (const char* m : c.mentions) EXPECT_NE(HelpText(c.command).find(m), std::string::npos) << m;
@@ -320,6 +427,48 @@ TEST(CliOptions, HelpListsEveryMethodAndPaletteWithinTheColumns) {
         for (std::size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start = end + 1))
             EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliOptions, WithSettingsBelongsToTheCommandsThatWriteAConfiguration) {
+    EXPECT_TRUE(
+        ParseCommandLine({"generate", "--electrons", "3", "-o", "a.isc", "--with-settings"}).options.withSettings);
+    EXPECT_TRUE(ParseCommandLine({"anneal", "a.isc", "-o", "b.isc", "--with-settings"}).options.withSettings);
+    EXPECT_TRUE(ParseCommandLine({"polish", "a.isc", "-o", "b.isc", "--with-settings"}).options.withSettings);
+    EXPECT_FALSE(ParseCommandLine({"polish", "a.isc", "-o", "b.isc"}).options.withSettings);
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"anneal", "a.isc", "--with-settings"}, "anneal: --with-settings adds to what -o writes and needs -o OUT.isc"},
+        {{"polish", "a.isc", "--with-settings"}, "polish: --with-settings adds to what -o writes and needs -o OUT.isc"},
+        {{"energy", "a.isc", "--with-settings"}, "energy: unknown option \"--with-settings\""},
+        {{"relax", "a.isc", "--with-settings"}, "relax: unknown option \"--with-settings\""},
+        {{"polish", "a.isc", "-o", "b.isc", "--with-settings=1"}, "polish: --with-settings takes no value"},
+    };
+    for (const auto& c : refused) {
+        const CliParseResult r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+    }
+    for (const CliCommand command : {CliCommand::Generate, CliCommand::Anneal, CliCommand::Polish})
+        EXPECT_NE(HelpText(command).find("--with-settings"), std::string::npos) << CommandName(command);
+    EXPECT_NE(HelpText(CliCommand::Help).find("# settings"), std::string::npos);
+}
+
+// What a file's settings give way to: the options given, by their long names
+// whatever form was used, and nothing else.
+TEST(CliOptions, TheOptionsGivenAreKnownByName) {
+    const CliParseResult r =
+        ParseCommandLine({"relax", "a.isc", "--tolerance=0.01", "--walls", "0,0,0,0", "--exact", "--method", "0"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.given, (std::set<std::string>{"--tolerance", "--walls", "--exact", "--method"}));
+    EXPECT_TRUE(r.options.Given("--method"));
+    EXPECT_FALSE(r.options.Given("--finishup"));
+    EXPECT_EQ(ParseCommandLine({"anneal", "a.isc", "-o", "b.isc"}).options.given, (std::set<std::string>{"--output"}));
 }
 
 }  // namespace

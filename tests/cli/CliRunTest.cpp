@@ -4,15 +4,18 @@
 #include <QImage>
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,10 +101,11 @@ std::vector<float> GridFromCsv(const std::string& text) {
 TEST(CliRun, EnergyOfAHandCheckableConfiguration) {
     TempFolder dir;
     WriteText(dir / "pair.isc", kPair);
-    // Without wall charges only the pair counts: 100 * 1/100.
+    // Without wall charges only the pair counts: 100 * 1/100. Two electrons
+    // between walls 0 have a best known energy, the diagonal's.
     const Outcome r = Cli({"energy", (dir / "pair.isc").string(), "--walls", "0,0,0,0"});
     EXPECT_EQ(r.status, kExitOk) << r.err;
-    EXPECT_EQ(r.out, "energy 1\n");
+    EXPECT_EQ(r.out, "energy 1\nbest-known 0.353553391\n");
     EXPECT_EQ(r.err, "");
 }
 
@@ -411,6 +415,53 @@ TEST(CliRun, ExactWritesThePotentialARelaxationApproaches) {
               kExitOk);
     for (const std::string& line : Lines(ReadText(path("one.csv"))))
         for (const std::string& value : Fields(line)) ASSERT_EQ(value, "1");
+}
+
+TEST(CliRun, SavesToAPathOfTheLongestLegalLength) {
+    TempFolder dir;
+    // Folders down to a path of 4,095 bytes that ends in the short name a.isc.
+    const std::size_t longest = PATH_MAX - 1;
+    std::filesystem::path folder = dir.path();
+    while (longest - folder.string().size() > 1 + 200 + 1 + 5) {
+        folder /= std::string(200, 'd');
+        std::filesystem::create_directory(folder);
+    }
+    folder /= std::string(longest - folder.string().size() - 2 - 5, 'd');
+    std::filesystem::create_directory(folder);
+    const std::string target = (folder / "a.isc").string();
+    ASSERT_EQ(target.size(), longest);
+    for (const char* seed : {"1", "2"}) {  // made, then replaced
+        const Outcome saved = Cli({"generate", "--electrons", "5", "--seed", seed, "-o", target});
+        EXPECT_EQ(saved.status, kExitOk) << saved.err;
+    }
+    const Outcome read = Cli({"energy", target});
+    EXPECT_EQ(read.status, kExitOk) << read.err;
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) entries += entry.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 1u);  // no temporary left beside it
+}
+
+TEST(CliRun, PolishMovesTheStartIntoTheBoxAndApartAndSaysSo) {
+    TempFolder dir;
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    // Electrons 1 and 2 at one point, electron 3 just inside the left wall.
+    WriteText(dir / "odd.isc", "3 \n50.000000 60.000000\n50.000000 60.000000\n0.006407 120.000000\n");
+    const Outcome polished = Cli({"polish", path("odd.isc"), "-o", path("p.isc")});
+    ASSERT_EQ(polished.status, kExitOk) << polished.err;
+    EXPECT_EQ(polished.err,
+              "ionoscape-cli: polish: the start was changed before the descent: 1 electron moved into the box [1, "
+              "201] and 1 electron moved off another electron at the same point (energy as read inf, energy-before "
+              "is that of the changed start)\n");
+    const double before = std::stod(Value(polished.out, "energy-before"));
+    const double after = std::stod(Value(polished.out, "energy-after"));
+    EXPECT_TRUE(std::isfinite(before) && std::isfinite(after)) << polished.out;
+    EXPECT_LT(after, before);
+    EXPECT_GT(std::stoi(Value(polished.out, "iterations")), 0);
+    const std::vector<std::string> lines = Lines(ReadText(path("p.isc")));
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        for (const std::string& v : {lines[k].substr(0, lines[k].find(' ')), lines[k].substr(lines[k].find(' ') + 1)})
+            EXPECT_TRUE(std::stod(v) >= 1.0 && std::stod(v) <= 201.0) << lines[k];
 }
 
 TEST(CliRun, PolishLowersTheEnergyAndSavesTheArrangement) {

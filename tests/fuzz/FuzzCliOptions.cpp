@@ -52,7 +52,22 @@ std::string CheckOptions(const CliOptions& o) {
         if (o.inputFile.empty() == !o.electrons) return "anneal accepted without exactly one of FILE and --electrons";
         if (o.best && o.output.empty()) return "--best accepted without -o";
         break;
+    case CliCommand::Race:
+        if (o.inputFile.empty()) return "a command that reads a file accepted without one";
+        break;
+    case CliCommand::SweepOmega:
+        if (o.inputFile.empty()) return "a command that reads a file accepted without one";
+        if (!SolverTakesOmega(o.solver)) return "sweep-omega accepted a method without a factor";
+        if (!(o.omegaFrom <= o.omegaTo) || !(o.omegaStep > 0.0)) return "sweep-omega accepted an empty range";
+        break;
+    case CliCommand::Survey:
+        if (o.inputFile.empty() == !o.electrons) return "survey accepted without exactly one of FILE and --electrons";
+        if (o.runs < 1) return "survey accepted no runs";
+        break;
     }
+    if (o.omega && !(*o.omega >= kOmegaMin && *o.omega <= kOmegaMax)) return "factor out of range";
+    if (o.command == CliCommand::Relax && o.omega && !SolverTakesOmega(o.solver))
+        return "relax accepted --omega for a method without a factor";
     if (o.electrons && !Within(*o.electrons, R::kElectronsMin, R::kElectronsMax)) return "electron count out of range";
     const WallCharges& w = o.walls;
     for (const float charge : {w.top, w.bottom, w.left, w.right})
@@ -65,6 +80,7 @@ std::string CheckOptions(const CliOptions& o) {
     if (!Within(o.finishupIterations, 0, 100)) return "finishing iterations out of range";
     if (!Within(o.palette, 0, kPaletteCount - 1)) return "palette out of range";
     if (o.maxSteps < 1) return "fewer than one step allowed";
+    if (o.withSettings && o.output.empty()) return "--with-settings accepted without -o";
     return {};
 }
 

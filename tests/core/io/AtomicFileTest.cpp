@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -50,6 +51,46 @@ TEST(AtomicFileWrite, SavesANameOfEveryLegalLength) {
     EXPECT_EQ(WriteFileAtomically(dir / std::string(256, 'n'), kOld, reason), AtomicWrite::CannotCreate);
     EXPECT_EQ(reason, "the name is too long (256 bytes; at most 255)");
     EXPECT_EQ(dir.Listing(), "");
+}
+
+// A path of exactly length bytes that ends in folders of at most 200-byte
+// names and the short file name "a.isc", so that the temporary's name beside
+// it is the longer.
+fs::path PathOfLength(const fs::path& base, std::size_t length) {
+    const std::string file = "a.isc";
+    fs::path p = base;
+    while (length - p.string().size() > 1 + 200 + 1 + file.size()) {
+        p /= std::string(200, 'd');
+        fs::create_directory(p);
+    }
+    p /= std::string(length - p.string().size() - 2 - file.size(), 'd');
+    fs::create_directory(p);
+    return p / file;
+}
+
+TEST(AtomicFileWrite, SavesAPathOfTheLongestLegalLength) {
+    TempFolder dir;
+    // The longest path the system takes; a temporary beside it would not fit
+    // by path, so it is named through its folder.
+    const fs::path target = PathOfLength(dir.path(), PATH_MAX - 1);
+    ASSERT_EQ(target.string().size(), static_cast<std::size_t>(PATH_MAX - 1));
+    std::string reason;
+    EXPECT_EQ(WriteFileAtomically(target, kOld, reason), AtomicWrite::Written) << reason;
+    EXPECT_EQ(ReadText(target), kOld);
+    EXPECT_EQ(WriteFileAtomically(target, kNew, reason), AtomicWrite::Written) << reason;
+    EXPECT_EQ(ReadText(target), kNew);
+    {
+        StagedReplacement replacement;
+        ASSERT_EQ(replacement.Prepare(target, kOld, reason), AtomicWrite::Written) << reason;
+        ASSERT_TRUE(replacement.Commit(reason)) << reason;
+        EXPECT_EQ(ReadText(target), kOld);
+        ASSERT_TRUE(replacement.Undo(reason)) << reason;
+    }
+    EXPECT_EQ(ReadText(target), kNew);
+    EXPECT_EQ(Temporaries(target.parent_path()), 0);
+    // One byte more is refused before anything is made.
+    EXPECT_EQ(WriteFileAtomically(target.string() + "x", kOld, reason), AtomicWrite::CannotCreate);
+    EXPECT_EQ(reason, "the path is too long (4096 bytes; at most 4095)");
 }
 
 TEST(StagedReplacement, ChangesNothingUntilCommitAndUndoPutsTheOldFileBack) {
@@ -199,6 +240,34 @@ TEST(AtomicFileInPlaceInAStickyFolder, RewritesAFileOfAnotherOwnerThatTheFolderW
     struct stat st;
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, kOtherUser);
+    EXPECT_EQ(Temporaries(folder), 0);
+}
+
+TEST(AtomicFileInPlaceInAStickyFolder, AFailureSaysTheFolderLetsOnlyTheOwnerReplaceTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes root";
+    TempFolder dir;
+    fs::permissions(dir.path(), fs::perms(0755));
+    const fs::path folder = dir / "sticky";
+    const fs::path target = folder / "a.isc";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(01777));
+    WriteText(target, kOld);
+    // Writable by everyone but readable by its owner only: the old bytes
+    // cannot be kept to be put back, so the rewrite is refused.
+    fs::permissions(target, fs::perms(0622));
+    constexpr uid_t kOtherUser = kOrdinaryUser - 1;
+    ASSERT_EQ(::chown(target.c_str(), kOtherUser, kOtherUser), 0);
+
+    EXPECT_EQ(AsOrdinaryUser([&] {
+                  std::string reason;
+                  if (WriteFileAtomically(target, kNew, reason) != AtomicWrite::CannotCreate) return false;
+                  std::fprintf(stderr, "%s\n", reason.c_str());
+                  // Such a folder takes new files; what it refuses is a rename over this one.
+                  return Contains(reason, "its folder lets only the file's owner replace it") &&
+                         !Contains(reason, "no new file");
+              }),
+              0);
+    EXPECT_EQ(ReadText(target), kOld);
     EXPECT_EQ(Temporaries(folder), 0);
 }
 

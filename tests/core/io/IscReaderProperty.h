@@ -8,7 +8,12 @@
 // - an accepted file gives 1 to 128 positions, each finite and strictly inside
 //   the region, and writing them and reading the result again gives the same
 //   positions to six decimals, so the two written texts are identical;
-// - a file reads the same with CRLF line ends as with LF ones.
+// - a file reads the same with CRLF line ends as with LF ones;
+// - the reader of files with a settings block gives the same positions, or the
+//   same refusal, as the basic reader wherever the positions are at fault;
+//   what it accepts writes out and reads back as the same positions and the
+//   same stage, and a block it refuses leaves the record and the stage as
+//   they were.
 
 #include <cmath>
 #include <cstring>
@@ -16,6 +21,7 @@
 #include <string_view>
 
 #include "core/io/IscFile.h"
+#include "core/io/StageBlock.h"
 #include "core/settings/Region.h"
 
 namespace isc_property {
@@ -88,12 +94,70 @@ inline std::string CheckLineEnds(std::string_view text, const IscResult& r, cons
     return {};
 }
 
+// A stage no file could give.
+inline StageSettings UntouchedStage() {
+    StageSettings s;
+    s.title = "\x01 untouched";
+    s.trialsPerTemp = -1;
+    return s;
+}
+
+inline std::string WithCrlf(std::string_view text) {
+    std::string crlf;
+    for (const char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+inline std::string CheckStage(std::string_view text, const IscResult& basic, const IscPositions& basicOut) {
+    IscPositions out = Untouched();
+    StageSettings stage = UntouchedStage();
+    const IscResult r = ParseIsc(text, out, stage, kFileName);
+    if (!basic.ok()) {
+        if (r.status != basic.status || r.line != basic.line || r.message != basic.message)
+            return "the positions are refused differently with a block: " + r.message;
+        return {};
+    }
+    if (!r.ok()) {
+        if (r.status != IscStatus::Malformed || !SameBytes(out, Untouched()) || !(stage == UntouchedStage()))
+            return "a refused block changed the record or the stage";
+        const std::string head = "\"" + std::string(kFileName) + "\": line " + std::to_string(r.line) + ": ";
+        if (r.line <= basicOut.count + 2 || r.message.compare(0, head.size(), head) != 0)
+            return "a refused block names no line of the block: " + r.message;
+        for (const char c : r.message)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "the message is not one printable line";
+    } else {
+        if (!SameBytes(out, basicOut)) return "a block changed the positions read";
+        if (const std::string problem = StageSaveProblem(stage); !problem.empty())
+            return "an accepted stage cannot be written: " + problem;
+        const std::string written = FormatIscWithStage(out.x, out.y, out.count, stage);
+        IscPositions again = Untouched();
+        StageSettings stageAgain;
+        const IscResult back = ParseIsc(written, again, stageAgain, kFileName);
+        if (!back.ok() || !(stageAgain == stage) ||
+            FormatIsc(again.x, again.y, again.count) != FormatIsc(out.x, out.y, out.count))
+            return "a stage written out does not read back the same: " + back.message;
+    }
+    if (text.find('\r') == std::string_view::npos) {
+        IscPositions crlfOut = Untouched();
+        StageSettings crlfStage = UntouchedStage();
+        const IscResult crlf = ParseIsc(WithCrlf(text), crlfOut, crlfStage, kFileName);
+        if (crlf.status != r.status || crlf.line != r.line || crlf.message != r.message || !SameBytes(crlfOut, out) ||
+            !(crlfStage == stage))
+            return "a block reads differently with CRLF line ends: " + crlf.message;
+    }
+    return {};
+}
+
 // Empty when the promise holds for this text, otherwise what was broken.
 inline std::string Check(std::string_view text) {
     IscPositions out = Untouched();
     const IscResult r = ParseIsc(text, out, kFileName);
     std::string broken = r.ok() ? CheckAccepted(out) : CheckRefusal(text, r, out);
     if (broken.empty()) broken = CheckLineEnds(text, r, out);
+    if (broken.empty()) broken = CheckStage(text, r, out);
     return broken;
 }
 

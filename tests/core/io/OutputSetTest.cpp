@@ -4,10 +4,13 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -170,6 +173,48 @@ TEST_F(OutputSetWrite, StandardInputAndStandardOutputAreComparedWithTheOutputs) 
     ::close(input);
     EXPECT_EQ(check, OutputSet::Check::Clash);
     EXPECT_EQ(message, "--a: the same file as standard input");
+}
+
+// Runs check in a child process and reports whether it held, so the test
+// can change what the process is (its session, its descriptors) freely.
+bool InChild(const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(check() ? 0 : 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(OutputSetWrite, TheTerminalOfAProgramWithoutOneIsCalledThatNotAPipe) {
+    // A new session has no controlling terminal, as under cron or a service.
+    EXPECT_TRUE(InChild([&] {
+        if (::setsid() < 0) return false;
+        OutputSet set;
+        set.Add("--a", "/dev/tty");
+        set.SetBytes("--a", "text");
+        std::ostringstream out, err;
+        std::string message;
+        const bool written = set.WriteAll(out, err, message);
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return !written && message == "\"/dev/tty\": cannot save: the program has no controlling terminal";
+    }));
+}
+
+TEST_F(OutputSetWrite, StandardErrorSentWhereStandardOutputGoesIsRefusedInThoseWords) {
+    // As after ">f 2>&1": both streams on one file.
+    const std::string shared = Path("f");
+    EXPECT_TRUE(InChild([&] {
+        const int fd = ::open(shared.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::dup2(fd, STDERR_FILENO) < 0) return false;
+        OutputSet set;
+        set.Add("--potential-csv", "/dev/stderr");
+        std::string message;
+        const OutputSet::Check check = set.CheckTargets(message);
+        return check == OutputSet::Check::Clash &&
+               message ==
+                   "--potential-csv: \"/dev/stderr\" is standard error, which goes to the same file as standard "
+                   "output, so the two would be mixed";
+    }));
 }
 
 }  // namespace

@@ -26,8 +26,33 @@ TEST(QuotedPath, ShowsTheNameWholeAndNothingATerminalWouldObey) {
         {"\xc0\xaf", "\"\\xc0\\xaf\""},
         {"end\xe2\x82", "\"end\\xe2\\x82\""},
         {"", "\"\""},
+        // Bidirectional controls would reorder what follows on the line: the
+        // override U+202E makes "cod.exe" of "exe.doc".
+        {"report\u202Ecod.exe", "\"report\\u202ecod.exe\""},
+        {"a\u202Ab\u202Bc\u202Cd\u202De", "\"a\\u202ab\\u202bc\\u202cd\\u202de\""},
+        {"\u2066x\u2067y\u2068z\u2069", "\"\\u2066x\\u2067y\\u2068z\\u2069\""},
+        // Their neighbours are ordinary punctuation and stay.
+        {"\u2029\u202F\u2065\u206A", "\"\u2029\u202F\u2065\u206A\""},
     };
     for (const auto& c : cases) EXPECT_EQ(QuotedPath(c.path), c.shown) << c.path;
+}
+
+TEST(QuotedText, ShowsAtMostTheGivenBytesAndCutsOnlyBetweenCharacters) {
+    const struct {
+        std::string text;
+        std::size_t shown;
+        std::string quoted;
+    } cases[] = {
+        {"abcdef", 6, "\"abcdef\""},
+        {"abcdefg", 6, "\"abcdef...\""},
+        // A two-byte letter that would not fit whole is left out whole.
+        {"abcde\u00e9", 6, "\"abcde...\""},
+        {"abcd\u00e9", 6, "\"abcd\u00e9\""},
+        // The escapes of what is shown count as the bytes they stand for.
+        {"\x1b\x1b\x1b", 2, "\"\\x1b\\x1b...\""},
+        {"\u202Ex", 3, "\"\\u202e...\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuotedText(c.text, c.shown), c.quoted) << c.text;
 }
 
 }  // namespace

@@ -199,19 +199,25 @@ TEST_P(PolishSafety, NeverLeavesTheBoxNorRaisesTheEnergy) {
     const PolishResult r = Polish(x.data(), y.data(), c.electrons, c.walls);
     ASSERT_EQ(r.x.size(), static_cast<std::size_t>((r.iterations + 1) * c.electrons));
     ASSERT_EQ(r.energy.size(), static_cast<std::size_t>(r.iterations + 1));
-    EXPECT_EQ(r.energyBefore, ComputeEnergyOf(x.data(), y.data(), c.electrons, c.walls));
-    EXPECT_EQ(std::vector<float>(r.X(0), r.X(0) + c.electrons), x);
+    EXPECT_EQ(r.energyAsGiven, ComputeEnergyOf(x.data(), y.data(), c.electrons, c.walls));
+    EXPECT_EQ(r.energyBefore, ComputeEnergyOf(r.X(0), r.Y(0), c.electrons, c.walls));
+    // The start is the arrangement given, moved into the box where it was not.
+    if (!r.StartMoved()) {
+        EXPECT_EQ(std::vector<float>(r.X(0), r.X(0) + c.electrons), x);
+    }
     EXPECT_LE(r.energyAfter, r.energyBefore);
     EXPECT_EQ(r.energyAfter, r.Energy(r.iterations));
     EXPECT_GE(r.evaluations, r.iterations);
-    for (int k = 1; k <= r.iterations; ++k) {
+    for (int k = 0; k <= r.iterations; ++k) {
         for (int i = 0; i < c.electrons; ++i) {
             ASSERT_GE(r.X(k)[i], kPolishLow);
             ASSERT_LE(r.X(k)[i], kPolishHigh);
             ASSERT_GE(r.Y(k)[i], kPolishLow);
             ASSERT_LE(r.Y(k)[i], kPolishHigh);
         }
-        ASSERT_LE(r.Energy(k), r.Energy(k - 1)) << "iterate " << k;
+        if (k > 0) {
+            ASSERT_LE(r.Energy(k), r.Energy(k - 1)) << "iterate " << k;
+        }
         ASSERT_EQ(r.Energy(k), ComputeEnergyOf(r.X(k), r.Y(k), c.electrons, c.walls));
     }
 }
@@ -220,19 +226,67 @@ INSTANTIATE_TEST_SUITE_P(Starts, PolishSafety,
                          testing::Values(SafetyCase{1, 128, kDefaultWalls, 2, 200},
                                          SafetyCase{2, 20, kNoWalls, 0.5, 201.5},  // some start beyond the box
                                          SafetyCase{3, 9, {10000, 10000, 10000, 10000}, 90, 110},
-                                         SafetyCase{4, 1, {0, 0, 0, 50}, 2, 200}));
+                                         SafetyCase{4, 1, {0, 0, 0, 50}, 2, 200},
+                                         // most beyond the low edges, some meeting at the corner
+                                         SafetyCase{5, 30, kNoWalls, 0.001, 1.5}));
+
+bool InsideTheBox(const float* v, int n) {
+    return std::all_of(v, v + n, [](float c) { return c >= kPolishLow && c <= kPolishHigh; });
+}
+
+TEST(Polish, StartsFromTheArrangementMovedIntoTheBox) {
+    // A polished arrangement, then one electron moved to x = 0.006407, where
+    // the fold of an annealing move can leave it.
+    const std::vector<double> xy = RandomPoints(11, 12);
+    float x0[12], y0[12];
+    for (int i = 0; i < 12; ++i) {
+        x0[i] = static_cast<float>(xy[static_cast<std::size_t>(2 * i)]);
+        y0[i] = static_cast<float>(xy[static_cast<std::size_t>(2 * i + 1)]);
+    }
+    const PolishResult settled = Polish(x0, y0, 12, kDefaultWalls);
+    std::vector<float> x(settled.FinalX(), settled.FinalX() + 12), y(settled.FinalY(), settled.FinalY() + 12);
+    x[3] = 0.006407f;
+    for (const WallCharges& walls : {kDefaultWalls, kNoWalls}) {
+        const PolishResult r = Polish(x.data(), y.data(), 12, walls);
+        EXPECT_EQ(r.movedIntoBox, 1);
+        EXPECT_EQ(r.movedApart, 0);
+        EXPECT_EQ(r.energyAsGiven, ComputeEnergyOf(x.data(), y.data(), 12, walls));
+        // Iterate 0 is the start on the box's edge, and the end is inside too.
+        EXPECT_EQ(r.X(0)[3], kPolishLow);
+        EXPECT_TRUE(InsideTheBox(r.FinalX(), 12) && InsideTheBox(r.FinalY(), 12));
+        EXPECT_GT(r.iterations, 0);
+        EXPECT_FALSE(r.Refused());
+        EXPECT_LE(r.energyAfter, r.energyBefore);
+    }
+}
+
+TEST(Polish, MovesCoincidingElectronsApartAndDescendsToAFiniteEnergy) {
+    // Two, then three, electrons at one point (the third at a corner of the
+    // box, where only two of the moves stay inside), and one alone.
+    const float x[] = {50.0f, 50.0f, 120.0f, 201.0f, 201.0f, 201.0f};
+    const float y[] = {60.0f, 60.0f, 10.0f, 1.0f, 1.0f, 1.0f};
+    for (const WallCharges& walls : {kDefaultWalls, kNoWalls}) {
+        const PolishResult r = Polish(x, y, 6, walls);
+        EXPECT_TRUE(std::isinf(r.energyAsGiven));
+        EXPECT_EQ(r.movedApart, 3);
+        EXPECT_FALSE(r.Refused());
+        EXPECT_TRUE(std::isfinite(r.energyBefore));
+        EXPECT_TRUE(std::isfinite(r.energyAfter));
+        EXPECT_LT(r.energyAfter, r.energyBefore);
+        EXPECT_GT(r.iterations, 0);
+        EXPECT_TRUE(InsideTheBox(r.FinalX(), 6) && InsideTheBox(r.FinalY(), 6));
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(r.FinalX()[i] == r.FinalX()[j] && r.FinalY()[i] == r.FinalY()[j]) << i << ", " << j;
+    }
+}
 
 TEST(Polish, LeavesAStartItCannotImproveAsItIs) {
-    // Two electrons at one point: infinite energy, no gradient to follow.
-    const float x[] = {50.0f, 50.0f, 120.0f};
-    const float y[] = {60.0f, 60.0f, 10.0f};
-    const PolishResult coincident = Polish(x, y, 3, kDefaultWalls);
-    EXPECT_EQ(coincident.iterations, 0);
-    EXPECT_EQ(coincident.energyAfter, coincident.energyBefore);
-    EXPECT_EQ(std::vector<float>(coincident.FinalX(), coincident.FinalX() + 3), std::vector<float>(x, x + 3));
-
+    const float x[] = {120.0f};
+    const float y[] = {10.0f};
     // One electron without wall charges has nowhere lower to go.
-    const PolishResult alone = Polish(x + 2, y + 2, 1, kNoWalls);
+    const PolishResult alone = Polish(x, y, 1, kNoWalls);
+    EXPECT_FALSE(alone.StartMoved());
     EXPECT_EQ(alone.iterations, 0);
     EXPECT_EQ(alone.energyAfter, 0.0f);
 

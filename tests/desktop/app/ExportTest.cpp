@@ -145,18 +145,94 @@ private slots:
         QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
-    // A place no file can be made in: the box Save shows, nothing left there,
-    // and the program's state as it was.
+    // A place no file can be made in: a box that says what was not exported,
+    // where and why; nothing left there, and the program's state as it was.
     void aRefusedTargetLeavesNothingBehind() {
         Activate(QStringLiteral("Electron Charges"));
         const float x0 = System().m_x[0];
-        const QString path = folder->filePath("missing-folder/out.csv");
+        const QString path = folder->filePath("missing-folder/out\x1b[2J.csv");
         prompts->saveAnswers << path;
         AppFixture::Trigger(*app, ID_FILE_EXPORTDATA);
         QCOMPARE(prompts->messages.size(), 1);
-        QCOMPARE(prompts->messages.first().caption, QStringLiteral("Could Not Create"));
+        const ScriptedPrompts::Message& box = prompts->messages.first();
+        QCOMPARE(box.caption, QStringLiteral("Export Data"));
+        const QString quoted = QStringLiteral("\"%1\"").arg(folder->filePath("missing-folder/out\\x1b[2J.csv"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Could not export the data to ") + quoted + QStringLiteral(": ")),
+                 qPrintable(box.text));
+        QVERIFY(!box.text.contains(QChar(0x1b)));
+        QVERIFY(box.text.size() > box.text.indexOf(quoted) + quoted.size() + 8);  // the reason follows
         QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
         QCOMPARE(System().m_x[0], x0);
+    }
+
+    // Both exports have the file dialog ask before an existing file is
+    // replaced; Save keeps replacing without a question.
+    void exportsAskBeforeReplacingAFile() {
+        Activate(QStringLiteral("Electron Charges"));
+        prompts->saveAnswers << QString() << QString() << QString();  // each dialog cancelled
+        AppFixture::Trigger(*app, ID_FILE_EXPORTDATA);
+        AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
+        AppFixture::Trigger(*app, ID_FILE_SAVECHARGES);
+        QCOMPARE(prompts->saveRequests.size(), 3);
+        QVERIFY(prompts->saveRequests[0].confirmOverwrite);
+        QVERIFY(prompts->saveRequests[1].confirmOverwrite);
+        QVERIFY(!prompts->saveRequests[2].confirmOverwrite);
+    }
+
+    // The configuration file last opened or saved is never replaced by an
+    // export, whatever name leads to it; another file still may be.
+    void anExportNeverReplacesTheConfigurationFile_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("opened");  // else saved
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("data over the file opened") << int(ID_FILE_EXPORTDATA) << true << "open.isc";
+        QTest::newRow("data over the file saved") << int(ID_FILE_EXPORTDATA) << false << "open.isc";
+        QTest::newRow("data through a link") << int(ID_FILE_EXPORTDATA) << true << "link.csv";
+        QTest::newRow("data through a detour") << int(ID_FILE_EXPORTDATA) << false << "sub/../open.isc";
+        QTest::newRow("picture through a link") << int(ID_FILE_EXPORTPICTURE) << true << "link.png";
+    }
+    void anExportNeverReplacesTheConfigurationFile() {
+        QFETCH(int, command);
+        QFETCH(bool, opened);
+        QFETCH(QString, spelling);
+        const QString configuration = folder->filePath("open.isc");
+        if (opened) {
+            QFile file(configuration);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("1 \n100.500000 2.250000\n");
+            file.close();
+            prompts->openAnswers << configuration;
+            AppFixture::Trigger(*app, ID_FILE_OPEN);
+        } else {
+            prompts->saveAnswers << configuration;
+            AppFixture::Trigger(*app, ID_FILE_SAVECHARGES);
+        }
+        QVERIFY(prompts->messages.isEmpty());
+        QVERIFY(QDir(folder->path()).mkdir("sub"));
+        QVERIFY(QFile::link(configuration, folder->filePath("link.csv")));
+        QVERIFY(QFile::link(configuration, folder->filePath("link.png")));
+        QFile file(configuration);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        Activate(QStringLiteral("Electron Charges"));
+        prompts->saveAnswers << folder->filePath(spelling);
+        AppFixture::Trigger(*app, command);
+        QCOMPARE(prompts->messages.size(), 1);
+        QVERIFY2(prompts->messages.first().text.contains(QStringLiteral("configuration file")),
+                 qPrintable(prompts->messages.first().text));
+        QVERIFY(prompts->messages.first().text.contains(QLatin1Char('"') + folder->filePath(spelling)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QVERIFY(prompts->integerCaptions.isEmpty());  // refused before the scale is asked for
+
+        // Another name is exported to as usual.
+        prompts->saveAnswers << folder->filePath(command == ID_FILE_EXPORTDATA ? "other.csv" : "other.png");
+        AppFixture::Trigger(*app, command);
+        QCOMPARE(prompts->messages.size(), 1);
+        QVERIFY(QFileInfo::exists(folder->filePath(command == ID_FILE_EXPORTDATA ? "other.csv" : "other.png")));
     }
 };
 

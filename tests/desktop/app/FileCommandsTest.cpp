@@ -214,20 +214,35 @@ private slots:
         Snapshot::VerifyUnchanged(before, *m_system);
     }
 
+    // The box keeps its few words; the line under it names the file, quoted
+    // with its control characters escaped, and says why it did not open.
     void fileThatCannotBeOpenedIsNotFound_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing file") << "gone.isc";
-        QTest::newRow("a folder") << ".";
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "gone.isc"
+                                      << "gone.isc\"" << QString(std::strerror(ENOENT));
+        QTest::newRow("a folder") << "."
+                                  << "/.\"" << QString(std::strerror(EISDIR));
+        QTest::newRow("escape in the name") << "red\x1b[31m.isc"
+                                            << "red\\x1b[31m.isc\"" << QString(std::strerror(ENOENT));
     }
     void fileThatCannotBeOpenedIsNotFound() {
         QFETCH(QString, name);
+        QFETCH(QString, shownName);
+        QFETCH(QString, reason);
         PlaceThree(*m_system);
         const Snapshot before(*m_system);
         QVERIFY(!FileCommands::OpenCharges(*m_system, m_folder->filePath(name), nullptr));
         QCOMPARE(m_prompts->messages.size(), 1);
-        QCOMPARE(m_prompts->messages.first().caption, QStringLiteral("File not found"));
-        QCOMPARE(m_prompts->messages.first().text, QStringLiteral("File not found"));
-        QCOMPARE(m_prompts->messages.first().icon, UserPrompts::Icon::None);
+        const ScriptedPrompts::Message& box = m_prompts->messages.first();
+        QCOMPARE(box.caption, QStringLiteral("File not found"));
+        QCOMPARE(box.text, QStringLiteral("File not found"));
+        QCOMPARE(box.icon, UserPrompts::Icon::None);
+        QVERIFY2(box.detail.startsWith(QLatin1Char('"') + m_folder->path()) && box.detail.contains(shownName) &&
+                     box.detail.endsWith(reason),
+                 qPrintable(box.detail));
+        QVERIFY(!box.detail.contains(QChar(0x1b)));
         Snapshot::VerifyUnchanged(before, *m_system);
     }
 
@@ -270,6 +285,10 @@ private slots:
         QCOMPARE(m_prompts->messages.size(), 1);
         QCOMPARE(m_prompts->messages.first().caption, QStringLiteral("Could Not Create"));
         QCOMPARE(m_prompts->messages.first().text, QStringLiteral("Could Not Create"));
+        // Under the box's words: the file, then the reason.
+        const QString detail = m_prompts->messages.first().detail;
+        const QString quoted = QLatin1Char('"') + m_folder->filePath(name) + QLatin1Char('"');
+        QVERIFY2(detail.startsWith(quoted) && detail.size() > quoted.size() + 8, qPrintable(detail));
         QCOMPARE(ReadAll(m_folder->filePath("plain.txt")), QByteArray("text"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  (QStringList{"folder", "plain.txt"}));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QClipboard>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPointer>
 #include <QtTest>
 
@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(first->parentWidget(), static_cast<QWidget*>(m_app->MainFrame()));
         QCOMPARE(m_app->MainFrame()->findChildren<CNotebookDialog*>().size(), 1);
         QVERIFY(first->isVisible());
-        QCOMPARE(first->m_list->count(), 0);
+        QCOMPARE(first->m_list->rowCount(), 0);
     }
 
     void escapeThenShowOpensANewOne() {
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(records[2].electrons, 9);
 
         AppFixture::Trigger(*m_app, ID_NOTEBOOK_SHOW);
-        QCOMPARE(g_pNotebook->m_list->count(), 3);
+        QCOMPARE(g_pNotebook->m_list->rowCount(), 3);
         AppFixture::Trigger(*m_app, ID_NOTEBOOK_COPYASCII);
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
@@ -106,7 +106,7 @@ private slots:
 
         AppFixture::Trigger(*m_app, ID_NOTEBOOK_CLEAR);
         QCOMPARE(m_app->RunLog().Records().size(), 0);
-        QCOMPARE(g_pNotebook->m_list->count(), 0);
+        QCOMPARE(g_pNotebook->m_list->rowCount(), 0);
     }
 
 private:

@@ -100,7 +100,6 @@ int main(int argc, char** argv) {
     Trigger(app, ID_VIEW_LEGEND);
     Trigger(app, ID_VIEW_EQUIPOTENTIALS);
     Trigger(app, ID_VIEW_CONVERGENCE);
-    frame->ConvergenceDock()->setMinimumWidth(760);
     frame->ConvergencePanel()->ShowPage(CConvergencePanel::Page::Convergence);
     for (int method = 0; method < 3; ++method) {
         system.m_pSettings->SetRelaxation(method, 50, 1e-6f);

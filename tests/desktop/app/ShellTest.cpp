@@ -9,7 +9,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "tests/desktop/AppFixture.h"
 #include "desktop/dialogs/AboutDialog.h"
@@ -485,6 +492,61 @@ private slots:
         QCOMPARE(Act(ID_FILE_MRU_FILE1)->text(), QStringLiteral("Recent File"));
         QVERIFY(!Act(ID_FILE_MRU_FILE1)->isEnabled());
         QVERIFY(!Act(ID_FILE_MRU_FILE2)->isVisible());
+    }
+
+    // The list is kept in the file Qt's settings use.
+    void recentFilesLiveInTheSettingsFile() {
+        QCOMPARE(CRecentFileList::SettingsFileName(), QSettings().fileName());
+        app->AddRecentFile(QStringLiteral("/tmp/ionoscape-tests/kept.isc"));
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("Recent File List/File1")).toString(),
+                 QStringLiteral("/tmp/ionoscape-tests/kept.isc"));
+    }
+
+    // A named pipe in the settings file's place would hold the program in its
+    // start until something wrote to the pipe: the program starts at once,
+    // with an empty list, says why, and never writes into the pipe.
+    void aSettingsFileThatIsAPipeIsNotRead() {
+        app.reset();
+        const QString name = CRecentFileList::SettingsFileName();
+        QFile::remove(name);
+        const QByteArray native = QFile::encodeName(name);
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        // Should the program wait on the pipe after all, a writer comes by
+        // after a while and lets it go on, so the test fails rather than hangs.
+        std::atomic<bool> done{false};
+        std::thread rescuer([&] {
+            for (int i = 0; i < 50 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (done) return;
+            const int fd = ::open(native.constData(), O_WRONLY);
+            if (fd >= 0) ::close(fd);
+        });
+        ScriptedPrompts prompts;
+        QElapsedTimer clock;
+        clock.start();
+        auto started = std::make_unique<CChargeApp>(20261218u);
+        const bool ok = started->InitInstance({QStringLiteral("ionoscape")});
+        const qint64 elapsed = clock.elapsed();
+        started->AddRecentFile(QStringLiteral("/tmp/ionoscape-tests/a.isc"));
+        const QStringList entries = started->RecentFiles();
+        started.reset();
+        done = true;
+        rescuer.join();
+        struct stat after {};
+        const bool stillAPipe = ::stat(native.constData(), &after) == 0 && S_ISFIFO(after.st_mode);
+        QFile::remove(name);
+
+        QVERIFY(ok);
+        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().icon, UserPrompts::Icon::Warning);
+        const QString text = prompts.messages.first().text;
+        QVERIFY2(text.contains(QLatin1Char('"') + name + QLatin1Char('"')) && text.contains(QStringLiteral("pipe")) &&
+                     text.contains(QStringLiteral("defaults")),
+                 qPrintable(text));
+        // The list works while the program runs, and the pipe stays a pipe.
+        QCOMPARE(entries, QStringList{QStringLiteral("/tmp/ionoscape-tests/a.isc")});
+        QVERIFY(stillAPipe);
     }
 
     // A deep path keeps its start and its file name; the tool tip has it whole.

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the three windows show, read back through grab().
 #include <QAction>
+#include <QChart>
+#include <QDockWidget>
+#include <QLegend>
 #include <QScreen>
 #include <cmath>
 
 #include "tests/desktop/AppFixture.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/Globals.h"
+#include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/FieldView.h"
 #include "core/display/Palette.h"
@@ -185,10 +189,11 @@ private slots:
                     QCOMPARE(Pixel(zoomed, 2 * x + 1, 2 * y + 1), colour);
                 }
         }
-        // The main window grew to hold the frames.
+        // The main window grew to hold the frames, or, frame and borders
+        // included, to the screen's width.
         const QRect area = app->MainFrame()->MdiArea()->viewport()->rect();
         QVERIFY(area.width() >= 460 + 404 ||
-                app->MainFrame()->width() >= app->MainFrame()->screen()->availableGeometry().width());
+                app->MainFrame()->frameGeometry().width() >= app->MainFrame()->screen()->availableGeometry().width());
 
         AppFixture::Trigger(*app, ID_VIEW_ZOOM100);  // back to the places and sizes of the start
         QCOMPARE(windows[1]->geometry(), QRect(230, 0, 210, 230));
@@ -263,6 +268,66 @@ private slots:
         QVERIFY(field->IsStale());
         AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
         QVERIFY(!field->IsStale());
+    }
+
+    // The Convergence dock opens wide enough for both pages to show their
+    // legends and their axes' labels whole; a width the user gives it is
+    // kept when it is closed and opened again.
+    void theConvergenceDockShowsItsPlotsWholeAndKeepsItsWidth() {
+        CMainFrame* frame = app->MainFrame();
+        if (frame->screen()->availableGeometry().width() < 800)
+            QSKIP("a screen narrower than the dock beside a map (800 pixels at twice the density)");
+        frame->resize(1280, 800);
+        CChargeSystem& system = System();
+        AppFixture::Trigger(*app, ID_VIEW_CONVERGENCE);
+        QDockWidget* dock = frame->ConvergenceDock();
+        QCoreApplication::processEvents();
+        QVERIFY(dock->isVisible());
+        CConvergencePanel* panel = frame->ConvergencePanel();
+        QVERIFY2(dock->width() >= panel->sizeHint().width(), qPrintable(QString::number(dock->width())));
+        qWarning() << dock->width() << frame->size() << panel->sizeHint() << frame->screen()->availableGeometry();
+
+        for (int method = 0; method < 3; ++method) {
+            system.m_pSettings->SetRelaxation(method, 50, 1e-4f);
+            AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+            while (!system.m_bRelaxDone) app->OnIdle();
+        }
+        AppFixture::Trigger(*app, ID_SIMULATION_ANNEAL);
+        for (int tick = 0; tick < 30; ++tick) app->OnIdle();
+        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
+        for (CConvergencePanel::Page page :
+             {CConvergencePanel::Page::Convergence, CConvergencePanel::Page::Annealing}) {
+            panel->ShowPage(page);
+            panel->Flush();
+            QCoreApplication::processEvents();
+            QChart* chart =
+                page == CConvergencePanel::Page::Convergence ? panel->ConvergenceChart() : panel->AnnealingChart();
+            // A legend given less than it asks for cuts its texts short.
+            const QSizeF wanted = chart->legend()->effectiveSizeHint(Qt::PreferredSize);
+            QTRY_VERIFY2_WITH_TIMEOUT(chart->legend()->geometry().width() + 0.5 >= wanted.width(),
+                                      qPrintable(QStringLiteral("legend %1 of %2 in a chart %3 wide")
+                                                     .arg(chart->legend()->geometry().width())
+                                                     .arg(wanted.width())
+                                                     .arg(chart->size().width())),
+                                      2000);
+            // Six step labels such as "2000" side by side, not "…".
+            const QFontMetrics metrics(chart->axes(Qt::Horizontal).first()->labelsFont());
+            QVERIFY2(chart->plotArea().width() >= 6 * metrics.horizontalAdvance(QStringLiteral("20000")),
+                     qPrintable(QString::number(chart->plotArea().width())));
+        }
+
+        // The user's width stays while the program runs.
+        const int opened = dock->width();
+        frame->resizeDocks({dock}, {opened + 60}, Qt::Horizontal);
+        QCoreApplication::processEvents();
+        const int chosen = dock->width();
+        QVERIFY(chosen > opened + 40);
+        AppFixture::Trigger(*app, ID_VIEW_CONVERGENCE);
+        QCoreApplication::processEvents();
+        QVERIFY(!dock->isVisible());
+        AppFixture::Trigger(*app, ID_VIEW_CONVERGENCE);
+        QCoreApplication::processEvents();
+        QCOMPARE(dock->width(), chosen);
     }
 };
 

@@ -20,6 +20,7 @@ public:
         QString caption;
         QString text;
         Icon icon;
+        QString detail;  // the line under the text; empty when there is none
     };
 
     ScriptedPrompts() { UserPrompts::Install(this); }
@@ -42,7 +43,11 @@ public:
         return integerAnswers.takeFirst();
     }
     void ShowMessage(QWidget*, const QString& caption, const QString& text, Icon icon) override {
-        messages << Message{caption, text, icon};
+        messages << Message{caption, text, icon, QString()};
+    }
+    void ShowDetailedMessage(QWidget*, const QString& caption, const QString& text, const QString& detail,
+                             Icon icon) override {
+        messages << Message{caption, text, icon, detail};
     }
     // Shows the dialog without a modal loop, lets the script act on it and
     // returns the result the dialog ended with (Rejected while still open).

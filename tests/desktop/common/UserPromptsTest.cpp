@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The common parts themselves: where a message box appears, the icon.
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -51,6 +52,43 @@ private slots:
             QCOMPARE(drawn.size(), QSize(side, side));
             QCOMPARE(QColor(drawn.pixel(side / 2, side / 4)).blue(), 255);  // the blue square
         }
+    }
+
+    // The line under a box's text is shown as written: a file's name that
+    // looks like markup stays text.
+    void theDetailLineIsPlainTextUnderTheText() {
+        QStringList labels;
+        QTimer::singleShot(0, [&labels] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                labels << box->text() << box->informativeText();
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    if (label->text() == box->informativeText() && label->textFormat() == Qt::PlainText)
+                        labels << QStringLiteral("plain");
+                box->accept();
+            }
+        });
+        QtUserPrompts().ShowDetailedMessage(
+            nullptr, QStringLiteral("Could Not Create"), QStringLiteral("Could Not Create"),
+            QStringLiteral("\"<b>x</b>.isc\": cannot save: Permission denied"), UserPrompts::Icon::None);
+        QCOMPARE(labels,
+                 (QStringList{"Could Not Create", "\"<b>x</b>.isc\": cannot save: Permission denied", "plain"}));
+    }
+
+    // A request that asks to confirm has the save dialog ask before an
+    // existing file is chosen; Save's own request does not.
+    void theSaveDialogConfirmsOnlyWhenAsked_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("export") << true;
+        QTest::newRow("save") << false;
+    }
+    void theSaveDialogConfirmsOnlyWhenAsked() {
+        QFETCH(bool, confirm);
+        UserPrompts::FileRequest request{QStringLiteral("Export Data"), QStringLiteral("CSV files (*.csv)"),
+                                         QStringLiteral("csv")};
+        request.confirmOverwrite = confirm;
+        const std::unique_ptr<QFileDialog> dialog =
+            QtUserPrompts::MakeFileDialog(nullptr, request, QFileDialog::AcceptSave);
+        QCOMPARE(dialog->testOption(QFileDialog::DontConfirmOverwrite), !confirm);
     }
 
     void aBoxForAShownWindowIsCentredOnIt() {

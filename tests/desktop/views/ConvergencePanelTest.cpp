@@ -8,6 +8,8 @@
 #include <QLogValueAxis>
 #include <QTabWidget>
 #include <QValueAxis>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -31,11 +33,35 @@ QLineSeries* FindSeries(QChart* chart, const QString& name) {
     return found;
 }
 
+// The curves drawn: series with points (the legend's key of line styles has none).
+QList<QLineSeries*> Drawn(QChart* chart) {
+    QList<QLineSeries*> drawn;
+    for (QAbstractSeries* series : chart->series())
+        if (auto* line = qobject_cast<QLineSeries*>(series); line && line->count() > 0) drawn << line;
+    return drawn;
+}
+
 QStringList SeriesNames(QChart* chart) {
     QStringList names;
-    for (QAbstractSeries* series : chart->series()) names << series->name();
+    for (QLineSeries* series : Drawn(chart)) names << series->name();
     names.sort();
     return names;
+}
+
+// The legend's entries as shown, in order, with the pen of the line each draws.
+QList<std::pair<QString, QPen>> LegendEntries(QChart* chart) {
+    QList<std::pair<QString, QPen>> entries;
+    QCoreApplication::processEvents();  // the legend lays its entries out
+    for (QLegendMarker* marker : chart->legend()->markers())
+        if (marker->isVisible())  // drawn as a short piece of its series' line
+            entries << std::pair{marker->label(), qobject_cast<QLineSeries*>(marker->series())->pen()};
+    return entries;
+}
+
+QStringList LegendLabels(QChart* chart) {
+    QStringList labels;
+    for (const auto& entry : LegendEntries(chart)) labels << entry.first;
+    return labels;
 }
 
 QList<QPointF> Points(QChart* chart, const QString& name) {
@@ -124,12 +150,39 @@ private slots:
         QVERIFY(values->max() >= 3e-1);
         QVERIFY(values->max() <= 1.0 + 1e-12);
 
-        // The legend names each curve.
-        QStringList legend;
-        for (QLegendMarker* marker : Convergence()->legend()->markers()) legend << marker->label();
-        legend.sort();
-        QCOMPARE(legend, SeriesNames(Convergence()));
+        // The legend names the tolerance, the quantities by their line styles
+        // (solid, dashed, dotted) and the method once, by its colour; every
+        // entry draws its line, not a square.
+        QCOMPARE(LegendLabels(Convergence()),
+                 QStringList({"Tolerance 0.0005", "mean change", "largest error", "mean error", "Normal"}));
+        const QList<std::pair<QString, QPen>> entries = LegendEntries(Convergence());
+        QCOMPARE(entries[1].second.style(), Qt::SolidLine);
+        QCOMPARE(entries[2].second.style(), Qt::DashLine);
+        QCOMPARE(entries[3].second.style(), Qt::DotLine);
+        QCOMPARE(entries[1].second.color(), entries[2].second.color());  // the key has one neutral colour
+        QCOMPARE(entries[4].second.color(), FindSeries(Convergence(), "Normal: mean change")->pen().color());
+        QCOMPARE(Convergence()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
         QVERIFY(Convergence()->legend()->isVisible());
+
+        // The axis says in words what it shows; where 0 is drawn is a tool tip.
+        QCOMPARE(values->titleText(), QStringLiteral("mean change and error"));
+        auto* view = qobject_cast<QWidget*>(Convergence()->scene()->views().first());
+        QVERIFY(view->toolTip().contains(QStringLiteral("0 is drawn at 1e-12")));
+    }
+
+    // Each method is named once, however many runs of the same source stay.
+    void theLegendNamesEachMethodOnce() {
+        ShowPanel();
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 4);
+        Relax(*panel, RelaxMethod::Normal, kSource, 4);
+        Relax(*panel, RelaxMethod::Directional, kSource, 4);
+        panel->Flush();
+        QCOMPARE(LegendLabels(Convergence()), QStringList({"Tolerance 0.0005", "mean change", "largest error",
+                                                           "mean error", "Direct+SOR", "Normal", "Directional"}));
+        // A faded earlier method keeps its faded colour in the legend.
+        const QList<std::pair<QString, QPen>> entries = LegendEntries(Convergence());
+        QVERIFY(entries[4].second.color().alpha() < 255);
+        QCOMPARE(entries[6].second.color().alpha(), 255);
     }
 
     void valuesALogAxisCannotShow_data() {
@@ -187,7 +240,7 @@ private slots:
         Relax(*panel, RelaxMethod::Directional, kSource, 3, 0.125);
         panel->Flush();
 
-        QCOMPARE(Convergence()->series().size(), 10);  // three methods, three curves each, and the tolerance
+        QCOMPARE(Drawn(Convergence()).size(), 10);  // three methods, three curves each, and the tolerance
         QCOMPARE(Points(Convergence(), "Direct+SOR: mean change"), Falling(6, 0.5));
         QCOMPARE(Points(Convergence(), "Normal: largest error"), Falling(4, 0.25, 3.0));
         QCOMPARE(Points(Convergence(), "Directional: mean error"), Falling(3, 0.125, 2.0));
@@ -237,7 +290,7 @@ private slots:
         Relax(*panel, RelaxMethod::DirectSor, kSource, 4, 0.125);
         panel->Flush();
 
-        QCOMPARE(Convergence()->series().size(), 7);
+        QCOMPARE(Drawn(Convergence()).size(), 7);
         QCOMPARE(Points(Convergence(), "Direct+SOR: mean change"), Falling(4, 0.125));
         QCOMPARE(Points(Convergence(), "Direct+SOR: largest error"), Falling(4, 0.125, 3.0));
         QCOMPARE(Points(Convergence(), "Normal: mean change"), Falling(2, 0.25));
@@ -287,6 +340,30 @@ private slots:
         for (QLegendMarker* marker : Annealing()->legend()->markers()) legend << marker->label();
         legend.sort();
         QCOMPARE(legend, SeriesNames(Annealing()));
+    }
+
+    // Without automatic cooling the temperature stays where it started (1 or
+    // 2): its line lies inside the frame, below the axis's top, as does an
+    // acceptance ratio of 1.
+    void aConstantTemperatureIsDrawnInsideTheFrame_data() {
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("T 2") << 2.0 << 0.5;
+        QTest::newRow("T 1") << 1.0 << 0.4;
+        QTest::newRow("T 0.5, every trial kept") << 0.5 << 1.0;
+    }
+    void aConstantTemperatureIsDrawnInsideTheFrame() {
+        QFETCH(double, temperature);
+        QFETCH(double, ratio);
+        ShowPanel();
+        panel->ShowPage(CConvergencePanel::Page::Annealing);
+        panel->BeginAnnealing();
+        for (int step = 1; step <= 40; ++step) panel->AddAnnealingStep(step, 600.0 - step, 560.0, temperature, ratio);
+        panel->Flush();
+        auto* rates = qobject_cast<QValueAxis*>(AxisAt(FindSeries(Annealing(), "Temperature"), Qt::AlignRight));
+        QVERIFY2(rates->max() > std::max(temperature, ratio), qPrintable(QString::number(rates->max())));
+        QVERIFY(rates->max() <= 1.5 * std::max(temperature, ratio) + 0.5);  // yet not far above
+        QCOMPARE(rates->min(), 0.0);
     }
 
     void aNewAnnealingClearsTheLastOne() {
@@ -339,6 +416,50 @@ private slots:
         panel->ShowPage(CConvergencePanel::Page::Annealing);
         QCOMPARE(Points(Annealing(), "Energy").size(), 500);
         QCOMPARE(Points(Annealing(), "Energy").last(), QPointF(500, 450.0));
+    }
+
+    // An endless annealing (no cooling) with the panel closed, then opened:
+    // each curve holds a bounded number of points however long the run, the
+    // latest few thousand steps every one, the history before them thinned,
+    // the first step kept and the axis still reaching the last step.
+    void anEndlessRunKeepsABoundedCurve() {
+        constexpr int kSteps = 300000;
+        constexpr int kWhole = 4096;  // the latest steps kept point for point
+        constexpr qsizetype kBound = 10240;
+        panel->BeginAnnealing();
+        for (int step = 1; step <= kSteps; ++step)
+            panel->AddAnnealingStep(step, 500.0 + (step % 7), 480.0, 1.0, (step % 10) / 10.0);
+        ShowPanel();
+        panel->ShowPage(CConvergencePanel::Page::Annealing);
+        for (const char* name : {"Energy", "Best energy", "Temperature", "Acceptance ratio"}) {
+            const QList<QPointF> points = Points(Annealing(), name);
+            QVERIFY2(points.size() <= kBound, qPrintable(QStringLiteral("%1: %2 points").arg(name).arg(points.size())));
+            QCOMPARE(points.first().x(), 1.0);
+            QCOMPARE(points.last().x(), double(kSteps));
+            for (qsizetype i = 1; i < points.size(); ++i) QVERIFY(points[i].x() > points[i - 1].x());
+            for (int back = 0; back < kWhole; ++back)
+                QCOMPARE(points[points.size() - 1 - back].x(), double(kSteps - back));
+        }
+        // The thinned history covers the whole run evenly: no stretch of it is
+        // left to one straight line.
+        const QList<QPointF> energy = Points(Annealing(), "Energy");
+        double widestGap = 0.0;
+        for (qsizetype i = 1; i < energy.size(); ++i)
+            widestGap = std::max(widestGap, energy[i].x() - energy[i - 1].x());
+        QVERIFY2(widestGap <= kSteps / 256.0, qPrintable(QString::number(widestGap)));
+        auto* steps = qobject_cast<QValueAxis*>(Annealing()->axes(Qt::Horizontal).first());
+        QVERIFY(steps->max() >= kSteps);
+        // The energy axis holds every value appended, thinned or not.
+        auto* energies = qobject_cast<QValueAxis*>(AxisAt(FindSeries(Annealing(), "Energy"), Qt::AlignLeft));
+        QVERIFY(energies->min() <= 480.0 && energies->max() >= 506.0);
+
+        // A relaxation that runs as long gives bounded curves too.
+        panel->ShowPage(CConvergencePanel::Page::Convergence);
+        panel->BeginRelaxation(RelaxMethod::Normal, 1e-9f, kSource);
+        for (int step = 1; step <= kSteps / 10; ++step) panel->AddRelaxationStep(step, 1e-3, 1e-2, 1e-3);
+        panel->Flush();
+        QVERIFY(Points(Convergence(), "Normal: mean change").size() <= kBound);
+        QCOMPARE(Points(Convergence(), "Normal: mean change").last().x(), double(kSteps / 10));
     }
 
     void pointsKeepComingWhileHiddenAndShowUpOnReopening() {
