@@ -16,6 +16,9 @@ bool SameBits(const std::array<float, MAX_ELECTRONS>& a, const std::array<float,
     return std::equal(a.begin(), a.end(), b.begin(), [](float p, float q) { return SameBits(p, q); });
 }
 
+// A setting added to the record must be compared here too.
+static_assert(sizeof(CChargeSettings) == 13 * sizeof(std::int32_t), "SameSettings compares every setting");
+
 bool SameSettings(const CChargeSettings& a, const CChargeSettings& b) {
     return SameBits(a.m_fWallTop, b.m_fWallTop) && SameBits(a.m_fWallBottom, b.m_fWallBottom) &&
            SameBits(a.m_fWallLeft, b.m_fWallLeft) && SameBits(a.m_fWallRight, b.m_fWallRight) &&
