@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/AnnealingRun.h"
 
+#include <QCoreApplication>
+
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/ProgressText.h"
 #include "desktop/app/ResultText.h"
 #include "desktop/app/RunRecords.h"
+#include "desktop/app/UndoHistory.h"
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/ElectronChargesView.h"
 
@@ -15,6 +18,8 @@ void CAnnealingRun::Begin() {
     if (!IsPending()) {
         m_nAnnealStepsAtStart = system.m_nAnnealSteps;
         m_app.MainFrame()->ConvergencePanel()->BeginAnnealing();
+        // The run, from here to where it stops or settles, is one step of the history.
+        m_app.History().Open(QCoreApplication::translate("Edit", "Anneal"));
     }
     m_bAnnealing = 1;
     system.m_bAnnealDone = 0;
@@ -32,13 +37,17 @@ void CAnnealingRun::Step(std::int64_t) {
     if (!view) {
         if (IsPending()) End(RunOutcome::Stopped);
         m_bAnnealing = 0;
+        m_app.History().Close();
         return;
     }
     if (!IsPending()) return;
     AnnealAndRedraw(*view);
     m_app.MainFrame()->ConvergencePanel()->AddAnnealingStep(
         StepsThisRun(), system.m_fCurrentEnergy, system.m_fBestEnergy, system.m_fTemperature, system.m_fAcceptRatio);
-    if (system.m_bAnnealDone) End(RunOutcome::Settled);
+    if (system.m_bAnnealDone) {
+        End(RunOutcome::Settled);
+        m_app.History().Close();
+    }
 }
 
 void CAnnealingRun::AnnealAndRedraw(CElectronChargesView& view) {
@@ -51,6 +60,7 @@ void CAnnealingRun::AnnealAndRedraw(CElectronChargesView& view) {
 void CAnnealingRun::Stop() {
     if (IsPending()) End(RunOutcome::Stopped);
     m_app.System().m_bAnnealDone = 1;
+    m_app.History().Close();
 }
 
 QString CAnnealingRun::ProgressText() const { return IsPending() ? AnnealingProgress(m_app.System()) : QString(); }

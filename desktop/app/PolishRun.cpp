@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/PolishRun.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/ResultText.h"
 #include "desktop/app/RunRecords.h"
+#include "desktop/app/UndoHistory.h"
 #include "desktop/views/ElectronChargesView.h"
 
 namespace {
@@ -20,6 +22,8 @@ void CPolishRun::Begin() {
     if (m_app.ChargesMove()) return;
     m_polish = m_app.System().PolishCharges();
     m_nPolishIterate = 0;
+    // The whole slide is one step of the history.
+    m_app.History().Open(QCoreApplication::translate("Edit", "Polish"));
     m_app.ChargesChanged();
     if (m_polish->iterations == 0) EndPolish(RunOutcome::Done);
 }
@@ -43,6 +47,7 @@ void CPolishRun::Stop() {
 void CPolishRun::EndPolish(RunOutcome how) {
     End(how);
     m_polish.reset();
+    m_app.History().Close();
 }
 
 RunRecord CPolishRun::Record(RunOutcome how) const {

@@ -46,6 +46,8 @@ CRelaxationRun::CRelaxationRun(CChargeApp& app) : CRun(app) { g_bPotentialValid 
 
 void CRelaxationRun::Begin() {
     m_app.FindOrCreateView(WindowKind::Potential);
+    // The map becomes the relaxation's: no longer the exact one.
+    if (CPotentialView* view = m_app.LookUpPotentialView()) view->SetExact(false);
     m_bRelaxing = 1;
     m_app.System().m_bRelaxDone = 0;
     m_nRelaxStepsThisRun = 0;
