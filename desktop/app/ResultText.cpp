@@ -17,10 +17,15 @@ QString ShortNumber(double value) {
     return mantissa + QLatin1Char('e') + QString::number(written.mid(e + 1).toInt());
 }
 
-QString RelaxationResult(int steps, double meanChange, double tolerance, std::optional<double> largestError) {
-    QString text = QStringLiteral("Converged after %1 steps: mean change %2 \u2264 %3")
-                       .arg(steps)
-                       .arg(ShortNumber(meanChange), ShortNumber(tolerance));
+QString RelaxationResult(int steps, int finishupSweeps, double meanChange, double tolerance,
+                         std::optional<double> largestError) {
+    // The finish-up sweeps after the converged step are counted apart: they
+    // are not steps, and they took the potential on from the last one.
+    const QString done = finishupSweeps > 0
+                             ? QStringLiteral("%1 steps + %2 finish-up sweeps").arg(steps).arg(finishupSweeps)
+                             : QStringLiteral("%1 steps").arg(steps);
+    QString text = QStringLiteral("Converged after %1: mean change %2 \u2264 %3")
+                       .arg(done, ShortNumber(meanChange), ShortNumber(tolerance));
     if (largestError) {
         // Two decimals while they show the error; below that its leading digits.
         const QString error =
@@ -40,6 +45,14 @@ QString AnnealingResult(int steps, double energy, double bestEnergy) {
 QString PolishResultText(double before, double after, int iterations) {
     return QStringLiteral("Polished in %1 iterations: energy %2 \u2192 %3")
         .arg(iterations)
+        .arg(before, 0, 'f', 3)
+        .arg(after, 0, 'f', 3);
+}
+
+QString PolishStoppedText(double before, double after, int iterations, int planned) {
+    return QStringLiteral("Polish stopped after %1 of %2 iterations: energy %3 \u2192 %4")
+        .arg(iterations)
+        .arg(planned)
         .arg(before, 0, 'f', 3)
         .arg(after, 0, 'f', 3);
 }

@@ -32,6 +32,9 @@ public:
     // One step of the live relaxation; steps before any BeginRelaxation have
     // no curve to go on and are ignored.
     void AddStep(int step, double meanChange, std::optional<double> largestError, std::optional<double> meanError);
+    // The finish-up sweeps that followed the live relaxation's last step:
+    // marked at that step by the largest and mean error they left.
+    void AddFinishup(int step, int sweeps, double largestError, double meanError);
 
     bool HasPending() const;
     // Draws the points that arrived since the last flush and fits the axes.
@@ -42,6 +45,7 @@ public:
     static QString LargestErrorName(const QString& method);
     static QString MeanErrorName(const QString& method);
     static QString ToleranceName(float tolerance);
+    static QString FinishupName(const QString& method, int sweeps);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +53,7 @@ protected:
 private:
     struct Run;
     void ClearRuns();
+    void FlushFinishup(Run& run);
     void FitAxes();
 
     QValueAxis* m_pStepAxis;
