@@ -16,7 +16,8 @@ class QValueAxis;
 
 // The "Convergence" page: against the step number, on a logarithmic axis, the
 // mean change that decides when a relaxation stops, the tolerance it is
-// compared with, and the largest and mean error against the exact solution.
+// compared with, and the largest and mean error against the exact solution;
+// the finish-up sweeps after a converged step are marks at that step.
 // The curves of earlier relaxations of the same source grid with other
 // methods stay, faded, so the methods can be compared on one picture.
 class CConvergenceChart : public QChartView {
