@@ -9,6 +9,7 @@
 #include "desktop/app/ProgressText.h"
 #include "desktop/app/ResultText.h"
 #include "desktop/app/RunRecords.h"
+#include "desktop/app/ShownEnergy.h"
 #include "desktop/app/UndoHistory.h"
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/ElectronChargesView.h"
@@ -63,7 +64,9 @@ void CAnnealingRun::Stop() {
     m_app.History().Close();
 }
 
-QString CAnnealingRun::ProgressText() const { return IsPending() ? AnnealingProgress(m_app.System()) : QString(); }
+QString CAnnealingRun::ProgressText() const {
+    return IsPending() ? AnnealingProgress(m_app.System(), StepsThisRun()) : QString();
+}
 
 int CAnnealingRun::StepsThisRun() const { return m_app.System().m_nAnnealSteps - m_nAnnealStepsAtStart; }
 
@@ -79,5 +82,5 @@ RunRecord CAnnealingRun::Record(RunOutcome how) const {
 QString CAnnealingRun::ResultLine(RunOutcome how) const {
     if (!FinishedByItself(how)) return {};
     const CChargeSystem& system = m_app.System();
-    return AnnealingResult(StepsThisRun(), system.m_fEnergy, system.m_fBestEnergy);
+    return AnnealingResult(StepsThisRun(), ShownEnergy(system), system.m_fBestEnergy);
 }

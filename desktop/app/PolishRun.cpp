@@ -6,6 +6,7 @@
 
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/ProgressText.h"
 #include "desktop/app/ResultText.h"
 #include "desktop/app/RunRecords.h"
 #include "desktop/app/UndoHistory.h"
@@ -54,7 +55,16 @@ RunRecord CPolishRun::Record(RunOutcome how) const {
     return CRunRecords::RecordOf(m_app.System(), QStringLiteral("polish"), how, m_nPolishIterate);
 }
 
-// Kept also when the replay was stopped: the energy it reached.
-QString CPolishRun::ResultLine(RunOutcome) const {
-    return PolishResultText(m_polish->energyBefore, m_polish->Energy(m_nPolishIterate), m_nPolishIterate);
+QString CPolishRun::ProgressText() const {
+    return IsPending() ? PolishProgress(m_nPolishIterate, m_polish->iterations, m_polish->Energy(m_nPolishIterate))
+                       : QString();
+}
+
+// Kept also when the replay was stopped: the energy it reached, and that it
+// was stopped short of the end.
+QString CPolishRun::ResultLine(RunOutcome how) const {
+    const float before = m_polish->energyBefore;
+    const float reached = m_polish->Energy(m_nPolishIterate);
+    if (how == RunOutcome::Stopped) return PolishStoppedText(before, reached, m_nPolishIterate, m_polish->iterations);
+    return PolishResultText(before, reached, m_nPolishIterate);
 }
