@@ -26,6 +26,16 @@ void CPolishRun::Begin() {
     // The whole slide is one step of the history.
     m_app.History().Open(QCoreApplication::translate("Edit", "Polish"));
     m_app.ChargesChanged();
+    if (m_polish->Refused()) {
+        EndPolish(RunOutcome::Refused);
+        return;
+    }
+    // A start moved into the box or apart is shown at once, so even a polish
+    // with nothing left to descend leaves the arrangement it reports.
+    if (m_polish->StartMoved()) {
+        m_app.System().ApplyPolish(*m_polish, 0);
+        if (CElectronChargesView* view = m_app.LookUpChargesView()) view->RefreshNow();
+    }
     if (m_polish->iterations == 0) EndPolish(RunOutcome::Done);
 }
 
@@ -63,6 +73,9 @@ QString CPolishRun::ProgressText() const {
 // Kept also when the replay was stopped: the energy it reached, and that it
 // was stopped short of the end.
 QString CPolishRun::ResultLine(RunOutcome how) const {
+    if (how == RunOutcome::Refused)
+        return QCoreApplication::translate("Polish", "Polish refused: %1")
+            .arg(QString::fromStdString(m_polish->refusal));
     const float before = m_polish->energyBefore;
     const float reached = m_polish->Energy(m_nPolishIterate);
     if (how == RunOutcome::Stopped) return PolishStoppedText(before, reached, m_nPolishIterate, m_polish->iterations);

@@ -2,6 +2,7 @@
 // What the window says about a run while it goes and when it ends: the
 // progress line, the kept result line, the Notebook row and the plot agree
 // with each other and with the arrangement and the potential on screen.
+#include <cmath>
 #include <QAbstractSeries>
 #include <QChart>
 #include <QDockWidget>
@@ -201,6 +202,29 @@ private slots:
                  qPrintable(Message()));
         QVERIFY2(Message().endsWith(QString::number(double(EnergyShown()), 'f', 3)), qPrintable(Message()));
         QCOMPARE(app->RunLog().Records().last().ended, RunOutcome::Stopped);
+    }
+
+    // Two electrons at one point, one of them on the wall: Polish starts from
+    // them moved apart and into its box, and reports a finite energy as done.
+    void polishFromCoincidingElectronsOnTheWallEndsFinite() {
+        const float x[] = {0.006407f, 0.006407f, 150.0f};
+        const float y[] = {100.0f, 100.0f, 50.0f};
+        System().m_pSettings->SetElectronCount(3);
+        System().AdoptCharges(x, y);
+        app->ChargesChanged();
+        AppFixture::Trigger(*app, ID_SIMULATION_POLISH);
+        for (int frame = 0; frame < 1000 && app->IsPolishPending(); ++frame) app->OnIdle();
+        QVERIFY(!app->IsPolishPending());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(System().m_x[i] >= 1.0f && System().m_x[i] <= 201.0f, qPrintable(QString::number(i)));
+            QVERIFY2(System().m_y[i] >= 1.0f && System().m_y[i] <= 201.0f, qPrintable(QString::number(i)));
+        }
+        QVERIFY(std::isfinite(EnergyShown()));
+        const RunRecord& row = app->RunLog().Records().last();
+        QCOMPARE(row.ended, RunOutcome::Done);
+        QVERIFY(std::isfinite(row.finalEnergy));
+        QVERIFY2(!Message().contains(QStringLiteral("inf")) && !Message().contains(QStringLiteral("nan")),
+                 qPrintable(Message()));
     }
 };
 
