@@ -4,26 +4,22 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "core/field/Grid.h"
-#include "core/field/Probe.h"
-#include "core/model/ChargeSystem.h"
-
-MapState MapDescription::StateOf(const CChargeSystem& system, MapPicture::Map map, std::optional<double> fieldStrength,
-                                 bool stale) {
+MapState MapDescription::StateOf(const MapPicture::Data& data, MapPicture::Map map, int electrons,
+                                 std::optional<double> fieldStrength, bool stale) {
     MapState state;
     state.map = map;
-    state.electrons = system.GetElectronCount();
+    state.electrons = electrons;
     state.stale = stale;
-    if (map == MapPicture::Map::Potential) {
-        const auto [low, high] = std::minmax_element(system.m_fineGrid, system.m_fineGrid + kFineCells);
+    if (map == MapPicture::Map::Potential && !data.fine.empty()) {
+        const auto [low, high] = std::minmax_element(data.fine.begin(), data.fine.end());
         state.low = *low;
         state.high = *high;
         state.computed = true;
-    } else if (map == MapPicture::Map::Field) {
+    } else if (map == MapPicture::Map::Field && !data.field.empty()) {
         // The field map holds |F| divided by its largest value: 0 to 1 once computed.
-        const float largest = *std::max_element(system.m_fieldGrid, system.m_fieldGrid + kFineCells);
+        const float largest = *std::max_element(data.field.begin(), data.field.end());
         state.computed = largest > 0.0f;
-        if (state.computed) state.high = largest * fieldStrength.value_or(FieldStrengthMaximum(system.m_fineGrid));
+        if (state.computed) state.high = largest * fieldStrength.value_or(data.fieldStrength);
     }
     return state;
 }

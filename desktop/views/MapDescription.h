@@ -7,8 +7,6 @@
 
 #include "render/MapPicture.h"
 
-class CChargeSystem;
-
 // What a map view tells a screen reader: which quantity it shows, over which
 // range, for how many electrons, and whether it still belongs to them.
 struct MapState {
@@ -22,9 +20,9 @@ struct MapState {
 class MapDescription {
     Q_DECLARE_TR_FUNCTIONS(MapDescription)
 public:
-    // The state of the map as the system holds it now; fieldStrength is |F|
-    // at the field map's 1.0 where known.
-    static MapState StateOf(const CChargeSystem& system, MapPicture::Map map, std::optional<double> fieldStrength,
-                            bool stale);
+    // The state of a map drawn from the data; fieldStrength is |F| at the
+    // field map's 1.0 as its legend gives it, where known.
+    static MapState StateOf(const MapPicture::Data& data, MapPicture::Map map, int electrons,
+                            std::optional<double> fieldStrength, bool stale);
     static QString Describe(const MapState& state);
 };

@@ -162,9 +162,10 @@ private slots:
         view.SetStale(false);
         QVERIFY(DescriptionOf(&view).endsWith(QStringLiteral("up to date.")));
 
-        // New values show at the next paint.
+        // New values show when the view is refreshed from the simulation.
         system.m_fineGrid[0] = 1.0f;
-        view.repaint();
+        QVERIFY(DescriptionOf(&view).contains(QStringLiteral("to 0.7500")));
+        view.Refresh();
         QVERIFY2(DescriptionOf(&view).contains(QStringLiteral("to 1.0000")), qPrintable(DescriptionOf(&view)));
     }
 
