@@ -176,6 +176,9 @@ void CMapView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     switch (row->action) {
-    case ViewKeyAction::ClearPins: emit escapePressed(); break;
+    case ViewKeyAction::ClearPins:
+    case ViewKeyAction::CancelOrClear: emit escapePressed(); break;
+    // The rest are the keys of a view of its own (the charges').
+    default: QWidget::keyPressEvent(event); break;
     }
 }

@@ -15,7 +15,18 @@
 // What a view does for a key; the view announces it and the part that owns
 // the state acts.
 enum class ViewKeyAction {
-    ClearPins,  // every pin goes
+    ClearPins,      // every pin goes
+    CancelOrClear,  // a drag in progress is cancelled; otherwise every pin goes
+    // The hands on the charges: select, move the selected electron, add, remove.
+    SelectNext,
+    SelectPrevious,
+    NudgeLeft,
+    NudgeRight,
+    NudgeUp,
+    NudgeDown,
+    Centre,
+    Add,
+    Remove,
 };
 
 struct ViewKey {
@@ -37,5 +48,6 @@ struct ViewKey {
 std::span<const ViewKey> ViewKeys();
 
 // The row for a key pressed in a view of the map; null when the view leaves
-// the key to its window (a command's key, a key it does not know).
+// the key to its window (a command's key, a key it does not know). Shift+Tab
+// arrives as Backtab and finds the row of Shift+Tab.
 const ViewKey* ViewKeyFor(MapPicture::Map map, int key, Qt::KeyboardModifiers modifiers);

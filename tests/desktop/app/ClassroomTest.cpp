@@ -91,7 +91,10 @@ private slots:
         int viewKeys = 0;
         for (const ViewKey& key : ViewKeys()) {
             ++viewKeys;
-            QVERIFY2(RowWithKeys(rows, key.KeyText()), qPrintable(key.KeyText()));
+            const bool listed = std::any_of(rows.begin(), rows.end(), [&key](const Row& row) {
+                return row.keys == key.KeyText() && row.action == key.DescriptionText();
+            });
+            QVERIFY2(listed, qPrintable(key.KeyText() + QStringLiteral(": ") + key.DescriptionText()));
         }
         // The two window keys of the MDI area besides.
         QCOMPARE(rows.size(), bound + viewKeys + 2);
@@ -108,7 +111,10 @@ private slots:
             {"F5", "Simulation > Anneal", "Everywhere"},
             {"F9", "Simulation > Stop", "Everywhere"},
             {"Ctrl+Tab", "Next window", "Everywhere"},
-            {"Esc", "Remove every pin", "Electron Charges, Potential Energy, Energy Field"},
+            {"Esc", "Remove every pin", "Potential Energy, Energy Field"},
+            {"Tab", "Select the next electron", "Electron Charges"},
+            {"Shift+Tab", "Select the previous electron", "Electron Charges"},
+            {"Shift+Left", "Move the selected electron left by ten units", "Electron Charges"},
         };
         for (const Expected& e : expected) {
             const Row* row = RowWithKeys(rows, QString::fromUtf8(e.keys));

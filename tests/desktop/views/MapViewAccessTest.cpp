@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "core/field/Grid.h"
 #include "core/model/ChargeSystem.h"
@@ -28,12 +29,61 @@ std::unique_ptr<CMapView> ViewOf(const CChargeSystem& system, Map map, QWidget* 
     return nullptr;
 }
 
-// The signal a view gives for a key's action.
-QSignalSpy SpyOf(CMapView& view, ViewKeyAction action) {
-    switch (action) {
-    case ViewKeyAction::ClearPins: return QSignalSpy(&view, &CMapView::escapePressed);
+// What a key did in a view: the signals it gave and the selection it left.
+struct Effect {
+    int escapes = 0, centres = 0, adds = 0, removes = 0;
+    QList<QPointF> nudges;
+    int selectedBefore = -1, selectedAfter = -1;
+};
+
+Effect Press(CMapView& view, const ViewKey& key) {
+    QSignalSpy escapes(&view, &CMapView::escapePressed);
+    auto* charges = qobject_cast<CElectronChargesView*>(&view);
+    std::optional<QSignalSpy> nudges, centres, adds, removes;
+    Effect effect;
+    if (charges) {
+        nudges.emplace(charges, &CElectronChargesView::nudgeRequested);
+        centres.emplace(charges, &CElectronChargesView::centreRequested);
+        adds.emplace(charges, &CElectronChargesView::addRequested);
+        removes.emplace(charges, &CElectronChargesView::removeRequested);
+        effect.selectedBefore = charges->SelectedElectron();
     }
-    return QSignalSpy(&view, &CMapView::escapePressed);
+    QTest::keyClick(&view, key.key, key.modifiers);
+    effect.escapes = static_cast<int>(escapes.count());
+    if (charges) {
+        for (const QList<QVariant>& nudge : *nudges) effect.nudges.append({nudge[1].toDouble(), nudge[2].toDouble()});
+        effect.centres = static_cast<int>(centres->count());
+        effect.adds = static_cast<int>(adds->count());
+        effect.removes = static_cast<int>(removes->count());
+        effect.selectedAfter = charges->SelectedElectron();
+    }
+    return effect;
+}
+
+// Whether the effect is the action's, and nothing else.
+bool DidAction(const Effect& e, ViewKeyAction action, Qt::KeyboardModifiers modifiers) {
+    using A = ViewKeyAction;
+    const double step = modifiers & Qt::ShiftModifier ? 10.0 : 1.0;
+    const bool quiet = e.nudges.isEmpty() && e.centres == 0 && e.adds == 0 && e.removes == 0;
+    const bool kept = e.selectedAfter == e.selectedBefore;
+    const auto nudged = [&](double dx, double dy) {
+        return e.escapes == 0 && e.centres == 0 && e.adds == 0 && e.removes == 0 && kept &&
+               e.nudges == QList<QPointF>{QPointF(dx * step, dy * step)};
+    };
+    switch (action) {
+    case A::ClearPins:
+    case A::CancelOrClear: return e.escapes == 1 && quiet && kept;
+    case A::SelectNext: return e.escapes == 0 && quiet && e.selectedAfter == e.selectedBefore + 1;
+    case A::SelectPrevious: return e.escapes == 0 && quiet && e.selectedAfter == e.selectedBefore - 1;
+    case A::NudgeLeft: return nudged(-1, 0);
+    case A::NudgeRight: return nudged(1, 0);
+    case A::NudgeUp: return nudged(0, -1);
+    case A::NudgeDown: return nudged(0, 1);
+    case A::Centre: return e.escapes == 0 && e.centres == 1 && e.nudges.isEmpty() && e.adds == 0 && e.removes == 0;
+    case A::Add: return e.escapes == 0 && e.adds == 1 && e.nudges.isEmpty() && e.centres == 0 && e.removes == 0;
+    case A::Remove: return e.escapes == 0 && e.removes == 1 && e.nudges.isEmpty() && e.centres == 0 && e.adds == 0;
+    }
+    return false;
 }
 
 // A window that counts the keys its view leaves to it.
@@ -62,9 +112,9 @@ class MapViewAccessTest : public QObject {
     static constexpr Map kMaps[] = {Map::Charges, Map::Potential, Map::Field};
 
 private slots:
-    // Every key of the table does its action in the views it names and in
-    // no other, where it goes on to the window like any key the view does
-    // not know.
+    // Every key of the table does its action in the views it names; in any
+    // other view it does nothing there and goes on to the window like any key
+    // the view does not know (Tab to the focus chain).
     void everyViewKeyWorksWhereTheTableSays() {
         CChargeSystem system(7u);
         for (const ViewKey& key : ViewKeys()) {
@@ -72,11 +122,21 @@ private slots:
                 KeyCountingWindow window;
                 std::unique_ptr<CMapView> view = ViewOf(system, map, &window);
                 window.show();
-                QSignalSpy acted = SpyOf(*view, key.action);
-                QTest::keyClick(view.get(), key.key, key.modifiers);
-                const int expected = key.WorksIn(map) ? 1 : 0;
-                QCOMPARE(acted.count(), expected);
-                QCOMPARE(window.keys, 1 - expected);
+                if (auto* charges = qobject_cast<CElectronChargesView*>(view.get())) charges->SetSelectedElectron(2);
+                const ViewKey* own = ViewKeyFor(map, key.key, key.modifiers);
+                // Where this row works it is the row the view finds (one row a key).
+                if (key.WorksIn(map)) QCOMPARE(own, &key);
+                const Effect effect = Press(*view, key);
+                const QString where = key.KeyText() + QStringLiteral(" in map ") + QString::number(int(map));
+                if (own) {
+                    QVERIFY2(DidAction(effect, own->action, key.modifiers), qPrintable(where));
+                    QVERIFY2(window.keys == 0, qPrintable(where));
+                } else {
+                    QVERIFY2(effect.escapes == 0 && effect.nudges.isEmpty() && effect.adds == 0 &&
+                                 effect.removes == 0 && effect.centres == 0,
+                             qPrintable(where));
+                    if (key.key != Qt::Key_Tab) QVERIFY2(window.keys == 1, qPrintable(where));
+                }
             }
         }
         KeyCountingWindow window;
@@ -85,6 +145,19 @@ private slots:
         QTest::keyClick(&view, Qt::Key_A);
         QTest::keyClick(&view, Qt::Key_Escape, Qt::ShiftModifier);
         QCOMPARE(window.keys, 2);
+    }
+
+    // One row for each key in each view: a key means one thing where it works.
+    void noKeyHasTwoRowsInOneView() {
+        for (Map map : kMaps) {
+            QList<QKeyCombination> seen;
+            for (const ViewKey& key : ViewKeys()) {
+                if (!key.WorksIn(map)) continue;
+                const QKeyCombination combination(key.modifiers, key.key);
+                QVERIFY2(!seen.contains(combination), qPrintable(key.KeyText()));
+                seen.append(combination);
+            }
+        }
     }
 
     // Each key's row names it as the platform writes it and says what it does.
