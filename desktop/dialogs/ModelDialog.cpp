@@ -50,7 +50,7 @@ QString CModelDialog::ModelText() {
         tr("The <b>Potential Energy</b> map shows <i>U</i>, the potential energy that a test electron "
            "would have at each point of the square. Its unit is chosen so that the cells under an "
            "electron hold exactly 1: the map is highest at the electrons and falls away from them "
-           "toward the walls."));
+           "toward walls charged less than 99 (see below)."));
     paragraph(
         tr("A test electron placed on the map rolls downhill. The force on it is "
            "<i>F</i>&nbsp;=&nbsp;&minus;&nabla;<i>U</i>: it points down the slope of <i>U</i>, away "
