@@ -19,10 +19,13 @@
 
 class CChargeSystem;
 class CElectronChargesView;
+class CLessonBoard;
 class CMainFrame;
 class CPotentialView;
 class CRecentFileList;
 class QAction;
+struct IscPositions;
+struct StageSettings;
 
 // The application's shell: start-up, the windows, and the parts it wires
 // together, each the owner of its state: the runs the idle driver advances
@@ -90,6 +93,16 @@ public:
     void OnOpenRecentFile(int index);
     void OnShowNotebook();
     bool OpenFileAtStartup(const QString& path);
+    void OnFileSaveWithSettings();
+
+    // --- files that set the stage, and the lessons (desktop/app/LessonCommands.cpp)
+    // Puts a file's settings and positions in force as Open does, then shows
+    // the lesson text it carries and opens the windows it names. Open, the
+    // recent files, the command line's file and every lesson come here.
+    void SetStage(const IscPositions& positions, const StageSettings& stage);
+    // The Lessons menu: the lesson at index of the board, as one change.
+    void ChooseLesson(int index);
+    CLessonBoard& LessonBoard() const { return *m_pLessons; }
 
     // --- the maps' options as the tests and the probe read them (desktop/app/MapCommands.cpp)
     static constexpr int kZoomFit = MapOptions::kZoomFit;
@@ -159,6 +172,8 @@ private:
     void UpdateMapViews();
     void UpdateMapChecks();
     void CreateActions();
+    // One action a lesson, ID_LESSON_FIRST onwards.
+    void CreateLessonActions();
     void UpdateCommandUI();
     void UpdateDriver();
     void UpdateProgress();
@@ -170,6 +185,7 @@ private:
 
     std::unique_ptr<CChargeSystem> m_pSystem;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    std::unique_ptr<CLessonBoard> m_pLessons;
     CMapOptionsHolder m_maps;
     CRunRecords m_records;
     std::vector<std::unique_ptr<CRun>> m_runs;

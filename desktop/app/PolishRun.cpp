@@ -51,5 +51,6 @@ RunRecord CPolishRun::Record(RunOutcome how) const {
 
 // Kept also when the replay was stopped: the energy it reached.
 QString CPolishRun::ResultLine(RunOutcome) const {
-    return PolishResultText(m_polish->energyBefore, m_polish->Energy(m_nPolishIterate), m_nPolishIterate);
+    return WithBestKnown(PolishResultText(m_polish->energyBefore, m_polish->Energy(m_nPolishIterate), m_nPolishIterate),
+                         m_app.System());
 }
