@@ -17,6 +17,7 @@
 #include "desktop/app/RunRecords.h"
 #include "desktop/app/WindowTable.h"
 
+class CChargeEditor;
 class CChargeSystem;
 class CElectronChargesView;
 class CLessonBoard;
@@ -26,6 +27,7 @@ class CRecentFileList;
 class QAction;
 struct IscPositions;
 struct StageSettings;
+class CUndoHistory;
 
 // The application's shell: start-up, the windows, and the parts it wires
 // together, each the owner of its state: the runs the idle driver advances
@@ -56,6 +58,9 @@ public:
     CMapOptionsHolder& Maps() { return m_maps; }
     const CMapOptionsHolder& Maps() const { return m_maps; }
     CRunRecords& Records() { return m_records; }
+    // The undo history (UndoHistory.h) and the hands on the charges (ChargeEditor.h).
+    CUndoHistory& History() { return *m_pHistory; }
+    CChargeEditor& Editor() { return *m_pEditor; }
     // The run of a kind; every kind listed in Runs.cpp has one.
     template <class Kind>
     Kind& RunOf() const;
@@ -100,7 +105,8 @@ public:
     // the lesson text it carries and opens the windows it names. Open, the
     // recent files, the command line's file and every lesson come here.
     void SetStage(const IscPositions& positions, const StageSettings& stage);
-    // The Lessons menu: the lesson at index of the board, as one change.
+    // The Lessons menu: the lesson at index of the board, as one change
+    // (its menu item records it as one step of the undo history).
     void ChooseLesson(int index);
     CLessonBoard& LessonBoard() const { return *m_pLessons; }
 
@@ -168,6 +174,8 @@ private:
     void MakeRuns();
     // The maps' options changed: the views and the menus' check marks follow.
     void OnMapOptionsChanged(CMapOptionsHolder::Change what);
+    // Undo or redo put a state back: the maps are stale, the charges drawn again.
+    void OnHistoryRestored();
     // Hands the zoom and the overlays that are on to every open map view.
     void UpdateMapViews();
     void UpdateMapChecks();
@@ -188,6 +196,8 @@ private:
     std::unique_ptr<CLessonBoard> m_pLessons;
     CMapOptionsHolder m_maps;
     CRunRecords m_records;
+    std::unique_ptr<CUndoHistory> m_pHistory;
+    std::unique_ptr<CChargeEditor> m_pEditor;
     std::vector<std::unique_ptr<CRun>> m_runs;
     // The configuration file last opened or saved, which an export may not replace.
     QString m_strConfigurationFile;

@@ -123,8 +123,8 @@ void CChargeApp::OnFileExportPicture() {
     if (!scale) return;
     options.zoom = *scale;
     options.caption = QString::fromStdString(CaptionOf(*m_pSystem, RelaxStepsThisRun()));
-    const QByteArray bytes =
-        suffix == QLatin1String("svg") ? MapPicture::Svg(*m_pSystem, options) : MapPicture::Png(*m_pSystem, options);
+    const QByteArray bytes = suffix == QLatin1String("svg") ? MapPicture::Svg(view->Data(), options)
+                                                            : MapPicture::Png(view->Data(), options);
     if (bytes.isEmpty()) {
         ShowExportProblem(
             m_pMainFrame.get(), kCaption,

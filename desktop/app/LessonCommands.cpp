@@ -10,6 +10,7 @@
 #include "desktop/app/Globals.h"
 #include "desktop/app/Lessons.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/app/UndoHistory.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/MapView.h"
 
@@ -19,7 +20,7 @@ void CChargeApp::SetStage(const IscPositions& positions, const StageSettings& st
     // charges whose potential is still to be computed.
     ChargesChanged();
     FindOrCreateView(WindowKind::Charges);
-    if (g_pChargesView) g_pChargesView->update();
+    if (g_pChargesView) g_pChargesView->Refresh();
     m_pLessons->Show(stage);
     for (const StageWindow window : stage.open) {
         switch (window) {
@@ -59,7 +60,9 @@ void CChargeApp::CreateLessonActions() {
         action->setStatusTip(tr("Set up this lesson: its walls, electrons, settings, charges and windows"));
         frame->addAction(action);
         connect(action, &QAction::triggered, frame, [frame] { frame->SetResultText(QString()); });
-        connect(action, &QAction::triggered, this, [this, i] { ChooseLesson(i); });
+        // The stage a lesson sets (values and the charges they led to) is one step to undo.
+        connect(action, &QAction::triggered, this,
+                [this, i] { m_pHistory->Record(tr("Choose Lesson"), [this, i] { ChooseLesson(i); }); });
         connect(action, &QAction::triggered, this, &CChargeApp::RefreshCommandState);
         m_actions.insert(ID_LESSON_FIRST + i, action);
     }

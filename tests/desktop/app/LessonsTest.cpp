@@ -185,6 +185,21 @@ private slots:
         QVERIFY(board.Panel()->toPlainText().contains(CLessonPanel::StepText(lesson.Paragraphs().last())));
     }
 
+    // Undo puts back the stage before the lesson: values, count, positions.
+    void choosingALessonIsOneStepToUndo() {
+        CChargeSystem& system = m_app->System();
+        const CChargeSettings before = *system.m_pSettings;
+        const std::vector<float> x(system.m_x, system.m_x + MAX_ELECTRONS), y(system.m_y, system.m_y + MAX_ELECTRONS);
+        Trigger(*m_app, ID_LESSON_FIRST + kAnnealing);
+        QCOMPARE(system.GetElectronCount(), 12);
+        QCOMPARE(m_app->Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Choose Lesson\tCtrl+Z"));
+        Trigger(*m_app, ID_EDIT_UNDO);
+        QCOMPARE(StageOfSettings(*system.m_pSettings), StageOfSettings(before));
+        QCOMPARE(system.GetElectronCount(), before.m_nElectrons);
+        QVERIFY(std::equal(x.begin(), x.end(), system.m_x));
+        QVERIFY(std::equal(y.begin(), y.end(), system.m_y));
+    }
+
     // Thirteen electrons on an uncharged conductor: twelve on the walls,
     // one in the centre, the best known; and the lowest known arrangements
     // the text names for 4, 5 and 12.
