@@ -14,6 +14,7 @@
 #include "desktop/app/Globals.h"
 #include "desktop/app/Lessons.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/FieldView.h"
 #include "desktop/views/LessonPanel.h"
 #include "desktop/views/PotentialView.h"
@@ -340,8 +341,9 @@ private slots:
         QVERIFY(at(77, 101) < 0.05f * top);
     }
 
-    // Moving the centre electron raises the energy; Polish brings it back to
-    // the centre and to the best known.
+    // Dragging the centre electron toward a corner raises the energy, the
+    // readout and the exact potential follow it; Polish brings it back to the
+    // centre and the best known; Undo puts a drag back.
     void dragLessonReturnsToTheCentreOnPolish() {
         Trigger(*m_app, ID_LESSON_FIRST + kDrag);
         RunUntilIdle(*m_app);
@@ -349,26 +351,38 @@ private slots:
         QCOMPARE(Standing(system), BestKnownStanding::Equal);
         const int centre =
             int(std::find_if(system.m_x, system.m_x + 5, [](float x) { return x > 50 && x < 150; }) - system.m_x);
-        const double before = EnergyInDouble(system.m_x, system.m_y, 5, system.m_pSettings->Walls());
-        double last = before;
-        float x[MAX_ELECTRONS], y[MAX_ELECTRONS];
-        std::copy(system.m_x, system.m_x + 5, x);
-        std::copy(system.m_y, system.m_y + 5, y);
-        // Toward the corner at (1, 1), step by step: the energy rises all the way.
-        for (float p = 91; p >= 31; p -= 10) {
-            x[centre] = p;
-            y[centre] = p;
-            const double now = EnergyInDouble(x, y, 5, system.m_pSettings->Walls());
+        CElectronChargesView* view = m_app->LookUpChargesView();
+        QVERIFY(view);
+        const QPoint press = view->PointOfElectron(centre).toPoint();
+        QTest::mousePress(view, Qt::LeftButton, {}, press);
+        double last = EnergyInDouble(system.m_x, system.m_y, 5, system.m_pSettings->Walls());
+        for (int step = 1; step <= 6; ++step) {
+            QTest::mouseMove(view, press - QPoint(8 * step, 8 * step));
+            const double now = EnergyInDouble(system.m_x, system.m_y, 5, system.m_pSettings->Walls());
             QVERIFY(now > last);
             last = now;
+            QVERIFY(m_app->MainFrame()->MessageText().startsWith(QStringLiteral("Electron %1 at (").arg(centre + 1)));
+            QVERIFY(m_app->LookUpPotentialView()->IsExact());
         }
-        system.AdoptCharges(x, y);
-        m_app->ChargesChanged();
+        QTest::mouseRelease(view, Qt::LeftButton, {}, press - QPoint(48, 48));
+        QVERIFY(system.m_x[centre] < 90.0f && system.m_y[centre] < 90.0f);
+        QVERIFY(m_app->LookUpPotentialView()->IsExact());
+
         Trigger(*m_app, ID_SIMULATION_POLISH);
         RunUntilIdle(*m_app);
         QCOMPARE(Standing(system), BestKnownStanding::Equal);
         QVERIFY(AtCentre(system.m_x[centre], system.m_y[centre]));
         QVERIFY(m_app->MainFrame()->ResultText().endsWith(QStringLiteral(", the best known")));
+
+        const std::vector<float> x(system.m_x, system.m_x + 5), y(system.m_y, system.m_y + 5);
+        const QPoint again = view->PointOfElectron(centre).toPoint();
+        QTest::mousePress(view, Qt::LeftButton, {}, again);
+        QTest::mouseMove(view, again + QPoint(30, 10));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, again + QPoint(30, 10));
+        QVERIFY(system.m_x[centre] != x[std::size_t(centre)]);
+        Trigger(*m_app, ID_EDIT_UNDO);
+        QVERIFY(std::equal(x.begin(), x.end(), system.m_x));
+        QVERIFY(std::equal(y.begin(), y.end(), system.m_y));
     }
 
 private:
