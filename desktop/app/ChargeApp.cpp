@@ -14,6 +14,7 @@
 #include "desktop/app/CommandTable.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/app/MethodCommands.h"
 #include "desktop/app/RecentFileList.h"
 #include "desktop/app/RelaxationRun.h"
 #include "desktop/common/ProgramTitle.h"
@@ -193,6 +194,7 @@ void CChargeApp::UpdateCommandUI() {
     if (QAction* stop = Action(ID_SIMULATION_STOP)) stop->setEnabled(stoppable);
     // Polish starts from charges at rest.
     if (QAction* polish = Action(ID_SIMULATION_POLISH)) polish->setEnabled(!ChargesMove());
+    UpdateMethodChecks(*this);
 }
 
 void CChargeApp::AddRecentFile(const QString& path) {

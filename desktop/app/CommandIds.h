@@ -64,6 +64,11 @@ enum Command : int {
     ID_PALETTE_VIRIDIS = 32817,
     ID_PALETTE_CIVIDIS = 32818,
     ID_SIMULATION_POLISH = 32819,
+
+    // The method lab: the relaxation methods in list order, their factor.
+    ID_METHOD_FIRST = 32820,  // method 0; method k is ID_METHOD_FIRST + k
+    ID_METHOD_LAST = 32826,
+    ID_METHOD_OMEGA = 32827,
 };
 
 inline constexpr int kRecentFileCount = 4;

@@ -7,6 +7,8 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/CommandIds.h"
+#include "desktop/app/MethodCommands.h"
+#include "core/settings/RelaxMethod.h"
 #include "core/settings/Palettes.h"
 
 using A = CChargeApp;
@@ -30,6 +32,8 @@ Handler MapStep(void (CMapOptionsHolder::*step)()) {
 const Handler kZoom = [](A& app, const QAction& item) { app.Maps().SetZoom(item.data().toInt()); };
 const Handler kSpacing = [](A& app, const QAction& item) { app.Maps().SetContourSpacing(item.data().toFloat()); };
 const Handler kPalette = [](A& app, const QAction& item) { app.Maps().SetPalette(item.data().toInt()); };
+const Handler kMethod = [](A& app, const QAction& item) { ChooseMethod(app, item.data().toInt()); };
+const Handler kOmega = [](A& app, const QAction&) { AskOverRelaxationFactor(app); };
 const Handler kRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
 
 // A run's command: it begins the run.
@@ -122,6 +126,24 @@ const CommandSpec kCommands[] = {
     {ID_PALETTE_CIVIDIS, PaletteMenuText(PaletteCividis), "",
      "A perceptually uniform palette made for colour-vision deficiencies\nCividis", kPalette, C::Radio, kPaletteGroup,
      PaletteCividis},
+    {ID_METHOD_FIRST + 0, ListText(RelaxMethod::DirectSor), "", "Relax with the Jacobi method\nJacobi", kMethod,
+     C::RadioOn, kMethodGroup, 0},
+    {ID_METHOD_FIRST + 1, ListText(RelaxMethod::Normal), "", "Relax with the Gauss-Seidel method\nGauss-Seidel",
+     kMethod, C::Radio, kMethodGroup, 1},
+    {ID_METHOD_FIRST + 2, ListText(RelaxMethod::Directional), "",
+     "Relax with successive over-relaxation at the factor set\nSOR", kMethod, C::Radio, kMethodGroup, 2},
+    {ID_METHOD_FIRST + 3, ListText(RelaxMethod::RedBlack), "",
+     "Relax with red-black SOR at the factor set\nRed-black SOR", kMethod, C::Radio, kMethodGroup, 3},
+    {ID_METHOD_FIRST + 4, ListText(RelaxMethod::ConjugateGradient), "",
+     "Solve by the conjugate gradient method, one iteration a step\nConjugate gradient", kMethod, C::Radio,
+     kMethodGroup, 4},
+    {ID_METHOD_FIRST + 5, ListText(RelaxMethod::MultigridCg), "",
+     "Solve by conjugate gradient preconditioned by a multigrid cycle\nMultigrid-preconditioned CG", kMethod, C::Radio,
+     kMethodGroup, 5},
+    {ID_METHOD_FIRST + 6, ListText(RelaxMethod::Multigrid), "",
+     "Solve by multigrid V(2,2) cycles, one cycle a step\nMultigrid", kMethod, C::Radio, kMethodGroup, 6},
+    {ID_METHOD_OMEGA, "Over-Relaxation &Factor...", "",
+     "Set the factor of SOR and red-black SOR\nOver-Relaxation Factor", kOmega},
     {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout",
      Shell(&A::OnAppAbout)},
 };
@@ -131,7 +153,7 @@ const CommandSpec kCommands[] = {
 std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 
 // Items of a popup: 0 is a separator, a submenu's marker opens that submenu.
-enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2 };
+enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kMethodMenu = -3 };
 
 static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<int, QAction*>& actions) {
     for (int id : ids) {
@@ -144,6 +166,12 @@ static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<in
             AddItems(menu->addMenu(QStringLiteral("&Equipotentials")),
                      {ID_VIEW_EQUIPOTENTIALS, 0, ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
                       ID_VIEW_SPACING025},
+                     actions);
+        } else if (id == kMethodMenu) {
+            // The program's three methods first, then the lab's.
+            AddItems(menu->addMenu(QStringLiteral("&Method")),
+                     {ID_METHOD_FIRST, ID_METHOD_FIRST + 1, ID_METHOD_FIRST + 2, 0, ID_METHOD_FIRST + 3,
+                      ID_METHOD_FIRST + 4, ID_METHOD_FIRST + 5, ID_METHOD_FIRST + 6, 0, ID_METHOD_OMEGA},
                      actions);
         } else {
             menu->addAction(actions.value(id));
@@ -173,9 +201,9 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
                         ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
-        popup("&Simulation",
-              {ID_SIMULATION_SETTINGS, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH, ID_SIMULATION_GENERATE, 0,
-               ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL, ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
+        popup("&Simulation", {ID_SIMULATION_SETTINGS, kMethodMenu, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH,
+                              ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL,
+                              ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});

@@ -90,7 +90,10 @@ bool CRelaxationRun::RelaxOnce() {
     CChargeSystem& system = m_app.System();
     const bool chargesMove = AnnealingRuns();
     if (!system.m_bGridsBuilt) BeginRelaxationRun(chargesMove);
-    system.RelaxStep();
+    if (CMethodRelaxation::Needed(*system.m_pSettings))
+        m_methodRelaxation.Step(system, m_pExact);
+    else
+        system.RelaxStep();
     ++m_nRelaxRedrawCount;
     ++m_nRelaxStepsThisRun;
     if (!chargesMove) PlotRelaxationStep();
@@ -113,11 +116,12 @@ void CRelaxationRun::BeginRelaxationRun(bool chargesMove) {
     // Solved only for charges at rest: while annealing runs the grids are
     // rebuilt at every step.
     m_pExact = chargesMove ? nullptr : &system.ExactSolutionOfCharges();
-    if (chargesMove) return;
     const CChargeSettings& s = *system.m_pSettings;
-    // The method the grids about to be built will sweep with.
-    const RelaxMethod method = RelaxMethodAt(s.m_nMethod).value_or(system.MethodInUse());
-    m_app.MainFrame()->ConvergencePanel()->BeginRelaxation(method, s.m_fTolerance, SourceKey(system));
+    // The method the grids about to be built will be relaxed with.
+    m_method = RelaxMethodAt(s.m_nMethod).value_or(system.MethodInUse());
+    m_omega = TakesOmega(m_method) ? double(s.m_fOmega) : double(kOverRelaxationFactor);
+    if (chargesMove) return;
+    m_app.MainFrame()->ConvergencePanel()->BeginRelaxation(m_method, s.m_fTolerance, SourceKey(system), m_omega);
 }
 
 void CRelaxationRun::PlotRelaxationStep() {
@@ -154,6 +158,8 @@ void CRelaxationRun::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs)
     view.repaint();
 }
 
+QString CRelaxationRun::MethodName() const { return QString::fromStdString(DisplayName(m_method, m_omega)); }
+
 QString CRelaxationRun::ProgressText() const {
     return IsPending() ? RelaxationProgress(m_app.System(), m_nRelaxStepsThisRun) : QString();
 }
@@ -161,7 +167,7 @@ QString CRelaxationRun::ProgressText() const {
 RunRecord CRelaxationRun::Record(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
     const QString run = QStringLiteral("relax, %1, tolerance %2")
-                            .arg(QString::fromLatin1(ListText(system.MethodInUse())))
+                            .arg(MethodName())
                             .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
     RunRecord record = CRunRecords::RecordOf(system, run, how, m_nRelaxStepsThisRun);
     record.meanChange = system.m_fMeanChange;
@@ -174,5 +180,8 @@ QString CRelaxationRun::ResultLine(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
     std::optional<double> largestError;
     if (m_pExact) largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
-    return RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, system.m_pSettings->m_fTolerance, largestError);
+    // The method last, so the line still begins with what happened.
+    return RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, system.m_pSettings->m_fTolerance,
+                            largestError) +
+           QStringLiteral(" \u2014 ") + MethodName();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "desktop/app/MethodRelaxation.h"
 #include "desktop/app/RelaxPacing.h"
 #include "desktop/app/Run.h"
 
@@ -50,6 +51,11 @@ public:
     int RedrawCount() const { return m_nRelaxRedrawCount; }
     // Relaxation steps since the last Calculate Potential.
     int StepsThisRun() const { return m_nRelaxStepsThisRun; }
+    // The method and factor of the relaxation in progress or last run, as
+    // every name of it shows them.
+    RelaxMethod MethodOfRun() const { return m_method; }
+    double OmegaOfRun() const { return m_omega; }
+    QString MethodName() const;
 
 private:
     // One step and its bookkeeping; true when it converged.
@@ -72,4 +78,9 @@ private:
     // The exact solution of the relaxation in progress; null while the
     // charges move, when there is none to compare with.
     const ExactSolution* m_pExact = nullptr;
+    // The lab's methods, and the sweeps the simulation runs only at its own
+    // factor and stop rule.
+    CMethodRelaxation m_methodRelaxation;
+    RelaxMethod m_method = RelaxMethod::DirectSor;
+    double m_omega = kOverRelaxationFactor;
 };
