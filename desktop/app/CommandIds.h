@@ -69,6 +69,10 @@ enum Command : int {
     ID_METHOD_FIRST = 32820,  // method 0; method k is ID_METHOD_FIRST + k
     ID_METHOD_LAST = 32826,
     ID_METHOD_OMEGA = 32827,
+    ID_SIMULATION_STEP = 32828,
+    ID_SPEED_ONESTEP = 32829,  // speed k is ID_SPEED_ONESTEP + k
+    ID_SPEED_PACED = 32830,
+    ID_SPEED_FASTEST = 32831,
 };
 
 inline constexpr int kRecentFileCount = 4;

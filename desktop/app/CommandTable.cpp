@@ -6,6 +6,7 @@
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/PolishRun.h"
+#include "desktop/app/RelaxationRun.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/MethodCommands.h"
 #include "core/settings/RelaxMethod.h"
@@ -34,6 +35,8 @@ const Handler kSpacing = [](A& app, const QAction& item) { app.Maps().SetContour
 const Handler kPalette = [](A& app, const QAction& item) { app.Maps().SetPalette(item.data().toInt()); };
 const Handler kMethod = [](A& app, const QAction& item) { ChooseMethod(app, item.data().toInt()); };
 const Handler kOmega = [](A& app, const QAction&) { AskOverRelaxationFactor(app); };
+const Handler kSpeed = [](A& app, const QAction& item) { ChooseSpeed(app, item.data().toInt()); };
+const Handler kStep = [](A& app, const QAction&) { app.RunOf<CRelaxationRun>().StepOnce(); };
 const Handler kRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
 
 // A run's command: it begins the run.
@@ -144,6 +147,14 @@ const CommandSpec kCommands[] = {
      "Solve by multigrid V(2,2) cycles, one cycle a step\nMultigrid", kMethod, C::Radio, kMethodGroup, 6},
     {ID_METHOD_OMEGA, "Over-Relaxation &Factor...", "",
      "Set the factor of SOR and red-black SOR\nOver-Relaxation Factor", kOmega},
+    {ID_SIMULATION_STEP, "St&ep\tShift+F7", "Shift+F7", "Run one step of the relaxation and draw it\nStep", kStep},
+    {ID_SPEED_ONESTEP, "One Step per &Frame", "", "Animate the relaxation one step a frame\nOne Step per Frame", kSpeed,
+     C::Radio, kSpeedGroup, 0},
+    {ID_SPEED_PACED, "&Paced", "", "Animate one step a frame at first, then more and more\nPaced", kSpeed, C::RadioOn,
+     kSpeedGroup, 1},
+    {ID_SPEED_FASTEST, "As Fast as &Possible", "",
+     "Animate the relaxation with as many steps a frame as there is time for\nAs Fast as Possible", kSpeed, C::Radio,
+     kSpeedGroup, 2},
     {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout",
      Shell(&A::OnAppAbout)},
 };
@@ -153,7 +164,7 @@ const CommandSpec kCommands[] = {
 std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 
 // Items of a popup: 0 is a separator, a submenu's marker opens that submenu.
-enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kMethodMenu = -3 };
+enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kMethodMenu = -3, kSpeedMenu = -4 };
 
 static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<int, QAction*>& actions) {
     for (int id : ids) {
@@ -172,6 +183,9 @@ static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<in
             AddItems(menu->addMenu(QStringLiteral("&Method")),
                      {ID_METHOD_FIRST, ID_METHOD_FIRST + 1, ID_METHOD_FIRST + 2, 0, ID_METHOD_FIRST + 3,
                       ID_METHOD_FIRST + 4, ID_METHOD_FIRST + 5, ID_METHOD_FIRST + 6, 0, ID_METHOD_OMEGA},
+                     actions);
+        } else if (id == kSpeedMenu) {
+            AddItems(menu->addMenu(QStringLiteral("Spee&d")), {ID_SPEED_ONESTEP, ID_SPEED_PACED, ID_SPEED_FASTEST},
                      actions);
         } else {
             menu->addAction(actions.value(id));
@@ -203,7 +217,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         // where column breaks exist.
         popup("&Simulation", {ID_SIMULATION_SETTINGS, kMethodMenu, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH,
                               ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL,
-                              ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
+                              ID_SIMULATION_STEP, kSpeedMenu, ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});

@@ -32,8 +32,14 @@ void AskOverRelaxationFactor(CChargeApp& app) {
     if (method && TakesOmega(*method)) app.System().m_bGridsBuilt = 0;
 }
 
+void ChooseSpeed(CChargeApp& app, int speed) {
+    if (speed >= 0 && speed <= 2) app.System().m_pSettings->m_nRelaxSpeed = speed;
+}
+
 void UpdateMethodChecks(CChargeApp& app) {
-    const int method = app.System().m_pSettings->m_nMethod;
+    const CChargeSettings& settings = *app.System().m_pSettings;
     for (int index = 0; index < kRelaxMethodCount; ++index)
-        if (QAction* item = app.Action(ID_METHOD_FIRST + index)) item->setChecked(index == method);
+        if (QAction* item = app.Action(ID_METHOD_FIRST + index)) item->setChecked(index == settings.m_nMethod);
+    for (int speed = 0; speed <= 2; ++speed)
+        if (QAction* item = app.Action(ID_SPEED_ONESTEP + speed)) item->setChecked(speed == settings.m_nRelaxSpeed);
 }

@@ -14,6 +14,10 @@ void ChooseMethod(CChargeApp& app, int method);
 // relaxation by a method that takes it starts again at the new one.
 void AskOverRelaxationFactor(CChargeApp& app);
 
-// The items of the submenu check the method the settings hold, whichever
-// command changed it (the submenu, Settings, File New, Open).
+// Simulation > Speed > (a speed): 0 one step a frame, 1 paced, 2 as fast as
+// possible.
+void ChooseSpeed(CChargeApp& app, int speed);
+
+// The items of the submenus check the method and the speed the settings
+// hold, whichever command changed them (the submenus, Settings, File New, Open).
 void UpdateMethodChecks(CChargeApp& app);

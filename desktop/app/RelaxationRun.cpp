@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/field/StopRules.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/AnnealingRun.h"
 #include "desktop/app/ChargeApp.h"
@@ -47,12 +48,25 @@ CRelaxationRun::CRelaxationRun(CChargeApp& app) : CRun(app) { g_bPotentialValid 
 void CRelaxationRun::Begin() {
     m_app.FindOrCreateView(WindowKind::Potential);
     m_bRelaxing = 1;
+    m_bPaused = false;
     m_app.System().m_bRelaxDone = 0;
     m_nRelaxStepsThisRun = 0;
     m_relaxPacing.Restart();
 }
 
-bool CRelaxationRun::IsPending() const { return m_bRelaxing && !m_app.System().m_bRelaxDone; }
+bool CRelaxationRun::IsPending() const { return m_bRelaxing && !m_bPaused && !m_app.System().m_bRelaxDone; }
+
+void CRelaxationRun::StepOnce() {
+    CChargeSystem& system = m_app.System();
+    const bool inProgress = m_bRelaxing && !system.m_bRelaxDone && m_app.LookUpPotentialView();
+    if (!inProgress) Begin();
+    m_bPaused = true;
+    CPotentialView* view = m_app.LookUpPotentialView();
+    if (!view) return;
+    RelaxOnce();
+    view->SetStale(false);
+    view->repaint();
+}
 
 bool CRelaxationRun::OffersStop() const { return !m_app.System().m_bRelaxDone; }
 
@@ -75,6 +89,8 @@ void CRelaxationRun::Step(std::int64_t budgetNs) {
     if (AnnealingRuns())
         // The charges still move: one step behind each annealing step.
         IdleRelaxStep(*view);
+    else if (system.m_pSettings->m_bAnimateRelaxation && system.m_pSettings->m_nRelaxSpeed == 2)
+        IdleRelaxFast(*view, budgetNs);
     else if (system.m_pSettings->m_bAnimateRelaxation)
         IdleRelaxAnimated(*view, budgetNs);
     else
@@ -82,7 +98,8 @@ void CRelaxationRun::Step(std::int64_t budgetNs) {
 }
 
 void CRelaxationRun::Stop() {
-    if (IsPending()) End(RunOutcome::Stopped);
+    if (IsPending() || (m_bPaused && m_bRelaxing && !m_app.System().m_bRelaxDone)) End(RunOutcome::Stopped);
+    m_bPaused = false;
     m_app.System().m_bRelaxDone = 1;
 }
 
@@ -146,7 +163,16 @@ void CRelaxationRun::IdleRelaxStep(CPotentialView& view) {
 
 void CRelaxationRun::IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs) {
     if (m_app.System().m_bRelaxDone) return;
-    RelaxSteps(m_relaxPacing.NextFrameSteps(), budgetNs);
+    // One step a frame, or the pacing that speeds up.
+    const int steps = m_app.System().m_pSettings->m_nRelaxSpeed == 0 ? 1 : m_relaxPacing.NextFrameSteps();
+    RelaxSteps(steps, budgetNs);
+    view.SetStale(false);
+    view.repaint();
+}
+
+void CRelaxationRun::IdleRelaxFast(CPotentialView& view, std::int64_t budgetNs) {
+    if (m_app.System().m_bRelaxDone) return;
+    RelaxSteps(INT_MAX, budgetNs);
     view.SetStale(false);
     view.repaint();
 }
@@ -180,8 +206,18 @@ QString CRelaxationRun::ResultLine(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
     std::optional<double> largestError;
     if (m_pExact) largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
+    const CChargeSettings& s = *system.m_pSettings;
+    QString line = RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, s.m_fTolerance, largestError);
+    // Stopped by another measure than the mean change: the line says which.
+    if (s.m_nStopRule == 1 && largestError)
+        line = QStringLiteral("Converged after %1 steps: largest error %2 \u2264 %3")
+                   .arg(m_nRelaxStepsThisRun)
+                   .arg(ShortNumber(*largestError), ShortNumber(s.m_fTolerance));
+    else if (s.m_nStopRule == 2)
+        line = QStringLiteral("Converged after %1 steps: largest residual %2 \u2264 %3")
+                   .arg(m_nRelaxStepsThisRun)
+                   .arg(ShortNumber(LargestResidual(system.m_coarseGrid, system.m_sourceGrid)),
+                        ShortNumber(s.m_fTolerance));
     // The method last, so the line still begins with what happened.
-    return RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, system.m_pSettings->m_fTolerance,
-                            largestError) +
-           QStringLiteral(" \u2014 ") + MethodName();
+    return line + QStringLiteral(" \u2014 ") + MethodName();
 }

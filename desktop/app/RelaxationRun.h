@@ -38,9 +38,18 @@ public:
     // frame, fewer where the budget is spent or the relaxation converges
     // first, at least one; then a drawing.
     void IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs);
+    // As fast as possible: steps until it converges or the budget is spent,
+    // then a drawing, every frame.
+    void IdleRelaxFast(CPotentialView& view, std::int64_t budgetNs);
     // Without animation: steps until it converges or the budget is spent, at
     // least one; the map is drawn only once it has converged.
     void IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs);
+
+    // Simulation > Step: one step of the relaxation in progress, or of a new
+    // one when none is, drawn at once; the relaxation then waits for the next
+    // Step or Calculate Potential.
+    void StepOnce();
+    bool Paused() const { return m_bPaused; }
 
     // The charges changed: the potential no longer belongs to them.
     void WithdrawPotential();
@@ -72,6 +81,7 @@ private:
     bool AnnealingRuns() const;
 
     int m_bRelaxing = 0;
+    bool m_bPaused = false;  // stepped by hand: the driver leaves it
     int m_nRelaxRedrawCount = 0;
     int m_nRelaxStepsThisRun = 0;
     CRelaxPacing m_relaxPacing;

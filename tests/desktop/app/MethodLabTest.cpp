@@ -13,10 +13,16 @@
 
 #include "core/field/ExactSolution.h"
 #include "core/field/FineGrid.h"
+#include "core/field/Relaxation.h"
+#include "core/field/SolverRun.h"
+#include "core/field/StopRules.h"
+#include "core/model/ElectronCount.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/app/Globals.h"
 #include "desktop/app/RelaxationRun.h"
+#include "desktop/views/PotentialView.h"
 #include "desktop/views/ConvergencePanel.h"
 #include "tests/desktop/AppFixture.h"
 #include "tests/desktop/common/ScriptedPrompts.h"
@@ -44,6 +50,17 @@ class MethodLabTest : public QObject {
         for (QAbstractSeries* series : chart->series())
             if (series->name() == name) return static_cast<int>(static_cast<QXYSeries*>(series)->count());
         return -1;
+    }
+    std::vector<float> Source() {
+        std::vector<float> source(kCoarseCells);
+        BuildSourceGrid(System().m_x, System().m_y, ElectronsInUse(System().m_pSettings->m_nElectrons),
+                        System().m_pSettings->Walls(), source.data());
+        return source;
+    }
+    // A pacing clock that moves on by `step` nanoseconds at every reading.
+    void UseSteppingClock(std::int64_t step) {
+        auto now = std::make_shared<std::int64_t>(0);
+        app->SetPacingClock([now, step] { return *now += step; });
     }
     QChart* OpenPlot() {
         AppFixture::Trigger(*app, ID_VIEW_CONVERGENCE);
@@ -151,6 +168,95 @@ private slots:
         AppFixture::Trigger(*app, ID_METHOD_OMEGA);
         QCOMPARE(System().m_pSettings->m_fOmega, 1.939f);
         QCOMPARE(prompts.messages.size(), 1);
+    }
+
+    // Step runs exactly one step, draws it, and leaves the relaxation waiting:
+    // the driver runs no step of its own until the next Step or Calculate.
+    void stepRunsOneStepAndDrawsIt() {
+        QCOMPARE(app->Action(ID_SIMULATION_STEP)->shortcut(), QKeySequence(QStringLiteral("Shift+F7")));
+        Anneal();
+        AppFixture::Trigger(*app, ID_METHOD_FIRST + 6);
+        const std::vector<float> source = Source();
+        SolverRun replay(SolverKind::Multigrid, kOverRelaxationFactor, source.data());
+        const int before = app->RelaxRedrawCount();
+        for (int step = 1; step <= 3; ++step) {
+            const int paints = g_pPotentialView ? g_pPotentialView->PaintCount() : 0;
+            AppFixture::Trigger(*app, ID_SIMULATION_STEP);
+            QVERIFY(g_pPotentialView);
+            QCOMPARE(app->RelaxRedrawCount(), before + step);
+            QCOMPARE(g_pPotentialView->PaintCount(), paints + 1);
+            replay.Step();
+            QVERIFY(std::equal(replay.Published(), replay.Published() + kCoarseCells, System().m_coarseGrid));
+            for (int tick = 0; tick < 5; ++tick) app->OnIdle();
+            QCOMPARE(app->RelaxRedrawCount(), before + step);
+            QVERIFY(!app->IsDriverRunning());
+        }
+        // Calculate Potential goes on from the step reached.
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        app->OnIdle();
+        QVERIFY(app->RelaxRedrawCount() > before + 3);
+    }
+
+    // One step a frame however long the relaxation; as fast as possible ends
+    // a short one in its first frame.
+    void theSpeedSetsTheStepsOfAFrame() {
+        System().m_pSettings->m_bAnimateRelaxation = 1;
+        System().m_pSettings->m_fTolerance = 1e-9f;
+        UseSteppingClock(1);
+        AppFixture::Trigger(*app, ID_SPEED_ONESTEP);
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        for (int tick = 1; tick <= 60; ++tick) app->OnIdle();
+        QCOMPARE(app->RelaxStepsThisRun(), 60);
+
+        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
+        AppFixture::Trigger(*app, ID_SIMULATION_GENERATE);
+        System().m_pSettings->m_fTolerance = 1e-3f;
+        AppFixture::Trigger(*app, ID_SPEED_FASTEST);
+        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+        app->OnIdle();
+        QVERIFY(System().m_bRelaxDone);
+        QVERIFY(app->RelaxStepsThisRun() > 1);
+    }
+
+    // Each stop rule ends the relaxation at the first step where its measure
+    // is within the tolerance: the same step as a run of the method alone.
+    void eachStopRuleStopsWhereItSays_data() {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<float>("tolerance");
+        QTest::newRow("change, jacobi") << 0 << 0 << 1e-5f;
+        QTest::newRow("error, gauss-seidel") << 1 << 1 << 1e-2f;
+        QTest::newRow("error, sor") << 1 << 2 << 1e-3f;
+        QTest::newRow("residual, sor") << 2 << 2 << 1e-5f;
+        QTest::newRow("residual, cg") << 2 << 4 << 1e-6f;
+        QTest::newRow("error, multigrid") << 1 << 6 << 1e-5f;
+    }
+    void eachStopRuleStopsWhereItSays() {
+        QFETCH(int, rule);
+        QFETCH(int, method);
+        QFETCH(float, tolerance);
+        Anneal();
+        CChargeSettings& s = *System().m_pSettings;
+        s.m_fTolerance = tolerance;
+        s.m_nStopRule = rule;
+        AppFixture::Trigger(*app, ID_METHOD_FIRST + method);
+        RelaxToTheEnd();
+        const std::vector<float> source = Source();
+        const ExactSolution& exact = System().ExactSolutionOfCharges();
+        const StopRule stop = rule == 0 ? StopRule::Change : (rule == 1 ? StopRule::Error : StopRule::Residual);
+        SolverRun alone(SolverOfMethod(*RelaxMethodAt(method)), kOverRelaxationFactor, source.data());
+        const SolveOutcome outcome = RunToStop(alone, stop, tolerance, 100000, &exact);
+        QVERIFY(outcome.reached);
+        QCOMPARE(app->RelaxStepsThisRun(), outcome.steps);
+        switch (stop) {
+        case StopRule::Change: QVERIFY(System().m_fMeanChange <= tolerance); break;
+        case StopRule::Error: QVERIFY(exact.ErrorOf(System().m_coarseGrid).largest <= tolerance); break;
+        case StopRule::Residual: QVERIFY(LargestResidual(System().m_coarseGrid, source.data()) <= tolerance); break;
+        }
+        // The result line names the measure that stopped it.
+        const char* measures[] = {": mean change ", ": largest error ", ": largest residual "};
+        QVERIFY2(app->MainFrame()->MessageText().contains(QLatin1String(measures[rule])),
+                 qPrintable(app->MainFrame()->MessageText()));
     }
 
     // File New puts the File New method, factor, stop rule and speed back, and

@@ -133,6 +133,8 @@ private slots:
                                       "-",
                                       "&Anneal",
                                       "Calculate &Potential",
+                                      "St&ep\tShift+F7",
+                                      "Spee&d",
                                       "Calculate &Field",
                                       "-",
                                       "S&top",
@@ -206,6 +208,8 @@ private slots:
         QList<int> methods;
         for (int id = ID_METHOD_FIRST; id <= ID_METHOD_LAST; ++id) methods << id;
         QTest::newRow("method") << methods << int(ID_METHOD_FIRST) << int(ID_METHOD_FIRST + 6);
+        QTest::newRow("speed") << QList<int>{ID_SPEED_ONESTEP, ID_SPEED_PACED, ID_SPEED_FASTEST} << int(ID_SPEED_PACED)
+                               << int(ID_SPEED_FASTEST);
     }
     void radioGroupsCheckOneItem() {
         QFETCH(QList<int>, group);
