@@ -3,10 +3,11 @@
 
 // How a run of the program ended, and the word the Notebook shows for it.
 enum class RunOutcome {
-    Settled,    // annealing found its electrons at rest
-    Converged,  // relaxation met its tolerance
-    Done,       // a polish reached the minimum
-    Stopped,    // the user stopped it, or its window went
+    Settled,     // annealing found its electrons at rest
+    Converged,   // relaxation met its tolerance
+    Done,        // a polish reached the minimum
+    Stopped,     // the user stopped it, or its window went
+    NotReached,  // a relaxation of a race ran to its limit before its stop rule held
 };
 
 constexpr const char* OutcomeText(RunOutcome outcome) {
@@ -15,6 +16,7 @@ constexpr const char* OutcomeText(RunOutcome outcome) {
     case RunOutcome::Converged: return "converged";
     case RunOutcome::Done: return "done";
     case RunOutcome::Stopped: return "stopped";
+    case RunOutcome::NotReached: return "not reached";
     }
     return "";
 }

@@ -73,6 +73,8 @@ enum Command : int {
     ID_SPEED_ONESTEP = 32829,  // speed k is ID_SPEED_ONESTEP + k
     ID_SPEED_PACED = 32830,
     ID_SPEED_FASTEST = 32831,
+    ID_SIMULATION_RACE = 32832,
+    ID_SIMULATION_SURVEY = 32833,
 };
 
 inline constexpr int kRecentFileCount = 4;

@@ -5,6 +5,7 @@
 #include "desktop/app/AnnealingRun.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/PolishRun.h"
+#include "desktop/app/RaceRun.h"
 #include "desktop/app/RelaxationRun.h"
 
 void CChargeApp::MakeRuns() {
@@ -12,6 +13,7 @@ void CChargeApp::MakeRuns() {
     // Annealing comes before relaxation, which follows the charges it moved.
     m_runs.push_back(std::make_unique<CAnnealingRun>(*this));
     m_runs.push_back(std::make_unique<CRelaxationRun>(*this));
+    m_runs.push_back(std::make_unique<CRaceRun>(*this));
 }
 
 bool CChargeApp::ChargesMove() const {

@@ -136,6 +136,7 @@ private slots:
                                       "St&ep\tShift+F7",
                                       "Spee&d",
                                       "Calculate &Field",
+                                      "Ra&ce Methods",
                                       "-",
                                       "S&top",
                                       "&Notebook:",
