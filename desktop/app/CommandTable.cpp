@@ -7,6 +7,7 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/RaceRun.h"
+#include "desktop/app/SurveyRun.h"
 #include "desktop/app/RelaxationRun.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/MethodCommands.h"
@@ -151,6 +152,9 @@ const CommandSpec kCommands[] = {
     {ID_SIMULATION_STEP, "St&ep\tShift+F7", "Shift+F7", "Run one step of the relaxation and draw it\nStep", kStep},
     {ID_SIMULATION_RACE, "Ra&ce Methods", "",
      "Relax the charges with every method side by side, on equal work\nRace Methods", Begin<CRaceRun>()},
+    {ID_SIMULATION_SURVEY, "S&urvey Annealing...", "",
+     "Anneal and polish many seeded arrangements and show the spread of their energies\nSurvey Annealing",
+     Begin<CSurveyRun>()},
     {ID_SPEED_ONESTEP, "One Step per &Frame", "", "Animate the relaxation one step a frame\nOne Step per Frame", kSpeed,
      C::Radio, kSpeedGroup, 0},
     {ID_SPEED_PACED, "&Paced", "", "Animate one step a frame at first, then more and more\nPaced", kSpeed, C::RadioOn,
@@ -221,7 +225,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&Simulation",
               {ID_SIMULATION_SETTINGS, kMethodMenu, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH,
                ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL, ID_SIMULATION_STEP, kSpeedMenu,
-               ID_SIMULATION_FIELD, ID_SIMULATION_RACE, 0, ID_SIMULATION_STOP});
+               ID_SIMULATION_FIELD, ID_SIMULATION_RACE, ID_SIMULATION_SURVEY, 0, ID_SIMULATION_STOP});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});

@@ -7,6 +7,7 @@
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/RaceRun.h"
 #include "desktop/app/RelaxationRun.h"
+#include "desktop/app/SurveyRun.h"
 
 void CChargeApp::MakeRuns() {
     m_runs.push_back(std::make_unique<CPolishRun>(*this));
@@ -14,6 +15,7 @@ void CChargeApp::MakeRuns() {
     m_runs.push_back(std::make_unique<CAnnealingRun>(*this));
     m_runs.push_back(std::make_unique<CRelaxationRun>(*this));
     m_runs.push_back(std::make_unique<CRaceRun>(*this));
+    m_runs.push_back(std::make_unique<CSurveyRun>(*this));
 }
 
 bool CChargeApp::ChargesMove() const {

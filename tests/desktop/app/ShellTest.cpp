@@ -137,6 +137,7 @@ private slots:
                                       "Spee&d",
                                       "Calculate &Field",
                                       "Ra&ce Methods",
+                                      "S&urvey Annealing...",
                                       "-",
                                       "S&top",
                                       "&Notebook:",
