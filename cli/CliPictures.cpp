@@ -30,6 +30,15 @@ void EnsureFonts() {
     (void)application;
 }
 
+// The simulation's map as the render layer draws it.
+MapPicture::Data MapDataOf(const CChargeSystem& system, MapPicture::Map map) {
+    return MapPicture::DataOf(map, {.fine = system.m_fineGrid,
+                                    .field = system.m_fieldGrid,
+                                    .x = system.m_x,
+                                    .y = system.m_y,
+                                    .count = system.GetElectronCount()});
+}
+
 MapPicture::Options PictureOptionsOf(const CChargeSystem& system, const CliOptions& o, int steps) {
     MapPicture::Options p;
     p.zoom = o.picture.Scale();
@@ -49,12 +58,12 @@ QImage CliPotentialPicture(const CChargeSystem& system, const CliOptions& option
     p.map = MapPicture::Map::Potential;
     p.palette = options.palette;
     p.contourSpacing = options.picture.contourSpacing;
-    return MapPicture::Render(system, p);
+    return MapPicture::Render(MapDataOf(system, p.map), p);
 }
 
 QImage CliFieldPicture(const CChargeSystem& system, const CliOptions& options, int steps) {
     MapPicture::Options p = PictureOptionsOf(system, options, steps);
     p.map = MapPicture::Map::Field;
     p.arrows = options.picture.arrows;
-    return MapPicture::Render(system, p);
+    return MapPicture::Render(MapDataOf(system, p.map), p);
 }

@@ -5,8 +5,8 @@
 
 #include <QPainter>
 
-#include "core/model/ChargeSystem.h"
 #include "core/display/Palette.h"
+#include "core/field/Grid.h"
 
 namespace MapImage {
 namespace {
@@ -34,7 +34,7 @@ bool PixelOf(float coordinate, int* pixel) {
 
 }  // namespace
 
-QImage ChargesImage(const CChargeSystem& system) {
+QImage ChargesImage(const std::vector<MapPicture::Position>& electrons) {
     QImage image(kSide, kSide, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(QColor(0, 0, 255));
@@ -50,13 +50,11 @@ QImage ChargesImage(const CChargeSystem& system) {
     // rows of 3, 7, 7, 9, 9, 9, 7, 7, 3 pixels, the same on every side (4.5
     // would touch pixel centres exactly and lose a row). Later electrons are
     // drawn over earlier ones.
-    int count = system.GetElectronCount();
-    if (count > MAX_ELECTRONS) count = MAX_ELECTRONS;
     constexpr double kDotRadius = 4.4;
-    for (int k = 0; k < count; ++k) {
+    for (const MapPicture::Position& electron : electrons) {
         int x = 0;
         int y = 0;
-        if (!PixelOf(system.GetX(k), &x) || !PixelOf(system.GetY(k), &y)) continue;
+        if (!PixelOf(electron.x, &x) || !PixelOf(electron.y, &y)) continue;
         painter.drawEllipse(QPointF(x + 0.5, y + 0.5), kDotRadius, kDotRadius);
     }
     painter.end();

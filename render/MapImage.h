@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include <QImage>
 
-class CChargeSystem;
+#include "render/MapData.h"
 
 // The pictures the three windows show, 202 x 202 pixels each. The views and
 // the command line's PNG export both draw through these, so a saved PNG is
@@ -12,7 +14,7 @@ namespace MapImage {
 inline constexpr int kSide = 202;
 
 // The electrons as white dots on blue.
-QImage ChargesImage(const CChargeSystem& system);
+QImage ChargesImage(const std::vector<MapPicture::Position>& electrons);
 // The fine potential grid in the given palette.
 QImage PotentialImage(const float* fineGrid, int palette);
 // The normalised field grid in gray.

@@ -9,8 +9,6 @@
 #include "core/display/LegendScale.h"
 #include "core/display/Palette.h"
 #include "core/field/Grid.h"
-#include "core/field/Probe.h"
-#include "core/model/ChargeSystem.h"
 #include "render/MapPictureParts.h"
 
 // The legend strip beside a map, at zoom 1 (every length scales with the
@@ -43,18 +41,17 @@ struct Scale {
     double fieldStrength = 0.0;
 };
 
-Scale ScaleOf(const CChargeSystem& system, const Options& options) {
+Scale ScaleOf(const Data& data, const Options& options) {
     Scale s;
     if (options.map == Map::Potential) {
         s.palette = options.palette;
-        const float* grid = system.m_fineGrid;
         double largest = 0.0;
-        for (int p = 0; p < kFineCells; ++p)
-            if (std::isfinite(grid[p])) largest = std::max(largest, static_cast<double>(grid[p]));
+        for (const float value : data.fine)
+            if (std::isfinite(value)) largest = std::max(largest, static_cast<double>(value));
         s.top = largest > 0.0 ? largest : 1.0;
     } else {
         s.potential = false;
-        s.fieldStrength = options.fieldStrength ? *options.fieldStrength : FieldStrengthMaximum(system.m_fineGrid);
+        s.fieldStrength = options.fieldStrength ? *options.fieldStrength : data.fieldStrength;
         s.top = s.fieldStrength > 0.0 && std::isfinite(s.fieldStrength) ? s.fieldStrength : 1.0;
     }
     return s;
@@ -98,9 +95,9 @@ QRectF LegendBar(const Options& options) {
     return QRectF(left + kBarLeft * zoom, kBarTop * zoom, kBarWidth * zoom, (kBarBottom - kBarTop) * zoom);
 }
 
-void parts::PaintLegend(QPainter& painter, const CChargeSystem& system, const Options& options, const QRectF& strip) {
+void parts::PaintLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip) {
     const double zoom = ZoomOf(options);
-    const Scale scale = ScaleOf(system, options);
+    const Scale scale = ScaleOf(data, options);
     const QRectF bar = LegendBar(options);
     const auto yOf = [&](double value) { return bar.bottom() - bar.height() * value / scale.top; };
 

@@ -12,8 +12,6 @@
 #include <QSvgGenerator>
 
 #include "core/field/Grid.h"
-#include "core/model/ChargeSystem.h"
-#include "core/settings/Palettes.h"
 #include "render/MapImage.h"
 #include "render/MapPictureParts.h"
 
@@ -23,11 +21,13 @@ namespace {
 constexpr double kCaptionHeight = 14.0;  // at zoom 1
 constexpr double kCaptionFont = 9.0;
 
-QImage MapImageOf(const CChargeSystem& system, const Options& options) {
+// A grid the data lacks draws nothing.
+QImage MapImageOf(const Data& data, const Options& options) {
     switch (options.map) {
-    case Map::Charges: return MapImage::ChargesImage(system);
-    case Map::Potential: return MapImage::PotentialImage(system.m_fineGrid, options.palette);
-    case Map::Field: return MapImage::FieldImage(system.m_fieldGrid);
+    case Map::Charges: return MapImage::ChargesImage(data.electrons);
+    case Map::Potential:
+        return data.fine.size() == kFineCells ? MapImage::PotentialImage(data.fine.data(), options.palette) : QImage();
+    case Map::Field: return data.field.size() == kFineCells ? MapImage::FieldImage(data.field.data()) : QImage();
     }
     return {};
 }
@@ -49,8 +49,9 @@ QImage Blocks(const QImage& image, int k) {
     return big;
 }
 
-void PaintMap(QPainter& painter, const CChargeSystem& system, const Options& options, const QRectF& square) {
-    const QImage map = MapImageOf(system, options).convertToFormat(QImage::Format_RGB32);
+void PaintMap(QPainter& painter, const Data& data, const Options& options, const QRectF& square) {
+    const QImage map = MapImageOf(data, options).convertToFormat(QImage::Format_RGB32);
+    if (map.isNull()) return;
     const double zoom = parts::ZoomOf(options);
     const int k = static_cast<int>(zoom);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -108,45 +109,47 @@ double FitZoom(QSizeF area, const Options& options) {
 QPointF RegionAt(QPointF picturePoint, double zoom) { return picturePoint / zoom; }
 QPointF PictureAt(QPointF regionPosition, double zoom) { return regionPosition * zoom; }
 
-void Paint(QPainter& painter, const CChargeSystem& system, const Options& options) {
+void Paint(QPainter& painter, const Data& data, const Options& options) {
     const Layout layout = LayoutOf(options);
     painter.save();
     painter.fillRect(QRectF(QPointF(0.0, 0.0), QSizeF(layout.size)), Qt::white);
-    PaintMap(painter, system, options, layout.map);
+    PaintMap(painter, data, options, layout.map);
 
     painter.save();
     painter.setClipRect(layout.map);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (options.map == Map::Potential && options.contourSpacing > 0.0)
-        parts::PaintContours(painter, system.m_fineGrid, options);
-    if (options.map == Map::Field && options.arrows) parts::PaintArrows(painter, system.m_fineGrid, options);
+    const bool hasPotential = data.fine.size() == kFineCells;
+    if (hasPotential && options.map == Map::Potential && options.contourSpacing > 0.0)
+        parts::PaintContours(painter, data.fine.data(), options);
+    if (hasPotential && options.map == Map::Field && options.arrows)
+        parts::PaintArrows(painter, data.fine.data(), options);
     parts::PaintPins(painter, options);
     painter.restore();
 
-    if (!layout.legend.isEmpty()) parts::PaintLegend(painter, system, options, layout.legend);
+    if (!layout.legend.isEmpty()) parts::PaintLegend(painter, data, options, layout.legend);
     if (!layout.caption.isEmpty()) PaintCaption(painter, options, layout.caption);
     painter.restore();
 }
 
-QImage Render(const CChargeSystem& system, const Options& options) {
+QImage Render(const Data& data, const Options& options) {
     QImage image(LayoutOf(options).size, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Qt::white);
     QPainter painter(&image);
-    Paint(painter, system, options);
+    Paint(painter, data, options);
     painter.end();
     return image;
 }
 
-QByteArray Png(const CChargeSystem& system, const Options& options) {
-    const QImage image = Render(system, options);
+QByteArray Png(const Data& data, const Options& options) {
+    const QImage image = Render(data, options);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
     return bytes;
 }
 
-QByteArray Svg(const CChargeSystem& system, const Options& options) {
+QByteArray Svg(const Data& data, const Options& options) {
     const QSize size = LayoutOf(options).size;
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -162,21 +165,13 @@ QByteArray Svg(const CChargeSystem& system, const Options& options) {
     generator.setDescription(options.caption);
     QPainter painter;
     if (!painter.begin(&generator)) return {};
-    Paint(painter, system, options);
+    Paint(painter, data, options);
     if (!painter.end()) return {};
     return bytes;
 }
 
-QColor ContourColor(int palette) {
-    // Chosen for the largest colour difference (CIELAB) from every colour the
-    // palette gives the values 0 to 1.
-    switch (palette) {
-    case PaletteRadioactive: return QColor(255, 255, 255);  // white
-    case PaletteSpectrum: return QColor(0, 0, 0);           // black
-    case PaletteCividis: return QColor(255, 0, 255);        // magenta
-    default: return QColor(255, 0, 0);                      // the gray scales, Earth, Viridis: red
-    }
-}
+QColor ContourColor() { return QColor(0, 0, 0); }
+QColor HaloColor() { return QColor(255, 255, 255); }
 
 QColor ArrowColor() { return QColor(255, 0, 0); }
 QColor PinColor() { return QColor(255, 221, 0); }

@@ -13,7 +13,8 @@
 #include <QSizeF>
 #include <QString>
 
-class CChargeSystem;
+#include "render/MapData.h"
+
 class QPainter;
 
 // A map as a picture: the map at a zoom, with its instruments. The windows,
@@ -27,8 +28,6 @@ class QPainter;
 // the electron dots grow with it). The legend strip lies to the right of the
 // map, the caption line under both.
 namespace MapPicture {
-
-enum class Map { Charges, Potential, Field };
 
 inline constexpr double kMinZoom = 0.25;
 inline constexpr double kMaxZoom = 16.0;
@@ -47,8 +46,10 @@ struct Options {
     QString caption;              // one line under the picture; empty: none
     // |E| at the field map's 1.0, potential units per region unit, for the
     // field legend: keep FieldStrengthMaximum of the potential the field was
-    // computed from. Unset: taken from the system's potential now.
+    // computed from. Unset: the data's own.
     std::optional<double> fieldStrength;
+
+    friend bool operator==(const Options&, const Options&) = default;
 };
 
 struct Layout {
@@ -72,18 +73,21 @@ QPointF PictureAt(QPointF regionPosition, double zoom);
 // Paints the picture with its top left at the painter's origin, onto any
 // device: a widget, a QImage, an SVG generator. Text (legend, labels,
 // caption) needs a running QGuiApplication.
-void Paint(QPainter& painter, const CChargeSystem& system, const Options& options);
+void Paint(QPainter& painter, const Data& data, const Options& options);
 
 // The picture as an opaque image of LayoutOf(options).size.
-QImage Render(const CChargeSystem& system, const Options& options);
+QImage Render(const Data& data, const Options& options);
 
 // The picture encoded as a file's bytes; empty when encoding fails.
-QByteArray Png(const CChargeSystem& system, const Options& options);
-QByteArray Svg(const CChargeSystem& system, const Options& options);
+QByteArray Png(const Data& data, const Options& options);
+QByteArray Svg(const Data& data, const Options& options);
 
-// The colours of the instruments: equipotentials contrast with their palette,
-// arrows with the gray field map, pins with every map.
-QColor ContourColor(int palette);
+// The colours of the instruments. Equipotentials and pins are dark, drawn
+// over a light halo: whatever colour a palette gives the map beside them,
+// one of the two stands out from it by a luminance contrast of at least
+// 3:1. Arrows contrast with the gray field map.
+QColor ContourColor();
+QColor HaloColor();
 QColor ArrowColor();
 QColor PinColor();
 

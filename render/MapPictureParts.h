@@ -32,7 +32,7 @@ QFont FittedFont(QFont font, const QString& text, double width);
 // Text with a halo of the other colour around it, readable on any map.
 void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour, QColor halo);
 
-void PaintLegend(QPainter& painter, const CChargeSystem& system, const Options& options, const QRectF& strip);
+void PaintLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
 void PaintContours(QPainter& painter, const float* fine, const Options& options);
 void PaintArrows(QPainter& painter, const float* fine, const Options& options);
 void PaintPins(QPainter& painter, const Options& options);

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 #include "core/field/Grid.h"
 
@@ -110,26 +109,45 @@ std::vector<ContourLevel> ComputeContours(const float* fine, double spacing) {
         }
     }
     for (ContourLevel& level : levels)
-        if (!level.segments.empty()) result.push_back(std::move(level));
+        if (!level.segments.empty() && level.value < hi) result.push_back(std::move(level));
     return result;
 }
 
 std::vector<std::vector<ContourPoint>> JoinSegments(const std::vector<ContourSegment>& segments) {
-    // Each end point leads to the segments that end there.
+    // Each end point leads to the segments that end there, lowest first: an
+    // open-addressed table from the point's bits to a chain of its ends (end
+    // 2s is segment s's a, 2s + 1 its b). A picture's levels hold tens of
+    // thousands of segments, so the table is flat, without a list per point.
     const auto key = [](ContourPoint p) {
         return (std::uint64_t{std::bit_cast<std::uint32_t>(p.x)} << 32) | std::bit_cast<std::uint32_t>(p.y);
     };
-    std::unordered_map<std::uint64_t, std::vector<int>> ends;
-    ends.reserve(segments.size() * 2);
-    for (int s = 0; s < static_cast<int>(segments.size()); ++s) {
-        ends[key(segments[s].a)].push_back(s);
-        ends[key(segments[s].b)].push_back(s);
+    const int count = static_cast<int>(segments.size());
+    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, segments.size() * 4));
+    const int shift = 64 - std::countr_zero(capacity);
+    std::vector<std::uint64_t> keys(capacity);
+    std::vector<int> firstEnd(capacity, -1);
+    std::vector<int> nextEnd(segments.size() * 2, -1);
+    const auto slotOf = [&](std::uint64_t k) {
+        std::size_t slot = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> shift);
+        while (firstEnd[slot] >= 0 && keys[slot] != k) slot = (slot + 1) & (capacity - 1);
+        return slot;
+    };
+    // Ends go in from the last, each at its chain's head, so chains run from
+    // the lowest segment up.
+    for (int end = 2 * count - 1; end >= 0; --end) {
+        const ContourSegment& s = segments[static_cast<std::size_t>(end / 2)];
+        const std::uint64_t k = key(end % 2 == 0 ? s.a : s.b);
+        const std::size_t slot = slotOf(k);
+        keys[slot] = k;
+        nextEnd[static_cast<std::size_t>(end)] = firstEnd[slot];
+        firstEnd[slot] = end;
     }
     std::vector<bool> used(segments.size(), false);
     // The far end of an unused segment that ends at p, taking it; false when
     // there is none.
     const auto follow = [&](ContourPoint p, ContourPoint& next) {
-        for (int s : ends[key(p)]) {
+        for (int end = firstEnd[slotOf(key(p))]; end >= 0; end = nextEnd[static_cast<std::size_t>(end)]) {
+            const int s = end / 2;
             if (used[s]) continue;
             used[s] = true;
             next = segments[s].a == p ? segments[s].b : segments[s].a;

@@ -30,7 +30,9 @@ inline constexpr double kContourSpacings[] = {0.05, 0.1, 0.2, 0.25};
 inline constexpr int kMaxContourLevels = 10000;
 
 // The lines at every multiple k * spacing of the spacing (spacing > 0) that
-// the grid crosses, lowest first; a level no square crosses is left out. A
+// the grid crosses below its largest value, lowest first; a level no square
+// crosses is left out. A level at the largest value would only outline the
+// cells that hold it (the electrons' cells, held at 1), parting nothing. A
 // cell counts as above a level when its value is at least the level; a
 // square whose corners alternate above and below takes its centre's mean to
 // decide which pair of corners the lines keep apart.

@@ -7,6 +7,7 @@ enum class RunOutcome {
     Converged,   // relaxation met its tolerance
     Done,        // a polish reached the minimum
     Stopped,     // the user stopped it, or its window went
+    Refused,     // it could not start (a polish from an arrangement of no finite energy)
     NotReached,  // a relaxation of a race ran to its limit before its stop rule held
 };
 
@@ -16,6 +17,7 @@ constexpr const char* OutcomeText(RunOutcome outcome) {
     case RunOutcome::Converged: return "converged";
     case RunOutcome::Done: return "done";
     case RunOutcome::Stopped: return "stopped";
+    case RunOutcome::Refused: return "refused";
     case RunOutcome::NotReached: return "not reached";
     }
     return "";

@@ -2,13 +2,16 @@
 #include "desktop/app/CommandTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/ChargeEditor.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/RaceRun.h"
-#include "desktop/app/SurveyRun.h"
 #include "desktop/app/RelaxationRun.h"
+#include "desktop/app/SurveyRun.h"
+#include "desktop/app/UndoHistory.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/MethodCommands.h"
 #include "core/settings/RelaxMethod.h"
@@ -39,7 +42,7 @@ const Handler kMethod = [](A& app, const QAction& item) { ChooseMethod(app, item
 const Handler kOmega = [](A& app, const QAction&) { AskOverRelaxationFactor(app); };
 const Handler kSpeed = [](A& app, const QAction& item) { ChooseSpeed(app, item.data().toInt()); };
 const Handler kStep = [](A& app, const QAction&) { app.RunOf<CRelaxationRun>().StepOnce(); };
-const Handler kRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
+const Handler kOpenRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
 
 // A run's command: it begins the run.
 template <class Kind>
@@ -54,11 +57,30 @@ Handler Records(void (CRunRecords::*handler)() const) {
     return [handler](A& app, const QAction&) { (app.Records().*handler)(); };
 }
 
+// A command that changes the charges or the settings: what it changed is
+// one step of the undo history, named as the command.
+Handler Undoable(const char* name, Handler handler) {
+    return [name, handler = std::move(handler)](A& app, const QAction& item) {
+        app.History().Record(QCoreApplication::translate("Edit", name), [&] { handler(app, item); });
+    };
+}
+
+const Handler kRecentFile = Undoable("Open", kOpenRecentFile);
+
+// Undo and Redo rest while a run moves the charges or an electron is dragged.
+const Handler kUndo = [](A& app, const QAction&) {
+    if (!app.ChargesMove() && !app.Editor().IsDragging()) app.History().Undo();
+};
+const Handler kRedo = [](A& app, const QAction&) {
+    if (!app.ChargesMove() && !app.Editor().IsDragging()) app.History().Redo();
+};
+
 const CommandSpec kCommands[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew", Shell(&A::OnFileNew)},
+    {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew",
+     Undoable("New", Shell(&A::OnFileNew))},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Ctrl+O", "Open previously saved electron charges and settings\nOpen",
-     Shell(&A::OnFileOpen)},
-    {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", Shell(&A::OnFileOpenCharges)},
+     Undoable("Open", Shell(&A::OnFileOpen))},
+    {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", Undoable("Open", Shell(&A::OnFileOpenCharges))},
     {ID_FILE_CLOSE, "&Close", "", "Close windows\nClose", Shell(&A::OnFileClose)},
     {ID_FILE_SAVECHARGES, "&Save...\tCtrl+S", "Ctrl+S", "", Shell(&A::OnFileSaveCharges)},
     {ID_FILE_EXPORTPICTURE, "&Export Picture...", "", "Save the active map as a PNG or SVG picture\nExport Picture",
@@ -69,6 +91,9 @@ const CommandSpec kCommands[] = {
     {ID_FILE_MRU_FILE2, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 1},
     {ID_FILE_MRU_FILE3, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 2},
     {ID_FILE_MRU_FILE4, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 3},
+    {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Ctrl+Z; Alt+Backspace", "Undo the last change of the charges or settings\nUndo",
+     kUndo},
+    {ID_EDIT_REDO, "&Redo\tCtrl+Y", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change undone last\nRedo", kRedo},
     {ID_APP_EXIT, "E&xit", "", "Quit the application; prompts to save documents\nExit", Shell(&A::OnAppExit)},
     {ID_VIEW_STATUS_BAR, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar", Shell(&A::OnViewStatusBar),
      C::On},
@@ -103,11 +128,13 @@ const CommandSpec kCommands[] = {
     {ID_VIEW_CONVERGENCE, "&Convergence", "",
      "Plot how far relaxation and annealing have come: mean change, true error, energy\nConvergence",
      Shell(&A::OnViewConvergence), C::Off},
-    {ID_SIMULATION_SETTINGS, "&Settings", "", "", Shell(&A::OnSettings)},
-    {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "", Shell(&A::OnRestoreMinimum)},
+    {ID_SIMULATION_SETTINGS, "&Settings", "", "", Undoable("Settings", Shell(&A::OnSettings))},
+    {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "",
+     Undoable("Restore Minimum", Shell(&A::OnRestoreMinimum))},
     {ID_SIMULATION_POLISH, "Po&lish", "", "Slide the electrons down to the nearest minimum of the energy\nPolish",
      Begin<CPolishRun>()},
-    {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges", Shell(&A::OnGenerateCharges)},
+    {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges",
+     Undoable("Generate New Charges", Shell(&A::OnGenerateCharges))},
     {ID_SIMULATION_ANNEAL, "&Anneal", "F5", "", Shell(&A::OnAnneal)},
     {ID_SIMULATION_POTENTIAL, "Calculate &Potential", "F7", "Calculate potential energy of electron charges",
      Shell(&A::OnCalculatePotential)},
@@ -218,6 +245,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_EXPORTPICTURE,
                         ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                         ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
+        popup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO});
         popup("&View", {ID_VIEW_STATUS_BAR, 0, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS, 0,
                         ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns

@@ -26,13 +26,14 @@ void CChargeApp::OnFileNew() {
     m_pSystem->GenerateCharges();
     ChargesChanged();
     FindOrCreateView(WindowKind::Charges);
-    if (g_pChargesView) g_pChargesView->update();
+    if (g_pChargesView) g_pChargesView->Refresh();
 }
 
 void CChargeApp::ChargesChanged() {
     RunOf<CRelaxationRun>().WithdrawPotential();
     for (WindowKind kind : {WindowKind::Potential, WindowKind::Field})
         if (CMapView* view = m_pWindows->FirstView(kind)) view->SetStale(true);
+    if (CPotentialView* potential = LookUpPotentialView()) potential->SetExact(false);
 }
 
 void CChargeApp::OnAppAbout() {
@@ -60,7 +61,7 @@ void CChargeApp::OnCalculateField() {
         if (g_pFieldView) {
             // The field is of the potential on screen; stale only if that is.
             g_pFieldView->SetStale(g_pPotentialView ? g_pPotentialView->IsStale() : false);
-            g_pFieldView->update();
+            g_pFieldView->Refresh();
         }
     }
 }
@@ -77,13 +78,13 @@ void CChargeApp::OnAnneal() {
 
 void CChargeApp::OnRestoreMinimum() {
     m_pSystem->RestoreMinimum();
-    if (CElectronChargesView* view = LookUpChargesView()) view->update();
+    if (CElectronChargesView* view = LookUpChargesView()) view->Refresh();
     ChargesChanged();
 }
 
 void CChargeApp::GenerateAndRedraw(CElectronChargesView* view) {
     m_pSystem->GenerateCharges();
-    if (view) view->repaint();
+    if (view) view->RefreshNow();
 }
 
 // The window makes room for the dock beside the frames where the screen

@@ -125,8 +125,8 @@ void CChargeApp::OnFileExportPicture() {
     if (!scale) return;
     options.zoom = *scale;
     options.caption = QString::fromStdString(CaptionOf(*m_pSystem, RunOf<CRelaxationRun>()));
-    const QByteArray bytes =
-        suffix == QLatin1String("svg") ? MapPicture::Svg(*m_pSystem, options) : MapPicture::Png(*m_pSystem, options);
+    const QByteArray bytes = suffix == QLatin1String("svg") ? MapPicture::Svg(view->Data(), options)
+                                                            : MapPicture::Png(view->Data(), options);
     if (bytes.isEmpty()) {
         ShowExportProblem(
             m_pMainFrame.get(), kCaption,

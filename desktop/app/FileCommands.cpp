@@ -66,7 +66,7 @@ namespace {
 void ShowOpenedCharges(CChargeApp& app) {
     app.ChargesChanged();
     app.FindOrCreateView(WindowKind::Charges);
-    if (g_pChargesView) g_pChargesView->update();
+    if (g_pChargesView) g_pChargesView->Refresh();
 }
 
 }  // namespace

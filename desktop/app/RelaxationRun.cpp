@@ -3,7 +3,6 @@
 // simulation, records what happened, then has the view repaint at once.
 #include "desktop/app/RelaxationRun.h"
 
-#include <QDockWidget>
 #include <algorithm>
 #include <climits>
 
@@ -47,10 +46,13 @@ CRelaxationRun::CRelaxationRun(CChargeApp& app) : CRun(app) { g_bPotentialValid 
 
 void CRelaxationRun::Begin() {
     m_app.FindOrCreateView(WindowKind::Potential);
+    // The map becomes the relaxation's: no longer the exact one.
+    if (CPotentialView* view = m_app.LookUpPotentialView()) view->SetExact(false);
     m_bRelaxing = 1;
     m_bPaused = false;
     m_app.System().m_bRelaxDone = 0;
     m_nRelaxStepsThisRun = 0;
+    m_nFinishupSweeps = 0;
     m_relaxPacing.Restart();
 }
 
@@ -65,7 +67,7 @@ void CRelaxationRun::StepOnce() {
     if (!view) return;
     RelaxOnce();
     view->SetStale(false);
-    view->repaint();
+    view->RefreshNow();
 }
 
 bool CRelaxationRun::OffersStop() const { return !m_app.System().m_bRelaxDone; }
@@ -107,13 +109,21 @@ bool CRelaxationRun::RelaxOnce() {
     CChargeSystem& system = m_app.System();
     const bool chargesMove = AnnealingRuns();
     if (!system.m_bGridsBuilt) BeginRelaxationRun(chargesMove);
-    if (CMethodRelaxation::Needed(*system.m_pSettings))
+    // The step and its publication apart, so the plot shows the step's own
+    // error and the finish-up sweeps of a converged step on their own. A
+    // method the simulation's sweeps do not run publishes its step itself,
+    // without finish-up sweeps.
+    const bool byMethod = CMethodRelaxation::Needed(*system.m_pSettings);
+    if (byMethod)
         m_methodRelaxation.Step(system, m_pExact);
     else
-        system.RelaxStep();
+        system.SweepAndTest();
     ++m_nRelaxRedrawCount;
     ++m_nRelaxStepsThisRun;
-    if (!chargesMove) PlotRelaxationStep();
+    if (!chargesMove) PlotRelaxationStep(byMethod ? system.m_coarseGrid : system.m_relaxGridA);
+    m_nFinishupSweeps = byMethod ? 0 : std::max(0, int(system.m_nFinishupCount));
+    if (!byMethod) system.PublishPotential();
+    if (!chargesMove && m_nFinishupSweeps > 0) PlotFinishup();
     if (!system.m_bRelaxDone) return false;
     g_bPotentialValid = 1;
     End(RunOutcome::Converged);
@@ -141,24 +151,31 @@ void CRelaxationRun::BeginRelaxationRun(bool chargesMove) {
     m_app.MainFrame()->ConvergencePanel()->BeginRelaxation(m_method, s.m_fTolerance, SourceKey(system), m_omega);
 }
 
-void CRelaxationRun::PlotRelaxationStep() {
-    CMainFrame* frame = m_app.MainFrame();
+void CRelaxationRun::PlotRelaxationStep(const float* potential) {
     const CChargeSystem& system = m_app.System();
     std::optional<double> largest, mean;
-    // The true error costs a pass over the grid: only while the plot is shown.
-    if (m_pExact && frame->ConvergenceDock()->isVisible()) {
-        const PotentialError error = m_pExact->ErrorOf(system.m_coarseGrid);
+    // Whether or not the plot is shown: it may be opened later, and the pass
+    // over the grid costs a sixth of a step.
+    if (m_pExact) {
+        const PotentialError error = m_pExact->ErrorOf(potential);
         largest = error.largest;
         mean = error.mean;
     }
-    frame->ConvergencePanel()->AddRelaxationStep(m_nRelaxStepsThisRun, system.m_fMeanChange, largest, mean);
+    m_app.MainFrame()->ConvergencePanel()->AddRelaxationStep(m_nRelaxStepsThisRun, system.m_fMeanChange, largest, mean);
+}
+
+void CRelaxationRun::PlotFinishup() {
+    if (!m_pExact) return;
+    const PotentialError error = m_pExact->ErrorOf(m_app.System().m_coarseGrid);
+    m_app.MainFrame()->ConvergencePanel()->AddRelaxationFinishup(m_nRelaxStepsThisRun, m_nFinishupSweeps, error.largest,
+                                                                 error.mean);
 }
 
 void CRelaxationRun::IdleRelaxStep(CPotentialView& view) {
     if (m_app.System().m_bRelaxDone) return;
     RelaxOnce();
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 void CRelaxationRun::IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs) {
@@ -167,21 +184,21 @@ void CRelaxationRun::IdleRelaxAnimated(CPotentialView& view, std::int64_t budget
     const int steps = m_app.System().m_pSettings->m_nRelaxSpeed == 0 ? 1 : m_relaxPacing.NextFrameSteps();
     RelaxSteps(steps, budgetNs);
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 void CRelaxationRun::IdleRelaxFast(CPotentialView& view, std::int64_t budgetNs) {
     if (m_app.System().m_bRelaxDone) return;
     RelaxSteps(INT_MAX, budgetNs);
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 void CRelaxationRun::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs) {
     if (m_app.System().m_bRelaxDone) return;
     if (!RelaxSteps(INT_MAX, budgetNs)) return;
     view.SetStale(false);
-    view.repaint();
+    view.RefreshNow();
 }
 
 QString CRelaxationRun::MethodName() const { return QString::fromStdString(DisplayName(m_method, m_omega)); }
@@ -207,7 +224,8 @@ QString CRelaxationRun::ResultLine(RunOutcome how) const {
     std::optional<double> largestError;
     if (m_pExact) largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
     const CChargeSettings& s = *system.m_pSettings;
-    QString line = RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, s.m_fTolerance, largestError);
+    QString line =
+        RelaxationResult(m_nRelaxStepsThisRun, m_nFinishupSweeps, system.m_fMeanChange, s.m_fTolerance, largestError);
     // Stopped by another measure than the mean change: the line says which.
     if (s.m_nStopRule == 1 && largestError)
         line = QStringLiteral("Converged after %1 steps: largest error %2 \u2264 %3")

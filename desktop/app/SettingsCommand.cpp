@@ -81,5 +81,5 @@ bool RunSettingsDialog(CChargeSystem& system, QWidget* parent) {
 void CChargeApp::OnSettings() {
     if (!RunSettingsDialog(*m_pSystem, m_pMainFrame.get())) return;
     ChargesChanged();
-    if (CElectronChargesView* view = LookUpChargesView()) view->update();
+    if (CElectronChargesView* view = LookUpChargesView()) view->Refresh();
 }

@@ -41,6 +41,11 @@ void CConvergencePanel::AddRelaxationStep(int step, double meanChange, std::opti
     PointsArrived(*m_pConvergence);
 }
 
+void CConvergencePanel::AddRelaxationFinishup(int step, int sweeps, double largestError, double meanError) {
+    m_pConvergence->AddFinishup(step, sweeps, largestError, meanError);
+    PointsArrived(*m_pConvergence);
+}
+
 void CConvergencePanel::BeginAnnealing() {
     m_pAnnealing->BeginAnnealing();
     PointsArrived(*m_pAnnealing);

@@ -41,6 +41,9 @@ public:
     // that are not finite are left out.
     void AddRelaxationStep(int step, double meanChange, std::optional<double> largestError,
                            std::optional<double> meanError);
+    // The finish-up sweeps after the last step of a relaxation with a known
+    // exact solution, and the largest and mean error they left.
+    void AddRelaxationFinishup(int step, int sweeps, double largestError, double meanError);
 
     // An annealing run starts: the curves of the last one go.
     void BeginAnnealing();

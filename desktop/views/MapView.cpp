@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "core/settings/Region.h"
+#include "desktop/views/MapDataOf.h"
 
 CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor background, QWidget* parent)
     : QWidget(parent), m_system(system), m_background(background) {
@@ -15,19 +17,63 @@ CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor back
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    m_data = MapDataOf(m_system, map);
+    PreparePicture();
+}
+
+void CMapView::Refresh() {
+    m_data = MapDataOf(m_system, m_options.map);
+    PreparePicture();
+    update();
+}
+
+void CMapView::RefreshNow() {
+    m_data = MapDataOf(m_system, m_options.map);
+    PreparePicture();
+    repaint();
 }
 
 void CMapView::SetPictureOptions(const MapPicture::Options& options) {
-    const MapPicture::Map map = m_options.map;
-    m_options = options;
-    m_options.map = map;
+    MapPicture::Options next = options;
+    next.map = m_options.map;
+    if (next != m_options) {
+        m_options = std::move(next);
+        PreparePicture();
+    }
     update();
 }
 
 void CMapView::SetZoom(int zoom) {
     if (zoom == m_nZoom) return;
     m_nZoom = zoom;
+    PreparePicture();
     update();
+}
+
+void CMapView::PreparePicture() {
+    const MapPicture::Options options = PictureOptions();
+    const QSize size = MapPicture::LayoutOf(options).size;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    // A picture of the same size is drawn over in place, sparing a maximised
+    // window's worth of fresh pages every frame; Paint covers it all.
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(pixels, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::white);
+    }
+    QPainter painter(&m_picture);
+    MapPicture::Paint(painter, m_data, options);
+    painter.end();
+    ++m_nPictures;
+    m_fPictureZoom = options.zoom;
+}
+
+void CMapView::resizeEvent(QResizeEvent* event) {
+    // At Fit the zoom follows the view's size.
+    if (m_nZoom == 0 && EffectiveZoom() != m_fPictureZoom) PreparePicture();
+    QWidget::resizeEvent(event);
 }
 
 double CMapView::EffectiveZoom() const {
@@ -64,13 +110,15 @@ void CMapView::SetStale(bool stale) {
 void CMapView::paintEvent(QPaintEvent*) {
     ++m_nPaints;
     BeforePaint();
+    // A window moved to a screen of another pixel ratio: the one change
+    // that reaches the view only here.
+    if (m_picture.devicePixelRatio() != devicePixelRatioF()) PreparePicture();
     // The widget paints into Qt's backing store, which reaches the screen in
     // one transfer, so no second off-screen frame is needed.
     QPainter painter(this);
-    const MapPicture::Options options = PictureOptions();
-    const QRect picture(QPoint(0, 0), MapPicture::LayoutOf(options).size);
+    const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
     for (const QRect& beyond : QRegion(rect()).subtracted(picture)) painter.fillRect(beyond, m_background);
-    MapPicture::Paint(painter, m_system, options);
+    painter.drawImage(QPointF(0.0, 0.0), m_picture);
     if (m_bStale) {
         // A dark band across the top of the map, the notice on it in white.
         const QRect square = SquareRect();

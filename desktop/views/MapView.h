@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include "render/MapPicture.h"
@@ -10,11 +11,14 @@ class CChargeSystem;
 
 // The client area of a map window. A view is given the simulation it shows
 // (read only) and what to draw over the map (the picture options: palette,
-// legend, equipotentials, arrows, pins); it paints the render layer's
-// picture of them and never changes the simulation. The step drivers call
-// repaint() to draw at once, the commands update() to let the next paint do
-// it. Pointer movements and clicks over the map are reported in region
-// units, for the application's probe and pins.
+// legend, equipotentials, arrows, pins); it never changes the simulation.
+// It copies what its map is drawn from when told the simulation changed
+// (Refresh, or RefreshNow from a step driver that must show the step at
+// once) and prepares the render layer's picture of it then, and again when
+// the options, the zoom or (at Fit) its size change; a paint only draws the
+// prepared picture, so expose events and the stale band cost a copy.
+// Pointer movements and clicks over the map are reported in region units,
+// for the application's probe and pins.
 class CMapView : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +27,15 @@ public:
     // Paints since the view was created, whether asked for by a step driver
     // or by the window system.
     int PaintCount() const { return m_nPaints; }
+    // Pictures prepared since the view was created.
+    int PictureCount() const { return m_nPictures; }
+
+    // The simulation changed: its map is copied and drawn again, at the next
+    // paint (Refresh) or at once (RefreshNow).
+    void Refresh();
+    void RefreshNow();
+    // What the picture is drawn from: the simulation as of the last refresh.
+    const MapPicture::Data& Data() const { return m_data; }
 
     // What the picture shows besides the map; the zoom is set on its own.
     void SetPictureOptions(const MapPicture::Options& options);
@@ -52,11 +65,11 @@ signals:
     void escapePressed();
 
 protected:
-    const CChargeSystem& System() const { return m_system; }
     // Called at every paint, before the picture is drawn.
     virtual void BeforePaint() {}
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -65,11 +78,18 @@ protected:
 private:
     double EffectiveZoom() const;
     bool OverSquare(const QPointF& point) const;
+    // The picture of the data with the options at the zoom in force, at the
+    // screen's pixel ratio.
+    void PreparePicture();
 
     const CChargeSystem& m_system;
+    MapPicture::Data m_data;
     MapPicture::Options m_options;
+    QImage m_picture;
+    double m_fPictureZoom = 0.0;
     QColor m_background;
     int m_nPaints = 0;
+    int m_nPictures = 0;
     int m_nZoom = 1;
     bool m_bStale = false;
     bool m_bPointing = false;

@@ -293,11 +293,14 @@ TEST(CliRun, RelaxDrawsTheInstrumentsOnItsMaps) {
     const QImage potential = LoadedPng(path("p.png"));
     EXPECT_EQ(potential.size(), MapPicture::LayoutOf(o).size);
     EXPECT_GE(potential.width(), 404 + 148);
-    EXPECT_TRUE(potential == MapPicture::Render(system, o));
+    const auto dataOf = [&](MapPicture::Map map) {
+        return MapPicture::DataOf(map, {.fine = system.m_fineGrid, .field = system.m_fieldGrid});
+    };
+    EXPECT_TRUE(potential == MapPicture::Render(dataOf(o.map), o));
     o.map = MapPicture::Map::Field;
     o.contourSpacing = 0.0;
     o.arrows = true;
-    EXPECT_TRUE(LoadedPng(path("f.png")) == MapPicture::Render(system, o));
+    EXPECT_TRUE(LoadedPng(path("f.png")) == MapPicture::Render(dataOf(o.map), o));
 }
 
 // --scale alone draws every cell as a crisp block of K x K pixels.

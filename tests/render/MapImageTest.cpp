@@ -6,9 +6,11 @@
 
 #include <QImage>
 
-#include "core/model/ChargeSystem.h"
-#include "render/MapImage.h"
 #include "core/display/Palette.h"
+#include "core/field/FineGrid.h"
+#include "core/field/Grid.h"
+#include "render/MapData.h"
+#include "render/MapImage.h"
 
 namespace {
 
@@ -16,16 +18,9 @@ constexpr QRgb kBlue = 0xFF0000FFu;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kBlack = 0xFF000000u;
 
-std::unique_ptr<CChargeSystem> SystemWith(std::initializer_list<std::pair<float, float>> electrons) {
-    auto system = std::make_unique<CChargeSystem>(3u);
-    int n = 0;
-    for (const auto& [x, y] : electrons) {
-        system->m_x[n] = x;
-        system->m_y[n] = y;
-        ++n;
-    }
-    system->m_pSettings->m_nElectrons = n;
-    return system;
+// The charges map of the first `count` of these positions.
+std::vector<MapPicture::Position> ChargesOf(const std::vector<float>& x, const std::vector<float>& y, int count) {
+    return MapPicture::DataOf(MapPicture::Map::Charges, {.x = x.data(), .y = y.data(), .count = count}).electrons;
 }
 
 void ExpectPictureFormat(const QImage& image) {
@@ -37,7 +32,7 @@ void ExpectPictureFormat(const QImage& image) {
 // The electron at (57.9, 100.2) is drawn at pixel (57, 100): a white dot nine
 // pixels across, symmetric about that pixel, on blue.
 TEST(ChargesImage, DotAroundTheTruncatedPosition) {
-    const QImage image = MapImage::ChargesImage(*SystemWith({{57.9f, 100.2f}}));
+    const QImage image = MapImage::ChargesImage(ChargesOf({57.9f}, {100.2f}, 1));
     ExpectPictureFormat(image);
     const int cx = 57, cy = 100;
     for (int d = -4; d <= 4; ++d) {
@@ -61,13 +56,11 @@ TEST(ChargesImage, DotAroundTheTruncatedPosition) {
     EXPECT_EQ(image.pixel(201, 201), kBlue);
 }
 
-// The count in the settings decides how many are drawn; dots at the border
-// are clipped, not moved.
+// The count in use decides how many are drawn; dots at the border are
+// clipped, not moved.
 TEST(ChargesImage, DrawsTheSettingsCountClippedAtTheBorder) {
-    auto system = SystemWith({{1.0f, 1.0f}, {201.5f, 120.0f}});
-    system->m_x[2] = 100.0f;
-    system->m_y[2] = 100.0f;  // beyond the count
-    const QImage image = MapImage::ChargesImage(*system);
+    // The third position is beyond the count.
+    const QImage image = MapImage::ChargesImage(ChargesOf({1.0f, 201.5f, 100.0f}, {1.0f, 120.0f, 100.0f}, 2));
     EXPECT_EQ(image.pixel(0, 0), kWhite);
     EXPECT_EQ(image.pixel(5, 1), kWhite);
     EXPECT_EQ(image.pixel(201, 120), kWhite);
@@ -96,12 +89,12 @@ TEST(PotentialImage, EarthAboveItsRangeShowsTheUnpaintedColour) {
 // A computed field is 0 on its border, so the map has a black frame one
 // pixel wide; it is always gray.
 TEST(FieldImage, GrayWithABlackFrame) {
-    auto system = std::make_unique<CChargeSystem>(3u);
+    std::vector<float> fine(kFineCells), field(kFineCells);
     for (int r = 0; r < kFineSide; ++r) {
-        for (int c = 0; c < kFineSide; ++c) system->m_fineGrid[r * kFineSide + c] = 0.001f * r * c;
+        for (int c = 0; c < kFineSide; ++c) fine[r * kFineSide + c] = 0.001f * r * c;
     }
-    system->CalculateField();
-    const QImage image = MapImage::FieldImage(system->m_fieldGrid);
+    ComputeField(fine.data(), field.data());
+    const QImage image = MapImage::FieldImage(field.data());
     ExpectPictureFormat(image);
     for (int t = 0; t < kFineSide; ++t) {
         ASSERT_EQ(image.pixel(0, t), kBlack) << t;

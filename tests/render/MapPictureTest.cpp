@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -8,12 +9,14 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include "core/display/Palette.h"
+#include "core/field/FineGrid.h"
 #include "core/field/Grid.h"
-#include "core/model/ChargeSystem.h"
+#include "core/field/Probe.h"
 #include "render/MapImage.h"
 #include "render/MapPicture.h"
 
@@ -22,21 +25,19 @@ namespace {
 using MapPicture::Map;
 using MapPicture::Options;
 
-// A system holding a cone of potential, 1 at cell (101, 101) and falling by
-// 0.004 a region unit, its field, and three electrons.
-std::unique_ptr<CChargeSystem> ConeSystem() {
-    auto system = std::make_unique<CChargeSystem>(5u);
+// A cone of potential, 1 at cell (101, 101) and falling by 0.004 a region
+// unit, its field, and three electrons: what every map is drawn from.
+MapPicture::Data ConeData() {
+    MapPicture::Data data;
+    data.fine.resize(kFineCells);
     for (int r = 0; r < kFineSide; ++r)
         for (int c = 0; c < kFineSide; ++c)
-            system->m_fineGrid[r * kFineSide + c] = static_cast<float>(1.0 - 0.004 * std::hypot(r - 101.0, c - 101.0));
-    system->CalculateField();
-    const float x[] = {101.2f, 40.0f, 170.9f}, y[] = {101.7f, 150.0f, 20.0f};
-    for (int k = 0; k < 3; ++k) {
-        system->m_x[k] = x[k];
-        system->m_y[k] = y[k];
-    }
-    system->m_pSettings->m_nElectrons = 3;
-    return system;
+            data.fine[r * kFineSide + c] = static_cast<float>(1.0 - 0.004 * std::hypot(r - 101.0, c - 101.0));
+    data.field.resize(kFineCells);
+    ComputeField(data.fine.data(), data.field.data());
+    data.fieldStrength = FieldStrengthMaximum(data.fine.data());
+    data.electrons = {{101.2f, 101.7f}, {40.0f, 150.0f}, {170.9f, 20.0f}};
+    return data;
 }
 
 Options MapOptions(Map map, int palette, double zoom) {
@@ -75,10 +76,10 @@ class EveryMap : public testing::TestWithParam<MapCase> {};
 // Zoom makes crisp blocks: the picture at 200% (300%) is the 100% picture with
 // every pixel doubled (tripled), electron dots included.
 TEST_P(EveryMap, AZoomedPictureIsThePictureInBlocks) {
-    const auto system = ConeSystem();
-    const QImage once = MapPicture::Render(*system, MapOptions(GetParam().map, GetParam().palette, 1.0));
+    const MapPicture::Data cone = ConeData();
+    const QImage once = MapPicture::Render(cone, MapOptions(GetParam().map, GetParam().palette, 1.0));
     for (int k : {2, 3}) {
-        const QImage zoomed = MapPicture::Render(*system, MapOptions(GetParam().map, GetParam().palette, k));
+        const QImage zoomed = MapPicture::Render(cone, MapOptions(GetParam().map, GetParam().palette, k));
         ASSERT_EQ(zoomed.size(), QSize(202 * k, 202 * k));
         EXPECT_TRUE(zoomed == Repeated(once, k)) << GetParam().name << " at " << k;
     }
@@ -87,21 +88,21 @@ TEST_P(EveryMap, AZoomedPictureIsThePictureInBlocks) {
 // At 100% and without instruments the picture is the map the windows showed
 // before there were instruments.
 TEST_P(EveryMap, AtOneHundredPercentThePictureIsTheMap) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     const Options o = MapOptions(GetParam().map, GetParam().palette, 1.0);
-    const QImage map = o.map == Map::Charges     ? MapImage::ChargesImage(*system)
-                       : o.map == Map::Potential ? MapImage::PotentialImage(system->m_fineGrid, o.palette)
-                                                 : MapImage::FieldImage(system->m_fieldGrid);
-    EXPECT_TRUE(MapPicture::Render(*system, o) == Rgb32(map)) << GetParam().name;
+    const QImage map = o.map == Map::Charges     ? MapImage::ChargesImage(cone.electrons)
+                       : o.map == Map::Potential ? MapImage::PotentialImage(cone.fine.data(), o.palette)
+                                                 : MapImage::FieldImage(cone.field.data());
+    EXPECT_TRUE(MapPicture::Render(cone, o) == Rgb32(map)) << GetParam().name;
 }
 
 // The legend lies beside the map and leaves the map's pixels alone.
 TEST_P(EveryMap, TheLegendStaysBesideTheMap) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     Options o = MapOptions(GetParam().map, GetParam().palette, 2.0);
-    const QImage bare = MapPicture::Render(*system, o);
+    const QImage bare = MapPicture::Render(cone, o);
     o.legend = true;
-    const QImage withLegend = MapPicture::Render(*system, o);
+    const QImage withLegend = MapPicture::Render(cone, o);
     const bool hasLegend = GetParam().map != Map::Charges;
     EXPECT_EQ(withLegend.size(), QSize(hasLegend ? 404 + 148 : 404, 404)) << GetParam().name;
     EXPECT_TRUE(withLegend.copy(0, 0, 404, 404) == bare) << GetParam().name;
@@ -147,11 +148,11 @@ TEST(MapPictureLayout, FitAndPositions) {
 // The colour bar shows, row by row, the colour the map gives the value of
 // that row, from 0 at the bottom to the grid's largest value at the top.
 TEST(MapPictureLegend, TheBarHoldsThePalettesColours) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     for (int palette : {PaletteRadioactive, PaletteCividis}) {
         Options o = MapOptions(Map::Potential, palette, 1.0);
         o.legend = true;
-        const QImage picture = MapPicture::Render(*system, o);
+        const QImage picture = MapPicture::Render(cone, o);
         const QRectF bar = MapPicture::LegendBar(o);
         ASSERT_EQ(bar, QRectF(216, 16, 12, 178));
         const int x = static_cast<int>(bar.center().x());
@@ -164,32 +165,67 @@ TEST(MapPictureLegend, TheBarHoldsThePalettesColours) {
 }
 
 // Equipotentials over the cone: the lines of 0.9, 0.8 and 0.7 run all the way
-// round their circles, in the palette's contrasting colour (red on gray).
+// round their circles, dark; on the light grays of those values they need no
+// halo, on Gray Inverse's dark ones each has its white halo.
 TEST(MapPictureContours, CirclesOverARadialPotential) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     Options o = MapOptions(Map::Potential, PaletteGrayScale, 2.0);
-    const auto reddish = [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) < 110; };
-    const QImage bare = MapPicture::Render(*system, o);
+    const auto dark = [](QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; };
+    const auto white = [](QRgb p) { return p == qRgb(255, 255, 255); };
+    const QImage bare = MapPicture::Render(cone, o);
     for (int y = 0; y < bare.height(); ++y)
-        for (int x = 0; x < bare.width(); ++x) ASSERT_FALSE(reddish(bare.pixel(x, y))) << "gray has no red";
+        for (int x = 0; x < bare.width(); ++x)
+            ASSERT_FALSE(dark(bare.pixel(x, y)) || white(bare.pixel(x, y))) << "the cone's grays lie between";
     o.contourSpacing = 0.1;
-    const QImage picture = MapPicture::Render(*system, o);
+    const QImage picture = MapPicture::Render(cone, o);
+    o.palette = PaletteGrayScaleInverse;
+    const QImage inverse = MapPicture::Render(cone, o);
     const double centre = (101 + 0.5) * 2.0;
-    for (const double level : {0.9, 0.8, 0.7}) {
+    // Whether a pixel near the circle's point (its value label, drawn on the
+    // line with a halo, may hide the line's own pixels) is as asked.
+    const auto near = [&](const QImage& image, double level, int degrees, const auto& is) {
         const double radius = (1.0 - level) / 0.004 * 2.0;
+        const double a = degrees * 3.14159265358979323846 / 180.0;
+        const int x0 = static_cast<int>(centre + radius * std::cos(a));
+        const int y0 = static_cast<int>(centre + radius * std::sin(a));
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (is(image.pixel(x0 + dx, y0 + dy))) return true;
+        return false;
+    };
+    for (const double level : {0.9, 0.8, 0.7}) {
         for (int degrees = 0; degrees < 360; degrees += 10) {
-            const double a = degrees * 3.14159265358979323846 / 180.0;
-            // Near the point of the circle (its value label, drawn on the
-            // line in red with a halo, may hide the line's own pixels).
-            const int x0 = static_cast<int>(centre + radius * std::cos(a));
-            const int y0 = static_cast<int>(centre + radius * std::sin(a));
-            bool found = false;
-            for (int dx = -3; dx <= 3; ++dx)
-                for (int dy = -3; dy <= 3; ++dy) found = found || reddish(picture.pixel(x0 + dx, y0 + dy));
-            EXPECT_TRUE(found) << "level " << level << " at " << degrees << " degrees";
+            EXPECT_TRUE(near(picture, level, degrees, dark)) << "level " << level << " at " << degrees << " degrees";
+            EXPECT_TRUE(near(inverse, level, degrees, white)) << "halo at " << level << ", " << degrees << " degrees";
         }
     }
-    EXPECT_EQ(MapPicture::ContourColor(PaletteGrayScale), QColor(255, 0, 0));
+    EXPECT_EQ(MapPicture::ContourColor(), QColor(0, 0, 0));
+    EXPECT_EQ(MapPicture::HaloColor(), QColor(255, 255, 255));
+}
+
+// The values on the equipotentials are text, not outlines: an SVG names
+// them in its text elements, where a search or a screen reader finds them.
+// They are at least 8 points high at 100% (10.7 picture pixels, at 96 to
+// the inch) and grow with the zoom.
+TEST(MapPictureContours, TheirValuesAreTextInAnSvg) {
+    const MapPicture::Data cone = ConeData();
+    for (const double zoom : {1.0, 3.0}) {
+        Options o = MapOptions(Map::Potential, PaletteGrayScale, zoom);
+        o.contourSpacing = 0.1;
+        QXmlStreamReader xml(MapPicture::Svg(cone, o));
+        QStringList texts;
+        double smallest = 1e9;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text")) continue;
+            smallest = std::min(smallest, xml.attributes().value(QLatin1String("font-size")).toDouble());
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        for (const char* value : {"0.9", "0.8", "0.7"})
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(value)))
+                << value << " at " << zoom << " in " << texts.join(u' ').toStdString();
+        EXPECT_GE(smallest, 8.0 * 96.0 / 72.0 * zoom) << zoom;
+    }
 }
 
 bool AnyPixel(const QImage& image, QRgb colour) {
@@ -200,43 +236,43 @@ bool AnyPixel(const QImage& image, QRgb colour) {
 }
 
 TEST(MapPictureArrows, DrawnOverTheFieldMapOnlyWhenAsked) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     Options o = MapOptions(Map::Field, 0, 2.0);
     const QRgb arrow = MapPicture::ArrowColor().rgb();
-    EXPECT_FALSE(AnyPixel(MapPicture::Render(*system, o), arrow));
+    EXPECT_FALSE(AnyPixel(MapPicture::Render(cone, o), arrow));
     o.arrows = true;
-    EXPECT_TRUE(AnyPixel(MapPicture::Render(*system, o), arrow));
+    EXPECT_TRUE(AnyPixel(MapPicture::Render(cone, o), arrow));
     o.map = Map::Potential;  // arrows belong to the field map
-    EXPECT_FALSE(AnyPixel(MapPicture::Render(*system, o), arrow));
+    EXPECT_FALSE(AnyPixel(MapPicture::Render(cone, o), arrow));
 }
 
 TEST(MapPicturePins, MarkTheirRegionPositionsOnEveryMap) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     for (const MapCase& m : kMaps) {
         Options o = MapOptions(m.map, m.palette, 2.0);
         o.pins = {QPointF(50.25, 60.75), QPointF(120.0, 30.0)};
-        const QImage picture = MapPicture::Render(*system, o);
+        const QImage picture = MapPicture::Render(cone, o);
         EXPECT_EQ(picture.pixel(100, 121), MapPicture::PinColor().rgb()) << m.name;
         EXPECT_EQ(picture.pixel(240, 60), MapPicture::PinColor().rgb()) << m.name;
     }
 }
 
 TEST(MapPictureFiles, ThePngHoldsThePicture) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     Options o = MapOptions(Map::Potential, PaletteViridis, 3.0);
     o.legend = true;
     o.contourSpacing = 0.2;
     o.pins = {QPointF(30, 40)};
     o.caption = QStringLiteral("3 electrons");
-    const QByteArray png = MapPicture::Png(*system, o);
+    const QByteArray png = MapPicture::Png(cone, o);
     ASSERT_FALSE(png.isEmpty());
     const QImage read = QImage::fromData(png, "PNG");
     ASSERT_FALSE(read.isNull());
-    EXPECT_TRUE(Rgb32(read) == MapPicture::Render(*system, o));
+    EXPECT_TRUE(Rgb32(read) == MapPicture::Render(cone, o));
 }
 
 TEST(MapPictureFiles, TheSvgParses) {
-    const auto system = ConeSystem();
+    const MapPicture::Data cone = ConeData();
     for (const MapCase& m : kMaps) {
         Options o = MapOptions(m.map, m.palette, 2.0);
         o.legend = true;
@@ -244,7 +280,7 @@ TEST(MapPictureFiles, TheSvgParses) {
         o.arrows = true;
         o.pins = {QPointF(30, 40)};
         o.caption = QStringLiteral("3 electrons, walls T 10 B 10 L 10 R 10");
-        const QByteArray svg = MapPicture::Svg(*system, o);
+        const QByteArray svg = MapPicture::Svg(cone, o);
         ASSERT_FALSE(svg.isEmpty()) << m.name;
         QXmlStreamReader xml(svg);
         int elements = 0;
@@ -279,18 +315,57 @@ double Difference(QRgb p, QRgb q) {
     return std::sqrt((a.l - b.l) * (a.l - b.l) + (a.a - b.a) * (a.a - b.a) + (a.b - b.b) * (a.b - b.b));
 }
 
-// Each palette's equipotentials stand out from every colour the palette
-// gives the values 0 to 1 (a CIELAB difference of 60 is far beyond similar).
-TEST(MapPictureContours, TheirColourContrastsWithThePalette) {
+// The relative luminance of an sRGB colour, and the contrast ratio of two.
+double LuminanceOf(QRgb rgb) {
+    const auto linear = [](int channel) {
+        const double u = channel / 255.0;
+        return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+double Contrast(QRgb p, QRgb q) {
+    const double a = LuminanceOf(p), b = LuminanceOf(q);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Equipotentials and pins are drawn dark over a light halo: beside every
+// colour of every palette, the line or its halo has a contrast of at least
+// 3:1 (a single red or magenta line reached only 1.03 on parts of Gray,
+// Earth, Viridis and Cividis, and yellow pins vanished on Viridis's top).
+TEST(MapPictureContours, TheLineOrItsHaloContrastsWithEveryPalette) {
+    const QRgb line = MapPicture::ContourColor().rgb(), halo = MapPicture::HaloColor().rgb();
     for (int palette = 0; palette < kPaletteCount; ++palette) {
-        const QRgb line = MapPicture::ContourColor(palette).rgb();
-        double least = 1e9;
-        for (int k = 0; k <= 1000; ++k) {
+        for (int k = 0; k <= 1100; ++k) {
             const Rgb c = ValueColor(palette, k / 1000.0f).value_or(kUnpaintedColor);
-            least = std::min(least, Difference(line, qRgb(c.red, c.green, c.blue)));
+            const QRgb map = qRgb(c.red, c.green, c.blue);
+            ASSERT_GE(std::max(Contrast(line, map), Contrast(halo, map)), 3.0) << PaletteName(palette) << " at " << k;
         }
-        EXPECT_GT(least, 60.0) << PaletteName(palette);
     }
+}
+
+// A pin is ringed in the line's colour over the halo, whatever map it is on.
+TEST(MapPicturePins, RingedDarkOverAHalo) {
+    const MapPicture::Data cone = ConeData();
+    Options o = MapOptions(Map::Potential, PaletteViridis, 4.0);
+    o.pins = {QPointF(50.0, 60.0)};
+    const QImage picture = MapPicture::Render(cone, o);
+    // Outwards from the pin's centre along the row: yellow, the dark ring,
+    // the white halo, then the map.
+    const int cx = 200, cy = 240;
+    EXPECT_EQ(picture.pixel(cx, cy), MapPicture::PinColor().rgb());
+    int ring = -1, halo = -1;
+    for (int dx = 0; dx < 40 && halo < 0; ++dx) {
+        const QRgb p = picture.pixel(cx - dx, cy);
+        if (ring < 0 && LuminanceOf(p) < 0.02) ring = dx;
+        if (ring >= 0 && LuminanceOf(p) > 0.85) halo = dx;  // the map beside is below 0.5
+    }
+    EXPECT_GT(ring, 0);
+    EXPECT_GT(halo, ring);
+}
+
+// Arrows stand out from every gray of the field map (a CIELAB difference of
+// 60 is far beyond similar).
+TEST(MapPictureArrows, TheirColourContrastsWithTheFieldMap) {
     for (int k = 0; k <= 250; ++k)
         EXPECT_GT(Difference(MapPicture::ArrowColor().rgb(), qRgb(k, k, k)), 60.0) << "gray " << k;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,7 +82,7 @@ TEST(ComputeContours, AStepGivesAStraightLine) {
     for (int r = 101; r < kFineSide; ++r)
         for (int c = 0; c < kFineSide; ++c) grid[r * kFineSide + c] = 1.0f;
     const std::vector<ContourLevel> levels = ComputeContours(grid.data(), 0.5);
-    ASSERT_EQ(levels.size(), 2u);  // 0.5, and 1.0 along the cells that hold it
+    ASSERT_EQ(levels.size(), 1u);  // 1.0, the largest value, parts nothing
     EXPECT_EQ(levels[0].value, 0.5);
     for (const ContourSegment& s : levels[0].segments) {
         EXPECT_EQ(s.a.x, 100.5f);
@@ -90,7 +91,23 @@ TEST(ComputeContours, AStepGivesAStraightLine) {
     const auto lines = JoinSegments(levels[0].segments);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NEAR(Length(lines[0]), 201.0, 1e-4);
-    for (const ContourSegment& s : levels[1].segments) EXPECT_EQ(s.a.x, 101.0f);
+}
+
+// Electrons' cells are held at 1, the grid's largest value: no level rings
+// them, at any spacing, while the levels below 1 still do.
+TEST(ComputeContours, NoLineRingsTheCellsAtTheLargestValue) {
+    std::vector<float> grid(kFineCells);
+    for (int r = 0; r < kFineSide; ++r)
+        for (int c = 0; c < kFineSide; ++c)
+            grid[r * kFineSide + c] = static_cast<float>(std::max(0.0, 0.9 - 0.01 * std::hypot(r - 60.5, c - 80.5)));
+    // An electron's 2 x 2 block of cells at 1.
+    for (const int r : {60, 61})
+        for (const int c : {80, 81}) grid[r * kFineSide + c] = 1.0f;
+    for (const double spacing : kContourSpacings) {
+        const std::vector<ContourLevel> levels = ComputeContours(grid.data(), spacing);
+        ASSERT_FALSE(levels.empty()) << spacing;
+        EXPECT_LT(levels.back().value, 1.0 - 1e-9) << spacing;
+    }
 }
 
 // A saddle: the centre's mean decides which corners the lines keep apart.

@@ -5,7 +5,9 @@
 #include <QDockWidget>
 #include <QLegend>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tests/desktop/AppFixture.h"
 #include "desktop/app/CommandIds.h"
@@ -64,6 +66,7 @@ private slots:
             system.m_x[i] = xs[i];
             system.m_y[i] = ys[i];
         }
+        g_pChargesView->Refresh();  // as the commands do after changing the charges
         const QImage picture = Picture(g_pChargesView);
         for (int i = 0; i < 3; ++i) {
             const int x = int(xs[i]), y = int(ys[i]);
@@ -128,6 +131,7 @@ private slots:
         std::fill(grid, grid + kFineCells, 0.0f);
         // Element i * 202 + j is pixel x = i, y = j.
         grid[30 * kFineSide + 150] = value;
+        view->Refresh();  // as a step driver does after changing the grid
         AppFixture::Trigger(*app, command);
         const QImage picture = Picture(view);
         QCOMPARE(Pixel(picture, 30, 150), colour);
@@ -157,6 +161,32 @@ private slots:
             }
         }
         QVERIFY(anyLight);
+    }
+
+    // A field map computed for an earlier arrangement keeps what it was drawn
+    // from: while a new potential is computed its arrows stay those of the
+    // potential the field came from, under the band that says it is stale.
+    void aStaleFieldMapKeepsTheArrowsOfItsPotential() {
+        const auto relax = [this] {
+            AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+            for (int tick = 0; tick < 100000 && !System().m_bRelaxDone; ++tick) app->OnIdle();
+            QVERIFY(System().m_bRelaxDone);
+        };
+        AppFixture::Trigger(*app, ID_VIEW_FIELDARROWS);
+        relax();
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        QVERIFY(g_pFieldView && g_pFieldView->PictureOptions().arrows);
+        const QImage before = Picture(g_pFieldView);
+        const std::vector<float> potential(System().m_fineGrid, System().m_fineGrid + kFineCells);
+
+        AppFixture::Trigger(*app, ID_SIMULATION_GENERATE);
+        relax();
+        QVERIFY(!std::equal(potential.begin(), potential.end(), System().m_fineGrid));
+        QVERIFY(g_pFieldView->IsStale());
+        const QImage after = Picture(g_pFieldView);
+        const int band = g_pFieldView->fontMetrics().height() * 2 + 8;
+        for (int y = band; y < kFineSide; ++y)
+            for (int x = 0; x < kFineSide; ++x) QCOMPARE(Pixel(after, x, y), Pixel(before, x, y));
     }
 
     // At 200% every cell is a crisp 2 x 2 block: the picture is the 100% one

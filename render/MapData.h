@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+// What a map picture is drawn from: the grids and positions of one moment of
+// the simulation, copied, so a picture can be drawn again (at another zoom,
+// with other instruments) without the simulation object.
+namespace MapPicture {
+
+enum class Map { Charges, Potential, Field };
+
+struct Position {
+    float x = 0.0f, y = 0.0f;  // region units
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+struct Data {
+    // The fine potential grid, kFineCells values (the potential map; the
+    // field map's arrows and legend); empty for the charges map.
+    std::vector<float> fine;
+    // The normalised field magnitude, kFineCells values (the field map only).
+    std::vector<float> field;
+    // The electrons in use (the charges map only).
+    std::vector<Position> electrons;
+    // |E| at the field map's 1.0 by the potential in `fine`, potential units
+    // per region unit (the field map only).
+    double fieldStrength = 0.0;
+};
+
+// The simulation's arrays a map is drawn from.
+struct Source {
+    const float* fine = nullptr;   // kFineCells values
+    const float* field = nullptr;  // kFineCells values
+    const float* x = nullptr;      // count values each
+    const float* y = nullptr;
+    int count = 0;  // held to 0 .. MAX_ELECTRONS
+};
+
+// Copies what the map draws, and only that.
+Data DataOf(Map map, const Source& source);
+
+}  // namespace MapPicture
