@@ -11,13 +11,14 @@ int EnergyHistogram::BinOf(double energy) const {
     return std::clamp(bin, 0, static_cast<int>(counts.size()) - 1);
 }
 
-EnergyHistogram HistogramOf(const std::vector<SurveyRun>& runs, int bins) {
+EnergyHistogram HistogramOf(const std::vector<SurveyRun>& runs, int bins, double narrowest) {
     EnergyHistogram histogram;
     if (runs.empty() || bins < 1) return histogram;
     const auto [lowest, highest] = std::minmax_element(
         runs.begin(), runs.end(), [](const SurveyRun& a, const SurveyRun& b) { return a.energy < b.energy; });
     histogram.low = lowest->energy;
     const double span = highest->energy - lowest->energy;
+    if (span > 0.0 && span / bins < narrowest) bins = std::max(1, static_cast<int>(std::ceil(span / narrowest)));
     histogram.width = span > 0.0 ? span / bins : 0.0;
     histogram.counts.assign(span > 0.0 ? static_cast<std::size_t>(bins) : 1u, 0);
     for (const SurveyRun& run : runs) ++histogram.counts[static_cast<std::size_t>(histogram.BinOf(run.energy))];

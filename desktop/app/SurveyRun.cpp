@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <algorithm>
+#include <cmath>
 
 #include "core/model/BestKnownEnergies.h"
 #include "core/model/ChargeSystem.h"
@@ -75,8 +76,10 @@ void CSurveyRun::Conclude(RunOutcome how) {
     if (m_worker.joinable()) m_worker.join();
     m_bRunning = false;
     if (m_pWindow && !m_results.empty()) {
-        const EnergyHistogram histogram = HistogramOf(m_results, kBins);
         const SurveySummary summary = Summarise(m_results);
+        // Energies within the relative tolerance of the lowest are one result.
+        const EnergyHistogram histogram =
+            HistogramOf(m_results, kBins, std::abs(summary.lowest) * kSurveyRelativeTolerance);
         SurveyPicture picture;
         picture.low = histogram.low;
         picture.width = histogram.width;

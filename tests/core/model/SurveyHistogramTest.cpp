@@ -22,6 +22,7 @@ struct HistogramCase {
     std::vector<double> energies;
     int bins;
     std::vector<int> counts;
+    double narrowest = 0.0;
 };
 
 // Bins of equal width from the lowest to the highest energy; the highest
@@ -32,13 +33,16 @@ const HistogramCase kCases[] = {
     {"all alike", {7.25, 7.25, 7.25}, 10, {3}},
     {"one run", {3.0}, 5, {1}},
     {"none", {}, 5, {}},
+    // Energies that differ in their last digits are one bin, not twenty.
+    {"within the narrowest", {387.310312, 387.310312001, 387.310312004}, 20, {3}, 387.31 * 1e-5},
+    {"two bins of the narrowest", {100.0, 100.0005, 100.0015}, 20, {2, 1}, 0.001},
 };
 
 TEST(SurveyHistogram, CountsEachEnergyOnceInItsBin) {
     for (const HistogramCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::vector<SurveyRun> runs = RunsOf(c.energies);
-        const EnergyHistogram histogram = HistogramOf(runs, c.bins);
+        const EnergyHistogram histogram = HistogramOf(runs, c.bins, c.narrowest);
         EXPECT_EQ(histogram.counts, c.counts);
         std::vector<int> recounted(histogram.counts.size(), 0);
         for (const SurveyRun& run : runs) {
