@@ -209,9 +209,12 @@ QString CRelaxationRun::ProgressText() const {
 
 RunRecord CRelaxationRun::Record(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
-    const QString run = QStringLiteral("relax, %1, tolerance %2")
-                            .arg(MethodName())
-                            .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
+    QString run = QStringLiteral("relax, %1, tolerance %2")
+                      .arg(MethodName())
+                      .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
+    // The rule, where it is not the mean change: "stop error".
+    if (system.m_pSettings->m_nStopRule != 0)
+        run += QStringLiteral(", stop %1").arg(QString::fromLatin1(StopRuleName(StopRuleOf(*system.m_pSettings))));
     RunRecord record = CRunRecords::RecordOf(system, run, how, m_nRelaxStepsThisRun);
     record.meanChange = system.m_fMeanChange;
     if (m_pExact) record.largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;

@@ -253,6 +253,10 @@ private slots:
         case StopRule::Error: QVERIFY(exact.ErrorOf(System().m_coarseGrid).largest <= tolerance); break;
         case StopRule::Residual: QVERIFY(LargestResidual(System().m_coarseGrid, source.data()) <= tolerance); break;
         }
+        // The Notebook's row names a rule other than the mean change.
+        const QString row = app->RunLog().Records().last().run;
+        QCOMPARE(row.endsWith(QStringLiteral(", stop error")), rule == 1);
+        QCOMPARE(row.endsWith(QStringLiteral(", stop residual")), rule == 2);
         // The result line names the measure that stopped it.
         const char* measures[] = {": mean change ", ": largest error ", ": largest residual "};
         QVERIFY2(app->MainFrame()->MessageText().contains(QLatin1String(measures[rule])),
