@@ -281,8 +281,10 @@ std::string OptionLines(const std::string& option, const std::string& descriptio
 // "0 Direct+SOR, 1 Normal, 2 Directional"
 std::string MethodList() {
     std::string list;
-    for (const RelaxMethodTerms& method : kRelaxMethods)
+    for (int index = 0; index < kSweptMethodCount; ++index) {
+        const RelaxMethodTerms& method = kRelaxMethods[index];
         list += (list.empty() ? "" : ", ") + std::to_string(ListIndexOf(method.method)) + ' ' + method.listText;
+    }
     return list;
 }
 

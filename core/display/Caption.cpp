@@ -28,5 +28,6 @@ std::string Counted(int n, const char* one, const char* many) {
 std::string CaptionText(const CaptionFacts& f) {
     return Counted(f.electrons, "electron", "electrons") + ", walls T " + Shortest(f.walls.top) + " B " +
            Shortest(f.walls.bottom) + " L " + Shortest(f.walls.left) + " R " + Shortest(f.walls.right) + ", " +
-           ListText(f.method) + ", " + Counted(f.steps, "step", "steps") + ", mean change " + ThreeDigits(f.meanChange);
+           DisplayName(f.method, f.omega) + ", " + Counted(f.steps, "step", "steps") + ", mean change " +
+           ThreeDigits(f.meanChange);
 }

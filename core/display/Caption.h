@@ -13,8 +13,9 @@ struct CaptionFacts {
     RelaxMethod method = RelaxMethod::DirectSor;
     int steps = 0;  // relaxation steps of the run
     float meanChange = 0.0f;
+    float omega = kOverRelaxationFactor;  // named for the methods that take it
 };
 
-// "9 electrons, walls T 10 B 10 L 10 R 10, Direct+SOR, 412 steps, mean change
+// "9 electrons, walls T 10 B 10 L 10 R 10, Jacobi (Direct+SOR), 412 steps, mean change
 // 0.000498", whatever the process locale.
 std::string CaptionText(const CaptionFacts& facts);

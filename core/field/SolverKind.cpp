@@ -28,7 +28,7 @@ std::optional<SolverKind> SolverFromName(std::string_view text) {
 
 std::optional<SolverKind> SolverOfMethodNumber(int method) {
     const std::optional<RelaxMethod> listed = RelaxMethodAt(method);
-    if (!listed) return std::nullopt;
+    if (!listed || !IsSweptMethod(*listed)) return std::nullopt;
     return SolverOfMethod(*listed);
 }
 
@@ -37,6 +37,10 @@ SolverKind SolverOfMethod(RelaxMethod method) {
     case RelaxMethod::DirectSor: return SolverKind::Jacobi;
     case RelaxMethod::Normal: return SolverKind::GaussSeidel;
     case RelaxMethod::Directional: return SolverKind::Sor;
+    case RelaxMethod::RedBlack: return SolverKind::RedBlack;
+    case RelaxMethod::ConjugateGradient: return SolverKind::ConjugateGradient;
+    case RelaxMethod::MultigridCg: return SolverKind::MultigridCg;
+    case RelaxMethod::Multigrid: return SolverKind::Multigrid;
     }
     return SolverKind::Jacobi;
 }

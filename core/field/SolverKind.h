@@ -44,8 +44,10 @@ std::optional<SolverKind> SolverFromName(std::string_view text);
 // The method a settings method number 0 to 2 stands for; nothing beyond.
 std::optional<SolverKind> SolverOfMethodNumber(int method);
 
-// The settings' methods and the solver's first three, one for one.
+// The solver of each of the settings' methods, one for one.
 SolverKind SolverOfMethod(RelaxMethod method);
+// The settings' method of the solver's first three; nothing for the others,
+// which the simulation does not sweep.
 std::optional<RelaxMethod> MethodOfSolver(SolverKind kind);
 
 // True for the two methods an over-relaxation factor applies to.

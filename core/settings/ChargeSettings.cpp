@@ -13,6 +13,9 @@ CChargeSettings::CChargeSettings()
       m_nMethod(1),
       m_nFinishupIterations(50),
       m_fTolerance(0.0005f),
+      m_fOmega(1.3f),
+      m_nStopRule(0),
+      m_nRelaxSpeed(1),
       m_bAnimateRelaxation(1),
       m_bAutoCooling(1) {}
 
@@ -42,5 +45,8 @@ void CChargeSettings::ApplyNewDefaults(int electronCount) {
     SetWallCharges(kWalls.top, kWalls.bottom, kWalls.left, kWalls.right);
     SetAnnealing(kCoolingFactor, kTrialsPerTemp, kTempStepRatio);
     SetRelaxation(kMethod, kFinishupIterations, kTolerance);
+    m_fOmega = kOmega;
+    m_nStopRule = kStopRule;
+    m_nRelaxSpeed = kRelaxSpeed;
     SetElectronCount(electronCount);
 }

@@ -15,6 +15,9 @@ inline constexpr int kTempStepRatio = 10;
 inline constexpr int kMethod = 0;
 inline constexpr int kFinishupIterations = 50;
 inline constexpr float kTolerance = 0.0005f;
+inline constexpr float kOmega = 1.3f;
+inline constexpr int kStopRule = 0;    // the mean change
+inline constexpr int kRelaxSpeed = 1;  // the pacing that speeds up
 }  // namespace FileNewValues
 
 // The record of what the user can change. It lives in memory only; the
@@ -44,9 +47,12 @@ public:
     float m_fCoolingFactor;
     int m_nTrialsPerTemp;
     int m_nTempStepRatio;
-    int m_nMethod;              // 0 "Direct+SOR", 1 "Normal", 2 "Directional"
+    int m_nMethod;              // 0 "Direct+SOR", 1 "Normal", 2 "Directional", then the lab's methods
     int m_nFinishupIterations;  // 0, 25, 50, 75 or 100
     float m_fTolerance;
+    float m_fOmega;     // the over-relaxation factor of methods 2 and 3
+    int m_nStopRule;    // 0 the mean change, 1 the largest error, 2 the largest residual, <= tolerance
+    int m_nRelaxSpeed;  // animated relaxation: 0 one step a frame, 1 paced, 2 as fast as possible
     int m_bAnimateRelaxation;
     int m_bAutoCooling;
 };

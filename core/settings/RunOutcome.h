@@ -3,11 +3,12 @@
 
 // How a run of the program ended, and the word the Notebook shows for it.
 enum class RunOutcome {
-    Settled,    // annealing found its electrons at rest
-    Converged,  // relaxation met its tolerance
-    Done,       // a polish reached the minimum
-    Stopped,    // the user stopped it, or its window went
-    Refused,    // it could not start (a polish from an arrangement of no finite energy)
+    Settled,     // annealing found its electrons at rest
+    Converged,   // relaxation met its tolerance
+    Done,        // a polish reached the minimum
+    Stopped,     // the user stopped it, or its window went
+    Refused,     // it could not start (a polish from an arrangement of no finite energy)
+    NotReached,  // a relaxation of a race ran to its limit before its stop rule held
 };
 
 constexpr const char* OutcomeText(RunOutcome outcome) {
@@ -17,6 +18,7 @@ constexpr const char* OutcomeText(RunOutcome outcome) {
     case RunOutcome::Done: return "done";
     case RunOutcome::Stopped: return "stopped";
     case RunOutcome::Refused: return "refused";
+    case RunOutcome::NotReached: return "not reached";
     }
     return "";
 }

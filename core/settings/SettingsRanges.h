@@ -19,5 +19,8 @@ inline constexpr int kRatioMax = 1000;
 inline constexpr float kToleranceMin = 1e-9f;
 inline constexpr float kToleranceMax = 1.0f;
 inline constexpr int kMethodCount = kRelaxMethodCount;
+inline constexpr float kOmegaMin = 1.0f;
+inline constexpr float kOmegaMax = 1.99f;
+inline constexpr int kStopRuleCount = 3;
 inline constexpr int kFinishupChoices[] = {0, 25, 50, 75, 100};
 }  // namespace SettingsRanges

@@ -53,6 +53,8 @@ void ApplyStage(const StageSettings& stage, int n, CChargeSettings& settings) {
                            stage.tolerance.value_or(settings.m_fTolerance));
     if (stage.autoCooling) settings.m_bAutoCooling = *stage.autoCooling ? 1 : 0;
     if (stage.animate) settings.m_bAnimateRelaxation = *stage.animate ? 1 : 0;
+    if (stage.omega) settings.m_fOmega = *stage.omega;
+    if (stage.stop) settings.m_nStopRule = static_cast<int>(*stage.stop);
 }
 
 StageSettings StageOfSettings(const CChargeSettings& settings) {

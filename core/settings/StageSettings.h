@@ -52,7 +52,8 @@ struct StageMethodName {
     const char* name;
     int index;
 };
-inline constexpr StageMethodName kStageMethodNames[] = {{"jacobi", 0}, {"gauss-seidel", 1}, {"sor", 2}};
+inline constexpr StageMethodName kStageMethodNames[] = {
+    {"jacobi", 0}, {"gauss-seidel", 1}, {"sor", 2}, {"red-black", 3}, {"cg", 4}, {"mg-cg", 5}, {"multigrid", 6}};
 
 // The index of a method named or numbered as a file may give it; none for
 // anything else.

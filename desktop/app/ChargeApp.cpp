@@ -16,6 +16,7 @@
 #include "desktop/app/Globals.h"
 #include "desktop/app/Lessons.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/app/MethodCommands.h"
 #include "desktop/app/RecentFileList.h"
 #include "desktop/app/RelaxationRun.h"
 #include "desktop/app/ResultText.h"
@@ -218,6 +219,7 @@ void CChargeApp::UpdateCommandUI() {
         redo->setText(QStringLiteral("&") + m_pHistory->RedoText() + QStringLiteral("\tCtrl+Y"));
     }
     if (CElectronChargesView* view = m_pWindows ? LookUpChargesView() : nullptr) view->SetEditable(!ChargesMove());
+    UpdateMethodChecks(*this);
 }
 
 void CChargeApp::OnHistoryRestored() {

@@ -66,6 +66,17 @@ enum Command : int {
     ID_PALETTE_CIVIDIS = 32818,
     ID_SIMULATION_POLISH = 32819,
 
+    // The method lab: the relaxation methods in list order, their factor.
+    ID_METHOD_FIRST = 32820,  // method 0; method k is ID_METHOD_FIRST + k
+    ID_METHOD_LAST = 32826,
+    ID_METHOD_OMEGA = 32827,
+    ID_SIMULATION_STEP = 32828,
+    ID_SPEED_ONESTEP = 32829,  // speed k is ID_SPEED_ONESTEP + k
+    ID_SPEED_PACED = 32830,
+    ID_SPEED_FASTEST = 32831,
+    ID_SIMULATION_RACE = 32832,
+    ID_SIMULATION_SURVEY = 32833,
+
     // The Help menu's pages for a class.
     ID_HELP_MODEL = 32900,
     ID_HELP_KEYBOARDSHORTCUTS = 32901,

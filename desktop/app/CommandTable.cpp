@@ -8,9 +8,14 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/ChargeEditor.h"
 #include "desktop/app/PolishRun.h"
+#include "desktop/app/RaceRun.h"
+#include "desktop/app/RelaxationRun.h"
+#include "desktop/app/SurveyRun.h"
 #include "desktop/app/UndoHistory.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/HelpCommands.h"
+#include "desktop/app/MethodCommands.h"
+#include "core/settings/RelaxMethod.h"
 #include "core/settings/Palettes.h"
 
 using A = CChargeApp;
@@ -34,6 +39,10 @@ Handler MapStep(void (CMapOptionsHolder::*step)()) {
 const Handler kZoom = [](A& app, const QAction& item) { app.Maps().SetZoom(item.data().toInt()); };
 const Handler kSpacing = [](A& app, const QAction& item) { app.Maps().SetContourSpacing(item.data().toFloat()); };
 const Handler kPalette = [](A& app, const QAction& item) { app.Maps().SetPalette(item.data().toInt()); };
+const Handler kMethod = [](A& app, const QAction& item) { ChooseMethod(app, item.data().toInt()); };
+const Handler kOmega = [](A& app, const QAction&) { AskOverRelaxationFactor(app); };
+const Handler kSpeed = [](A& app, const QAction& item) { ChooseSpeed(app, item.data().toInt()); };
+const Handler kStep = [](A& app, const QAction&) { app.RunOf<CRelaxationRun>().StepOnce(); };
 const Handler kOpenRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
 
 // A run's command: it begins the run.
@@ -158,6 +167,37 @@ const CommandSpec kCommands[] = {
      [](A& app, const QAction&) { ShowModelHelp(app); }},
     {ID_HELP_KEYBOARDSHORTCUTS, "&Keyboard Shortcuts", "", "List every key the program knows\nKeyboard Shortcuts",
      [](A& app, const QAction&) { ShowKeyboardShortcuts(app); }},
+    {ID_METHOD_FIRST + 0, ListText(RelaxMethod::DirectSor), "", "Relax with the Jacobi method\nJacobi", kMethod,
+     C::RadioOn, kMethodGroup, 0},
+    {ID_METHOD_FIRST + 1, ListText(RelaxMethod::Normal), "", "Relax with the Gauss-Seidel method\nGauss-Seidel",
+     kMethod, C::Radio, kMethodGroup, 1},
+    {ID_METHOD_FIRST + 2, ListText(RelaxMethod::Directional), "",
+     "Relax with successive over-relaxation at the factor set\nSOR", kMethod, C::Radio, kMethodGroup, 2},
+    {ID_METHOD_FIRST + 3, ListText(RelaxMethod::RedBlack), "",
+     "Relax with red-black SOR at the factor set\nRed-black SOR", kMethod, C::Radio, kMethodGroup, 3},
+    {ID_METHOD_FIRST + 4, ListText(RelaxMethod::ConjugateGradient), "",
+     "Solve by the conjugate gradient method, one iteration a step\nConjugate gradient", kMethod, C::Radio,
+     kMethodGroup, 4},
+    {ID_METHOD_FIRST + 5, ListText(RelaxMethod::MultigridCg), "",
+     "Solve by conjugate gradient preconditioned by a multigrid cycle\nMultigrid-preconditioned CG", kMethod, C::Radio,
+     kMethodGroup, 5},
+    {ID_METHOD_FIRST + 6, ListText(RelaxMethod::Multigrid), "",
+     "Solve by multigrid V(2,2) cycles, one cycle a step\nMultigrid", kMethod, C::Radio, kMethodGroup, 6},
+    {ID_METHOD_OMEGA, "Over-Relaxation &Factor...", "",
+     "Set the factor of SOR and red-black SOR\nOver-Relaxation Factor", kOmega},
+    {ID_SIMULATION_STEP, "St&ep\tShift+F7", "Shift+F7", "Run one step of the relaxation and draw it\nStep", kStep},
+    {ID_SIMULATION_RACE, "Ra&ce Methods", "",
+     "Relax the charges with every method side by side, on equal work\nRace Methods", Begin<CRaceRun>()},
+    {ID_SIMULATION_SURVEY, "S&urvey Annealing...", "",
+     "Anneal and polish many seeded arrangements and show the spread of their energies\nSurvey Annealing",
+     Begin<CSurveyRun>()},
+    {ID_SPEED_ONESTEP, "One Step per &Frame", "", "Animate the relaxation one step a frame\nOne Step per Frame", kSpeed,
+     C::Radio, kSpeedGroup, 0},
+    {ID_SPEED_PACED, "&Paced", "", "Animate one step a frame at first, then more and more\nPaced", kSpeed, C::RadioOn,
+     kSpeedGroup, 1},
+    {ID_SPEED_FASTEST, "As Fast as &Possible", "",
+     "Animate the relaxation with as many steps a frame as there is time for\nAs Fast as Possible", kSpeed, C::Radio,
+     kSpeedGroup, 2},
     {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout",
      Shell(&A::OnAppAbout)},
 };
@@ -168,7 +208,7 @@ std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 
 // Items of a popup: 0 is a separator, a submenu's marker opens that submenu.
 // The lessons' marker stands for every lesson's item, in order.
-enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kLessonItems = -3 };
+enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kLessonItems = -3, kMethodMenu = -4, kSpeedMenu = -5 };
 
 static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<int, QAction*>& actions) {
     for (int id : ids) {
@@ -185,6 +225,15 @@ static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<in
         } else if (id == kLessonItems) {
             for (int lesson = ID_LESSON_FIRST; lesson <= ID_LESSON_LAST && actions.contains(lesson); ++lesson)
                 menu->addAction(actions.value(lesson));
+        } else if (id == kMethodMenu) {
+            // The program's three methods first, then the lab's.
+            AddItems(menu->addMenu(QStringLiteral("&Method")),
+                     {ID_METHOD_FIRST, ID_METHOD_FIRST + 1, ID_METHOD_FIRST + 2, 0, ID_METHOD_FIRST + 3,
+                      ID_METHOD_FIRST + 4, ID_METHOD_FIRST + 5, ID_METHOD_FIRST + 6, 0, ID_METHOD_OMEGA},
+                     actions);
+        } else if (id == kSpeedMenu) {
+            AddItems(menu->addMenu(QStringLiteral("Spee&d")), {ID_SPEED_ONESTEP, ID_SPEED_PACED, ID_SPEED_FASTEST},
+                     actions);
         } else {
             menu->addAction(actions.value(id));
         }
@@ -216,8 +265,9 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
         popup("&Simulation",
-              {ID_SIMULATION_SETTINGS, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH, ID_SIMULATION_GENERATE, 0,
-               ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL, ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
+              {ID_SIMULATION_SETTINGS, kMethodMenu, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH,
+               ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL, ID_SIMULATION_STEP, kSpeedMenu,
+               ID_SIMULATION_FIELD, ID_SIMULATION_RACE, ID_SIMULATION_SURVEY, 0, ID_SIMULATION_STOP});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});

@@ -18,6 +18,7 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/FileMessages.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/app/RelaxationRun.h"
 #include "desktop/common/UserPrompts.h"
 #include "desktop/views/MapView.h"
 #include "render/MapPicture.h"
@@ -28,12 +29,13 @@ namespace {
 constexpr int kMaxExportScale = 8;
 
 // The picture's one line: what made the map.
-std::string CaptionOf(const CChargeSystem& system, int steps) {
+std::string CaptionOf(const CChargeSystem& system, const CRelaxationRun& relaxation) {
     CaptionFacts facts;
     facts.electrons = system.GetElectronCount();
     facts.walls = system.m_pSettings->Walls();
-    facts.method = system.MethodInUse();
-    facts.steps = steps;
+    facts.method = relaxation.MethodOfRun();
+    facts.omega = float(relaxation.OmegaOfRun());
+    facts.steps = relaxation.StepsThisRun();
     facts.meanChange = system.m_fMeanChange;
     return CaptionText(facts);
 }
@@ -122,7 +124,7 @@ void CChargeApp::OnFileExportPicture() {
                                           QStringLiteral("Pixels a grid cell (1 to 8):"), offered, 1, kMaxExportScale);
     if (!scale) return;
     options.zoom = *scale;
-    options.caption = QString::fromStdString(CaptionOf(*m_pSystem, RelaxStepsThisRun()));
+    options.caption = QString::fromStdString(CaptionOf(*m_pSystem, RunOf<CRelaxationRun>()));
     const QByteArray bytes = suffix == QLatin1String("svg") ? MapPicture::Svg(view->Data(), options)
                                                             : MapPicture::Png(view->Data(), options);
     if (bytes.isEmpty()) {

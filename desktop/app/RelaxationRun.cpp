@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/field/StopRules.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/AnnealingRun.h"
 #include "desktop/app/ChargeApp.h"
@@ -48,13 +49,26 @@ void CRelaxationRun::Begin() {
     // The map becomes the relaxation's: no longer the exact one.
     if (CPotentialView* view = m_app.LookUpPotentialView()) view->SetExact(false);
     m_bRelaxing = 1;
+    m_bPaused = false;
     m_app.System().m_bRelaxDone = 0;
     m_nRelaxStepsThisRun = 0;
     m_nFinishupSweeps = 0;
     m_relaxPacing.Restart();
 }
 
-bool CRelaxationRun::IsPending() const { return m_bRelaxing && !m_app.System().m_bRelaxDone; }
+bool CRelaxationRun::IsPending() const { return m_bRelaxing && !m_bPaused && !m_app.System().m_bRelaxDone; }
+
+void CRelaxationRun::StepOnce() {
+    CChargeSystem& system = m_app.System();
+    const bool inProgress = m_bRelaxing && !system.m_bRelaxDone && m_app.LookUpPotentialView();
+    if (!inProgress) Begin();
+    m_bPaused = true;
+    CPotentialView* view = m_app.LookUpPotentialView();
+    if (!view) return;
+    RelaxOnce();
+    view->SetStale(false);
+    view->RefreshNow();
+}
 
 bool CRelaxationRun::OffersStop() const { return !m_app.System().m_bRelaxDone; }
 
@@ -77,6 +91,8 @@ void CRelaxationRun::Step(std::int64_t budgetNs) {
     if (AnnealingRuns())
         // The charges still move: one step behind each annealing step.
         IdleRelaxStep(*view);
+    else if (system.m_pSettings->m_bAnimateRelaxation && system.m_pSettings->m_nRelaxSpeed == 2)
+        IdleRelaxFast(*view, budgetNs);
     else if (system.m_pSettings->m_bAnimateRelaxation)
         IdleRelaxAnimated(*view, budgetNs);
     else
@@ -84,7 +100,8 @@ void CRelaxationRun::Step(std::int64_t budgetNs) {
 }
 
 void CRelaxationRun::Stop() {
-    if (IsPending()) End(RunOutcome::Stopped);
+    if (IsPending() || (m_bPaused && m_bRelaxing && !m_app.System().m_bRelaxDone)) End(RunOutcome::Stopped);
+    m_bPaused = false;
     m_app.System().m_bRelaxDone = 1;
 }
 
@@ -93,13 +110,19 @@ bool CRelaxationRun::RelaxOnce() {
     const bool chargesMove = AnnealingRuns();
     if (!system.m_bGridsBuilt) BeginRelaxationRun(chargesMove);
     // The step and its publication apart, so the plot shows the step's own
-    // error and the finish-up sweeps of a converged step on their own.
-    system.SweepAndTest();
+    // error and the finish-up sweeps of a converged step on their own. A
+    // method the simulation's sweeps do not run publishes its step itself,
+    // without finish-up sweeps.
+    const bool byMethod = CMethodRelaxation::Needed(*system.m_pSettings);
+    if (byMethod)
+        m_methodRelaxation.Step(system, m_pExact);
+    else
+        system.SweepAndTest();
     ++m_nRelaxRedrawCount;
     ++m_nRelaxStepsThisRun;
-    if (!chargesMove) PlotRelaxationStep(system.m_relaxGridA);
-    m_nFinishupSweeps = std::max(0, int(system.m_nFinishupCount));
-    system.PublishPotential();
+    if (!chargesMove) PlotRelaxationStep(byMethod ? system.m_coarseGrid : system.m_relaxGridA);
+    m_nFinishupSweeps = byMethod ? 0 : std::max(0, int(system.m_nFinishupCount));
+    if (!byMethod) system.PublishPotential();
     if (!chargesMove && m_nFinishupSweeps > 0) PlotFinishup();
     if (!system.m_bRelaxDone) return false;
     g_bPotentialValid = 1;
@@ -120,11 +143,12 @@ void CRelaxationRun::BeginRelaxationRun(bool chargesMove) {
     // Solved only for charges at rest: while annealing runs the grids are
     // rebuilt at every step.
     m_pExact = chargesMove ? nullptr : &system.ExactSolutionOfCharges();
-    if (chargesMove) return;
     const CChargeSettings& s = *system.m_pSettings;
-    // The method the grids about to be built will sweep with.
-    const RelaxMethod method = RelaxMethodAt(s.m_nMethod).value_or(system.MethodInUse());
-    m_app.MainFrame()->ConvergencePanel()->BeginRelaxation(method, s.m_fTolerance, SourceKey(system));
+    // The method the grids about to be built will be relaxed with.
+    m_method = RelaxMethodAt(s.m_nMethod).value_or(system.MethodInUse());
+    m_omega = TakesOmega(m_method) ? double(s.m_fOmega) : double(kOverRelaxationFactor);
+    if (chargesMove) return;
+    m_app.MainFrame()->ConvergencePanel()->BeginRelaxation(m_method, s.m_fTolerance, SourceKey(system), m_omega);
 }
 
 void CRelaxationRun::PlotRelaxationStep(const float* potential) {
@@ -156,7 +180,16 @@ void CRelaxationRun::IdleRelaxStep(CPotentialView& view) {
 
 void CRelaxationRun::IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs) {
     if (m_app.System().m_bRelaxDone) return;
-    RelaxSteps(m_relaxPacing.NextFrameSteps(), budgetNs);
+    // One step a frame, or the pacing that speeds up.
+    const int steps = m_app.System().m_pSettings->m_nRelaxSpeed == 0 ? 1 : m_relaxPacing.NextFrameSteps();
+    RelaxSteps(steps, budgetNs);
+    view.SetStale(false);
+    view.RefreshNow();
+}
+
+void CRelaxationRun::IdleRelaxFast(CPotentialView& view, std::int64_t budgetNs) {
+    if (m_app.System().m_bRelaxDone) return;
+    RelaxSteps(INT_MAX, budgetNs);
     view.SetStale(false);
     view.RefreshNow();
 }
@@ -168,15 +201,20 @@ void CRelaxationRun::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs)
     view.RefreshNow();
 }
 
+QString CRelaxationRun::MethodName() const { return QString::fromStdString(DisplayName(m_method, m_omega)); }
+
 QString CRelaxationRun::ProgressText() const {
     return IsPending() ? RelaxationProgress(m_app.System(), m_nRelaxStepsThisRun) : QString();
 }
 
 RunRecord CRelaxationRun::Record(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
-    const QString run = QStringLiteral("relax, %1, tolerance %2")
-                            .arg(QString::fromLatin1(ListText(system.MethodInUse())))
-                            .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
+    QString run = QStringLiteral("relax, %1, tolerance %2")
+                      .arg(MethodName())
+                      .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
+    // The rule, where it is not the mean change: "stop error".
+    if (system.m_pSettings->m_nStopRule != 0)
+        run += QStringLiteral(", stop %1").arg(QString::fromLatin1(StopRuleName(StopRuleOf(*system.m_pSettings))));
     RunRecord record = CRunRecords::RecordOf(system, run, how, m_nRelaxStepsThisRun);
     record.meanChange = system.m_fMeanChange;
     if (m_pExact) record.largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
@@ -188,6 +226,19 @@ QString CRelaxationRun::ResultLine(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
     std::optional<double> largestError;
     if (m_pExact) largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
-    return RelaxationResult(m_nRelaxStepsThisRun, m_nFinishupSweeps, system.m_fMeanChange,
-                            system.m_pSettings->m_fTolerance, largestError);
+    const CChargeSettings& s = *system.m_pSettings;
+    QString line =
+        RelaxationResult(m_nRelaxStepsThisRun, m_nFinishupSweeps, system.m_fMeanChange, s.m_fTolerance, largestError);
+    // Stopped by another measure than the mean change: the line says which.
+    if (s.m_nStopRule == 1 && largestError)
+        line = QStringLiteral("Converged after %1 steps: largest error %2 \u2264 %3")
+                   .arg(m_nRelaxStepsThisRun)
+                   .arg(ShortNumber(*largestError), ShortNumber(s.m_fTolerance));
+    else if (s.m_nStopRule == 2)
+        line = QStringLiteral("Converged after %1 steps: largest residual %2 \u2264 %3")
+                   .arg(m_nRelaxStepsThisRun)
+                   .arg(ShortNumber(LargestResidual(system.m_coarseGrid, system.m_sourceGrid)),
+                        ShortNumber(s.m_fTolerance));
+    // The method last, so the line still begins with what happened.
+    return line + QStringLiteral(" \u2014 ") + MethodName();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "desktop/app/MethodRelaxation.h"
 #include "desktop/app/RelaxPacing.h"
 #include "desktop/app/Run.h"
 
@@ -37,9 +38,18 @@ public:
     // frame, fewer where the budget is spent or the relaxation converges
     // first, at least one; then a drawing.
     void IdleRelaxAnimated(CPotentialView& view, std::int64_t budgetNs);
+    // As fast as possible: steps until it converges or the budget is spent,
+    // then a drawing, every frame.
+    void IdleRelaxFast(CPotentialView& view, std::int64_t budgetNs);
     // Without animation: steps until it converges or the budget is spent, at
     // least one; the map is drawn only once it has converged.
     void IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs);
+
+    // Simulation > Step: one step of the relaxation in progress, or of a new
+    // one when none is, drawn at once; the relaxation then waits for the next
+    // Step or Calculate Potential.
+    void StepOnce();
+    bool Paused() const { return m_bPaused; }
 
     // The charges changed: the potential no longer belongs to them.
     void WithdrawPotential();
@@ -50,6 +60,11 @@ public:
     int RedrawCount() const { return m_nRelaxRedrawCount; }
     // Relaxation steps since the last Calculate Potential.
     int StepsThisRun() const { return m_nRelaxStepsThisRun; }
+    // The method and factor of the relaxation in progress or last run, as
+    // every name of it shows them.
+    RelaxMethod MethodOfRun() const { return m_method; }
+    double OmegaOfRun() const { return m_omega; }
+    QString MethodName() const;
 
 private:
     // One step and its bookkeeping; true when it converged.
@@ -69,6 +84,7 @@ private:
     bool AnnealingRuns() const;
 
     int m_bRelaxing = 0;
+    bool m_bPaused = false;  // stepped by hand: the driver leaves it
     int m_nRelaxRedrawCount = 0;
     int m_nRelaxStepsThisRun = 0;
     // The finish-up sweeps run after the last step (0 before it converges).
@@ -77,4 +93,9 @@ private:
     // The exact solution of the relaxation in progress; null while the
     // charges move, when there is none to compare with.
     const ExactSolution* m_pExact = nullptr;
+    // The lab's methods, and the sweeps the simulation runs only at its own
+    // factor and stop rule.
+    CMethodRelaxation m_methodRelaxation;
+    RelaxMethod m_method = RelaxMethod::DirectSor;
+    double m_omega = kOverRelaxationFactor;
 };

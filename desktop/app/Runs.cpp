@@ -5,13 +5,17 @@
 #include "desktop/app/AnnealingRun.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/PolishRun.h"
+#include "desktop/app/RaceRun.h"
 #include "desktop/app/RelaxationRun.h"
+#include "desktop/app/SurveyRun.h"
 
 void CChargeApp::MakeRuns() {
     m_runs.push_back(std::make_unique<CPolishRun>(*this));
     // Annealing comes before relaxation, which follows the charges it moved.
     m_runs.push_back(std::make_unique<CAnnealingRun>(*this));
     m_runs.push_back(std::make_unique<CRelaxationRun>(*this));
+    m_runs.push_back(std::make_unique<CRaceRun>(*this));
+    m_runs.push_back(std::make_unique<CSurveyRun>(*this));
 }
 
 bool CChargeApp::ChargesMove() const {

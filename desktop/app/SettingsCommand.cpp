@@ -44,6 +44,8 @@ void FillSettingsDialog(CSettingsDialog& dialog, const CChargeSystem& system) {
     dialog.m_strMethod = MethodText(s.m_nMethod);
     dialog.m_strFinishup = FinishupText(s.m_nFinishupIterations);
     dialog.m_fTolerance = s.m_fTolerance;
+    dialog.m_fOmega = s.m_fOmega;
+    dialog.m_nStopRule = s.m_nStopRule;
 }
 
 void ApplySettingsDialog(const CSettingsDialog& dialog, CChargeSystem& system) {
@@ -60,6 +62,8 @@ void ApplySettingsDialog(const CSettingsDialog& dialog, CChargeSystem& system) {
                     dialog.m_fTolerance);
     s.m_bAnimateRelaxation = dialog.m_bAnimate;
     s.m_bAutoCooling = dialog.m_bAutoCool;
+    s.m_fOmega = dialog.m_fOmega;
+    s.m_nStopRule = dialog.m_nStopRule;
     system.GenerateCharges();
 }
 

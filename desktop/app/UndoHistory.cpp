@@ -17,7 +17,7 @@ bool SameBits(const std::array<float, MAX_ELECTRONS>& a, const std::array<float,
 }
 
 // A setting added to the record must be compared here too.
-static_assert(sizeof(CChargeSettings) == 13 * sizeof(std::int32_t), "SameSettings compares every setting");
+static_assert(sizeof(CChargeSettings) == 16 * sizeof(std::int32_t), "SameSettings compares every setting");
 
 bool SameSettings(const CChargeSettings& a, const CChargeSettings& b) {
     return SameBits(a.m_fWallTop, b.m_fWallTop) && SameBits(a.m_fWallBottom, b.m_fWallBottom) &&
@@ -26,7 +26,8 @@ bool SameSettings(const CChargeSettings& a, const CChargeSettings& b) {
            a.m_nTrialsPerTemp == b.m_nTrialsPerTemp && a.m_nTempStepRatio == b.m_nTempStepRatio &&
            a.m_nMethod == b.m_nMethod && a.m_nFinishupIterations == b.m_nFinishupIterations &&
            SameBits(a.m_fTolerance, b.m_fTolerance) && a.m_bAnimateRelaxation == b.m_bAnimateRelaxation &&
-           a.m_bAutoCooling == b.m_bAutoCooling;
+           a.m_bAutoCooling == b.m_bAutoCooling && SameBits(a.m_fOmega, b.m_fOmega) && a.m_nStopRule == b.m_nStopRule &&
+           a.m_nRelaxSpeed == b.m_nRelaxSpeed;
 }
 
 void CopyPositions(const float* from, std::array<float, MAX_ELECTRONS>& to) {

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -51,6 +53,17 @@ const QStringList& CSettingsDialog::FinishupNames() {
     return names;
 }
 
+const QStringList& CSettingsDialog::StopRuleNames() {
+    static const QStringList names = {tr("mean change"), tr("largest error vs exact"), tr("largest residual")};
+    return names;
+}
+
+float CSettingsDialog::OptimalOmega() {
+    // Rounded to the three decimals the button names, so the edit shows them.
+    const double optimal = 2.0 / (1.0 + std::sin(std::numbers::pi / 100.0));
+    return static_cast<float>(std::round(optimal * 1000.0) / 1000.0);
+}
+
 CSettingsDialog::CSettingsDialog(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Tools"));
@@ -61,10 +74,12 @@ CSettingsDialog::CSettingsDialog(QWidget* pParent)
 // its group box so the group's mnemonic moves the focus to its first field.
 void CSettingsDialog::CreateControls() {
     const DialogUnits du(font());
-    setFixedSize(du.Size(320, 273));
+    // Wider than the program's first dialog: the relaxation group has room
+    // for the method's standard name, the factor and the stop rule.
+    setFixedSize(du.Size(470, 273));
 
     auto* settingsGroup = new QGroupBox(QStringLiteral("Settings"), this);
-    du.Place(settingsGroup, 7, 7, 306, 259);
+    du.Place(settingsGroup, 7, 7, 456, 259);
 
     auto* wallGroup = new QGroupBox(QStringLiteral("&Wall Charges"), settingsGroup);
     du.Place(wallGroup, 22, 17, 97, 99);
@@ -125,12 +140,24 @@ void CSettingsDialog::CreateControls() {
     }
 
     auto* relaxGroup = new QGroupBox(QStringLiteral("&Relaxation Parameters"), settingsGroup);
-    du.Place(relaxGroup, 144, 122, 154, 110);
+    du.Place(relaxGroup, 144, 122, 318, 110);
     du.PlaceLabel(new QLabel(QStringLiteral("Method"), relaxGroup), 152, 143);
     du.PlaceLabel(new QLabel(QStringLiteral("Finishup Iterations"), relaxGroup), 152, 162);
     du.PlaceLabel(new QLabel(QStringLiteral("Tolerance"), relaxGroup), 152, 183);
     m_pToleranceEdit = NewEdit(relaxGroup, "tolerance");
     du.Place(m_pToleranceEdit, 223, 178, 69, 12);
+    m_pMethodName = new QLabel(relaxGroup);
+    m_pMethodName->setObjectName(QStringLiteral("methodName"));
+    du.Place(m_pMethodName, 348, 138, 110, 10);
+    du.PlaceLabel(new QLabel(tr("Over-relaxation factor"), relaxGroup), 152, 199);
+    m_pOmegaEdit = NewEdit(relaxGroup, "omega");
+    du.Place(m_pOmegaEdit, 240, 196, 30, 12);
+    auto* optimalButton =
+        new QPushButton(tr("Optimal \u03c9 = %1").arg(static_cast<double>(OptimalOmega()), 0, 'f', 3), relaxGroup);
+    optimalButton->setObjectName(QStringLiteral("optimalOmega"));
+    optimalButton->setAutoDefault(false);
+    du.Place(optimalButton, 276, 195, 70, 14);
+    du.PlaceLabel(new QLabel(tr("Stop when"), relaxGroup), 152, 216);
 
     auto* defaultsButton = new QPushButton(QStringLiteral("&Defaults"), settingsGroup);
     defaultsButton->setObjectName(QStringLiteral("defaults"));
@@ -150,21 +177,46 @@ void CSettingsDialog::CreateControls() {
     m_pMethodList = new QComboBox(relaxGroup);
     m_pMethodList->setObjectName(QStringLiteral("method"));
     m_pMethodList->addItems(MethodNames());
-    du.Place(m_pMethodList, 223, 136, 69, 14);
+    // Sized by the room it has; the open list still shows every name whole.
+    m_pMethodList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pMethodList->setMinimumContentsLength(12);
+    du.Place(m_pMethodList, 223, 136, 120, 14);
     m_pFinishupList = new QComboBox(relaxGroup);
     m_pFinishupList->setObjectName(QStringLiteral("finishup"));
     m_pFinishupList->addItems(FinishupNames());
     du.Place(m_pFinishupList, 223, 157, 69, 14);
+    m_pStopList = new QComboBox(relaxGroup);
+    m_pStopList->setObjectName(QStringLiteral("stop"));
+    m_pStopList->addItems(StopRuleNames());
+    du.Place(m_pStopList, 240, 213, 106, 14);
 
-    QWidget* const tabOrder[] = {m_pTopEdit,      m_pLeftEdit,      m_pBottomEdit,    m_pRightEdit,
-                                 m_pAnimateCheck, m_pAutoCoolCheck, m_pElectronsEdit, m_pCoolingEdit,
-                                 m_pTrialsEdit,   m_pRatioEdit,     m_pToleranceEdit, defaultsButton,
-                                 cancelButton,    okButton,         m_pMethodList,    m_pFinishupList};
+    QWidget* const tabOrder[] = {m_pTopEdit,       m_pLeftEdit,      m_pBottomEdit,  m_pRightEdit,  m_pAnimateCheck,
+                                 m_pAutoCoolCheck, m_pElectronsEdit, m_pCoolingEdit, m_pTrialsEdit, m_pRatioEdit,
+                                 m_pToleranceEdit, defaultsButton,   cancelButton,   okButton,      m_pMethodList,
+                                 m_pFinishupList,  m_pOmegaEdit,     optimalButton,  m_pStopList};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(okButton, &QPushButton::clicked, this, &CSettingsDialog::OnOK);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(defaultsButton, &QPushButton::clicked, this, &CSettingsDialog::OnDefaults);
+    connect(optimalButton, &QPushButton::clicked, this, [this] {
+        m_pOmegaEdit->setText(FieldExchange::FormatFloat(OptimalOmega()));
+        ShowMethodName();
+    });
+    connect(m_pMethodList, &QComboBox::currentIndexChanged, this, &CSettingsDialog::ShowMethodName);
+    connect(m_pOmegaEdit, &QLineEdit::textChanged, this, &CSettingsDialog::ShowMethodName);
+}
+
+void CSettingsDialog::ShowMethodName() {
+    const std::optional<RelaxMethod> method = RelaxMethodListedAs(m_pMethodList->currentText().toStdString());
+    if (!method) {
+        m_pMethodName->clear();
+        return;
+    }
+    bool parsed = false;
+    const double omega = m_pOmegaEdit->text().toDouble(&parsed);
+    m_pMethodName->setText(
+        QString::fromStdString(StandardNameWith(*method, parsed ? omega : static_cast<double>(m_fOmega))));
 }
 
 void CSettingsDialog::setVisible(bool visible) {
@@ -198,12 +250,15 @@ bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
         SelectText(m_pMethodList, m_strMethod);
         SelectText(m_pFinishupList, m_strFinishup);
         m_pToleranceEdit->setText(FormatFloat(m_fTolerance));
+        m_pOmegaEdit->setText(FormatFloat(m_fOmega));
+        m_pStopList->setCurrentIndex(m_nStopRule >= 0 && m_nStopRule < kStopRuleCount ? m_nStopRule : -1);
+        ShowMethodName();
         return true;
     }
 
     // Parsed into copies first: a failed OK leaves every member as it was.
     float top = m_fTop, left = m_fLeft, right = m_fRight, bottom = m_fBottom;
-    float cooling = m_fCooling, tolerance = m_fTolerance;
+    float cooling = m_fCooling, tolerance = m_fTolerance, omega = m_fOmega;
     int electrons = m_nElectrons, trials = m_nTrialsPerTemp, ratio = m_nRatio;
 
     // A field that fails is reported and gets the focus with its text selected.
@@ -227,7 +282,8 @@ bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
         whole(m_pElectronsEdit, kElectronsMin, kElectronsMax, electrons) &&
         real(m_pCoolingEdit, kCoolingMin, kCoolingMax, cooling) &&
         whole(m_pTrialsEdit, kTrialsMin, kTrialsMax, trials) && whole(m_pRatioEdit, kRatioMin, kRatioMax, ratio) &&
-        real(m_pToleranceEdit, kToleranceMin, kToleranceMax, tolerance);
+        real(m_pToleranceEdit, kToleranceMin, kToleranceMax, tolerance) &&
+        real(m_pOmegaEdit, kOmegaMin, kOmegaMax, omega);
     if (!valid) return false;
 
     m_fTop = top;
@@ -243,6 +299,8 @@ bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
     m_strMethod = m_pMethodList->currentText();
     m_strFinishup = m_pFinishupList->currentText();
     m_fTolerance = tolerance;
+    m_fOmega = omega;
+    if (m_pStopList->currentIndex() >= 0) m_nStopRule = m_pStopList->currentIndex();
     return true;
 }
 
@@ -265,4 +323,6 @@ void CSettingsDialog::OnDefaults() {
     m_pMethodList->setCurrentIndex(defaults.m_nMethod);
     SelectText(m_pFinishupList, FieldExchange::FormatInt(defaults.m_nFinishupIterations));
     m_pToleranceEdit->setText(FormatFloat(defaults.m_fTolerance));
+    m_pOmegaEdit->setText(FormatFloat(defaults.m_fOmega));
+    m_pStopList->setCurrentIndex(defaults.m_nStopRule);
 }

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // The Settings dialog, caption "Tools". Its members hold the values the
@@ -29,6 +30,9 @@ public:
     // The entries of the two drop-down lists, in list order.
     static const QStringList& MethodNames();    // the methods' list texts, in list order
     static const QStringList& FinishupNames();  // "0", "25", "50", "75", "100"
+    static const QStringList& StopRuleNames();  // "Stop when" entries, in the settings' order
+    // The factor the optimal-factor button puts in: 2 / (1 + sin(pi / 100)).
+    static float OptimalOmega();
 
     float m_fTop = 0.0f;
     float m_fLeft = 0.0f;
@@ -43,6 +47,8 @@ public:
     QString m_strMethod;    // text of the selected Method entry
     QString m_strFinishup;  // text of the selected Finishup Iterations entry
     float m_fTolerance = 0.0f;
+    float m_fOmega = 1.3f;  // the over-relaxation factor
+    int m_nStopRule = 0;    // index of the "Stop when" entry
 
 public slots:
     void OnOK();        // validates; closes with Accepted only when every field passes
@@ -53,6 +59,8 @@ public:
 
 private:
     void CreateControls();
+    // The standard name beside the Method list follows its selection and the factor.
+    void ShowMethodName();
 
     QLineEdit* m_pTopEdit = nullptr;
     QLineEdit* m_pLeftEdit = nullptr;
@@ -67,4 +75,7 @@ private:
     QComboBox* m_pMethodList = nullptr;
     QComboBox* m_pFinishupList = nullptr;
     QLineEdit* m_pToleranceEdit = nullptr;
+    QLabel* m_pMethodName = nullptr;
+    QLineEdit* m_pOmegaEdit = nullptr;
+    QComboBox* m_pStopList = nullptr;
 };

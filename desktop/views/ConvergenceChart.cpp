@@ -22,9 +22,13 @@ namespace {
 // deficiencies; a method added to the list needs one here.
 QColor MethodColor(RelaxMethod method) {
     switch (method) {
-    case RelaxMethod::DirectSor: return QColor(0xD5, 0x5E, 0x00);    // vermillion
-    case RelaxMethod::Normal: return QColor(0x00, 0x72, 0xB2);       // blue
-    case RelaxMethod::Directional: return QColor(0x00, 0x9E, 0x73);  // bluish green
+    case RelaxMethod::DirectSor: return QColor(0xD5, 0x5E, 0x00);          // vermillion
+    case RelaxMethod::Normal: return QColor(0x00, 0x72, 0xB2);             // blue
+    case RelaxMethod::Directional: return QColor(0x00, 0x9E, 0x73);        // bluish green
+    case RelaxMethod::RedBlack: return QColor(0x56, 0xB4, 0xE9);           // sky blue
+    case RelaxMethod::ConjugateGradient: return QColor(0xE6, 0x9F, 0x00);  // orange
+    case RelaxMethod::MultigridCg: return QColor(0x00, 0x00, 0x00);        // black
+    case RelaxMethod::Multigrid: return QColor(0xCC, 0x79, 0xA7);          // reddish purple
     }
     return QColor(0xCC, 0x79, 0xA7);  // reddish purple
 }
@@ -42,20 +46,18 @@ QPen CurvePen(QColor color, Qt::PenStyle style, bool live) {
 
 // One relaxation's three curves: mean change, largest error, mean error.
 struct CConvergenceChart::Run {
-    Run(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, RelaxMethod method, QColor color)
-        : method(method),
+    Run(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, const QString& name, QColor color)
+        : name(name),
           color(color),
-          meanChange(chart, x, y, MeanChangeName(Name(method)), CurvePen(color, kQuantityStyles[0], true)),
-          largestError(chart, x, y, LargestErrorName(Name(method)), CurvePen(color, kQuantityStyles[1], true)),
-          meanError(chart, x, y, MeanErrorName(Name(method)), CurvePen(color, kQuantityStyles[2], true)) {}
+          meanChange(chart, x, y, MeanChangeName(name), CurvePen(color, kQuantityStyles[0], true)),
+          largestError(chart, x, y, LargestErrorName(name), CurvePen(color, kQuantityStyles[1], true)),
+          meanError(chart, x, y, MeanErrorName(name), CurvePen(color, kQuantityStyles[2], true)) {}
 
     ~Run() {
         if (!finishupMarks) return;
         finishupMarks->chart()->removeSeries(finishupMarks);
         delete finishupMarks;
     }
-
-    static QString Name(RelaxMethod method) { return QString::fromLatin1(ListText(method)); }
 
     std::array<CPlotCurve*, 3> Curves() { return {&meanChange, &largestError, &meanError}; }
     void Fade() {
@@ -69,7 +71,7 @@ struct CConvergenceChart::Run {
         return mark;
     }
 
-    RelaxMethod method;
+    QString name;  // the method's display name, with its factor
     QColor color;
     bool live = true;
     CPlotCurve meanChange;
@@ -127,16 +129,17 @@ void CConvergenceChart::ClearRuns() {
     m_pFinishupKey = nullptr;
 }
 
-void CConvergenceChart::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey) {
+void CConvergenceChart::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey, double omega) {
+    const QString name = QString::fromStdString(DisplayName(method, omega));
     if (m_runs.empty() || sourceKey != m_nSourceKey) {
         ClearRuns();
     } else {
-        std::erase_if(m_runs, [&](const std::unique_ptr<Run>& run) { return run->method == method; });
+        std::erase_if(m_runs, [&](const std::unique_ptr<Run>& run) { return run->name == name; });
         if (!m_runs.empty()) m_runs.back()->Fade();
     }
     m_nSourceKey = sourceKey;
     m_fTolerance = tolerance;
-    m_runs.push_back(std::make_unique<Run>(*chart(), *m_pStepAxis, *m_pValueAxis, method, MethodColor(method)));
+    m_runs.push_back(std::make_unique<Run>(*chart(), *m_pStepAxis, *m_pValueAxis, name, MethodColor(method)));
     m_bRefit = true;  // the tolerance may have changed, and curves may be gone
 }
 
@@ -157,7 +160,7 @@ void CConvergenceChart::AddStep(int step, double meanChange, std::optional<doubl
 void CConvergenceChart::AddFinishup(int step, int sweeps, double largestError, double meanError) {
     if (m_runs.empty()) return;
     Run& run = *m_runs.back();
-    run.finishupName = FinishupName(Run::Name(run.method), sweeps);
+    run.finishupName = FinishupName(run.name, sweeps);
     run.finishup.clear();
     for (const double error : {largestError, meanError})
         if (const auto y = PlotScale::OnLogAxis(error)) run.finishup.append(QPointF(step, *y));
@@ -214,14 +217,14 @@ void CConvergenceChart::MakeQuantityKey() {
 void CConvergenceChart::ShowInLegendByMethod(Run& run) {
     QLegend* legend = chart()->legend();
     if (QLineSeries* series = run.meanChange.Series())
-        for (QLegendMarker* marker : legend->markers(series)) marker->setLabel(Run::Name(run.method));
+        for (QLegendMarker* marker : legend->markers(series)) marker->setLabel(run.name);
     // A hidden entry still counts toward the legend's width by its text, so
     // it takes the method's short name too (an empty one would mean the
     // curve's own).
     for (CPlotCurve* curve : {&run.largestError, &run.meanError})
         if (QLineSeries* series = curve->Series())
             for (QLegendMarker* marker : legend->markers(series)) {
-                marker->setLabel(Run::Name(run.method));
+                marker->setLabel(run.name);
                 marker->setVisible(false);
             }
 }
@@ -245,7 +248,7 @@ void CConvergenceChart::FlushFinishup(Run& run) {
     // A hidden entry still counts toward the legend's width by its text, so it
     // takes the method's short name.
     for (QLegendMarker* marker : chart()->legend()->markers(run.finishupMarks)) {
-        marker->setLabel(Run::Name(run.method));
+        marker->setLabel(run.name);
         marker->setVisible(false);
     }
     if (!m_pFinishupKey) {

@@ -30,8 +30,10 @@ public:
 
     // A relaxation starts from freshly built grids. sourceKey names the
     // source grid: another key clears every curve; the same key keeps the
-    // curves of other methods, faded, and drops this method's earlier ones.
-    void BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey);
+    // curves of other methods, faded, and drops this method's earlier ones
+    // (a method at another factor is another method here).
+    void BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey,
+                         double omega = kOverRelaxationFactor);
     // One step of the live relaxation; steps before any BeginRelaxation have
     // no curve to go on and are ignored.
     void AddStep(int step, double meanChange, std::optional<double> largestError, std::optional<double> meanError);

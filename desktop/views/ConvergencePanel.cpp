@@ -50,8 +50,8 @@ void CConvergencePanel::RefreshAccessibleDescription() {
 
 CConvergencePanel::~CConvergencePanel() = default;
 
-void CConvergencePanel::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey) {
-    m_pConvergence->BeginRelaxation(method, tolerance, sourceKey);
+void CConvergencePanel::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey, double omega) {
+    m_pConvergence->BeginRelaxation(method, tolerance, sourceKey, omega);
     PointsArrived(*m_pConvergence);
     RefreshAccessibleDescription();
 }
@@ -112,10 +112,13 @@ QSize CConvergencePanel::sizeHint() const {
     // The plot itself: room for six step labels such as "50000" side by side.
     const int plot = 6 * (metrics.horizontalAdvance(QStringLiteral("50000")) + metrics.height());
 
-    const int convergence = axis + plot + entry +
-                            widest({CConvergenceChart::ToleranceName(5e-4f), QStringLiteral("Direct+SOR"),
-                                    QStringLiteral("Directional"), CConvergenceChart::QuantityName(0),
-                                    CConvergenceChart::QuantityName(1), CConvergenceChart::QuantityName(2)});
+    // The names of the program's three methods; a longer name of the lab's
+    // takes room from the plot rather than widen the dock past the screen.
+    QStringList legendTexts = {CConvergenceChart::ToleranceName(5e-4f), CConvergenceChart::QuantityName(0),
+                               CConvergenceChart::QuantityName(1), CConvergenceChart::QuantityName(2)};
+    for (int index = 0; index < kSweptMethodCount; ++index)
+        legendTexts << QString::fromStdString(DisplayName(kRelaxMethods[index].method, kOverRelaxationFactor));
+    const int convergence = axis + plot + entry + widest(legendTexts);
     int annealingLegend = 0;
     for (const QString& name : {CAnnealingChart::EnergyName(), CAnnealingChart::BestEnergyName(),
                                 CAnnealingChart::TemperatureName(), CAnnealingChart::AcceptanceRatioName()})

@@ -33,7 +33,8 @@ public:
     // cells and walls): relaxations of one key are drawn together, the
     // earlier methods faded; another key clears the page; the same method
     // again replaces its own curves.
-    void BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey);
+    void BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey,
+                         double omega = kOverRelaxationFactor);
     // One relaxation step: the mean change of the stopping test and, when the
     // exact solution is known, the largest and mean error against it. Values
     // of 0 or below are drawn at the logarithmic axis's floor (1e-12); values

@@ -282,7 +282,8 @@ TEST(SolverKinds, NamesAndMethodNumbersReadBack) {
     for (const char* bad : {"3", "-1", "SOR", "", "02", "cg "}) EXPECT_FALSE(SolverFromName(bad)) << bad;
     // The settings' three methods are the first three solvers, and their
     // sweeps are the ones the settings name.
-    for (const RelaxMethodTerms& terms : kRelaxMethods) {
+    for (int index = 0; index < kSweptMethodCount; ++index) {
+        const RelaxMethodTerms& terms = kRelaxMethods[index];
         const SolverKind kind = SolverOfMethod(terms.method);
         EXPECT_EQ(MethodOfSolver(kind), terms.method);
         EXPECT_EQ(SolverOfMethodNumber(ListIndexOf(terms.method)), kind);

@@ -224,8 +224,10 @@ const BrokenBlock kBrokenBlocks[] = {
     {"ratio above range", "ratio 1001\n", 4, "ratio: 1001 is outside 0 to 1000"},
     {"flag of two", "auto-cooling 2\n", 4, "auto-cooling: expected 0 or 1, found \"2\""},
     {"flag as a word", "animate yes\n", 4, "animate: expected 0 or 1, found \"yes\""},
-    {"method beyond the list", "method 3\n", 4, "method: expected 0 to 2, jacobi, gauss-seidel, sor, found \"3\""},
-    {"method unknown by name", "method Jacobi\n", 4, "method: expected 0 to 2, jacobi, gauss-seidel, sor, found"},
+    {"method beyond the list", "method 7\n", 4,
+     "method: expected 0 to 6, jacobi, gauss-seidel, sor, red-black, cg, mg-cg, multigrid, found \"7\""},
+    {"method unknown by name", "method Jacobi\n", 4,
+     "method: expected 0 to 6, jacobi, gauss-seidel, sor, red-black, cg, mg-cg, multigrid, found"},
     {"tolerance zero", "tolerance 0\n", 4, "tolerance: 0 is outside 1e-09 to 1"},
     {"finishup not a choice", "finishup 30\n", 4, "finishup: expected one of 0, 25, 50, 75, 100, found \"30\""},
     {"omega two", "omega 2\n", 4, "omega: 2 is outside 0 to 2 (both excluded)"},
@@ -253,7 +255,9 @@ TEST(IscStage, MethodsAreReadByIndexOrName) {
     const struct {
         const char* token;
         int index;
-    } cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"jacobi", 0}, {"gauss-seidel", 1}, {"sor", 2}};
+    } cases[] = {{"0", 0},   {"1", 1},         {"2", 2},  {"jacobi", 0}, {"gauss-seidel", 1},
+                 {"sor", 2}, {"red-black", 3}, {"cg", 4}, {"mg-cg", 5},  {"multigrid", 6},
+                 {"6", 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token);
         IscPositions positions;

@@ -20,14 +20,58 @@ struct MethodCase {
     SweepMode sweep;
 };
 
+// The simulation's own three sweeps.
 const MethodCase kMethodCases[] = {
     {0, "Direct+SOR", "Jacobi", {false, false}},
     {1, "Normal", "Gauss-Seidel", {true, false}},
-    {2, "Directional", "successive over-relaxation (factor 1.3)", {true, true}},
+    {2, "Directional", "SOR", {true, true}},
 };
 
+struct NameCase {
+    int index;
+    double omega;
+    const char* listText;
+    const char* standardName;  // with its factor
+    const char* displayName;
+};
+
+// Every method as the list, the Settings dialog's name beside it and every
+// report name it; only SOR and red-black SOR carry the factor.
+const NameCase kNameCases[] = {
+    {0, 1.3, "Direct+SOR", "Jacobi", "Jacobi (Direct+SOR)"},
+    {1, 1.7, "Normal", "Gauss-Seidel", "Gauss-Seidel (Normal)"},
+    {2, double(kOverRelaxationFactor), "Directional", "SOR \u03c9 = 1.3", "SOR \u03c9 = 1.3 (Directional)"},
+    {2, 1.939, "Directional", "SOR \u03c9 = 1.939", "SOR \u03c9 = 1.939 (Directional)"},
+    {3, 1.0, "Red-black SOR", "Red-black SOR \u03c9 = 1", "Red-black SOR \u03c9 = 1"},
+    {4, 1.9, "Conjugate gradient", "Conjugate gradient", "Conjugate gradient"},
+    {5, 1.3, "Multigrid-preconditioned CG", "Multigrid-preconditioned CG", "Multigrid-preconditioned CG"},
+    {6, 1.3, "Multigrid V(2,2)", "Multigrid V(2,2)", "Multigrid V(2,2)"},
+};
+
+TEST(RelaxMethod, EveryMethodIsNamedByTheSameRule) {
+    ASSERT_EQ(SettingsRanges::kMethodCount, 7);
+    for (const NameCase& c : kNameCases) {
+        const std::optional<RelaxMethod> method = RelaxMethodAt(c.index);
+        ASSERT_TRUE(method.has_value()) << c.index;
+        EXPECT_STREQ(ListText(*method), c.listText);
+        EXPECT_EQ(RelaxMethodListedAs(c.listText), method);
+        EXPECT_EQ(StandardNameWith(*method, c.omega), c.standardName);
+        EXPECT_EQ(DisplayName(*method, c.omega), c.displayName);
+    }
+}
+
+// The lab's methods are not the simulation's sweeps: their index leaves the
+// sweep order as it was.
+TEST(RelaxMethod, TheLabsMethodsHaveNoSweepOfTheSimulation) {
+    for (int index = kSweptMethodCount; index < kRelaxMethodCount; ++index) {
+        SweepMode mode{true, false};
+        EXPECT_FALSE(SweepModeForMethod(index, mode)) << index;
+        EXPECT_EQ(mode, (SweepMode{true, false})) << index;
+        EXPECT_FALSE(IsSweptMethod(*RelaxMethodAt(index)));
+    }
+}
+
 TEST(RelaxMethod, EachIndexNamesItsMethodAndSweep) {
-    ASSERT_EQ(SettingsRanges::kMethodCount, int(std::size(kMethodCases)));
     for (const MethodCase& c : kMethodCases) {
         const std::optional<RelaxMethod> method = RelaxMethodAt(c.index);
         ASSERT_TRUE(method.has_value()) << c.index;
@@ -43,11 +87,11 @@ TEST(RelaxMethod, EachIndexNamesItsMethodAndSweep) {
 
 TEST(RelaxMethod, TheStandardNameOfOverRelaxationCarriesItsFactor) {
     EXPECT_EQ(kOverRelaxationFactor, 1.3f);
-    EXPECT_NE(std::string(StandardName(RelaxMethod::Directional)).find("1.3"), std::string::npos);
+    EXPECT_NE(StandardNameWith(RelaxMethod::Directional, kOverRelaxationFactor).find("1.3"), std::string::npos);
 }
 
 TEST(RelaxMethod, AnIndexOutsideTheListIsNoMethodAndKeepsTheSweep) {
-    for (int index : {-1, 3, 1000}) {
+    for (int index : {-1, 7, 1000}) {
         EXPECT_FALSE(RelaxMethodAt(index).has_value()) << index;
         for (const SweepMode before : {SweepMode{false, false}, SweepMode{true, true}, SweepMode{false, true}}) {
             SweepMode mode = before;

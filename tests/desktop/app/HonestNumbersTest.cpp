@@ -48,7 +48,7 @@ private slots:
         Anneal();
         RelaxToTheEnd();
         QVERIFY2(Message().contains(QStringLiteral("; largest error ")) &&
-                     Message().endsWith(QStringLiteral(" against the exact solution")),
+                     Message().endsWith(QStringLiteral(" against the exact solution \u2014 Jacobi (Direct+SOR)")),
                  qPrintable(Message()));
         const RunRecord& last = app->RunLog().Records().last();
         QVERIFY(last.largestError.has_value());
@@ -74,9 +74,10 @@ private slots:
         RelaxToTheEnd();
         panel->Flush();
         QChart* chart = panel->ConvergenceChart();
-        QCOMPARE(PointsOf(chart, QStringLiteral("Direct+SOR: mean change")), plainSteps);
-        QCOMPARE(PointsOf(chart, QStringLiteral("Direct+SOR: largest error")), plainSteps);
-        QCOMPARE(PointsOf(chart, QStringLiteral("Directional: mean error")), app->RelaxStepsThisRun());
+        QCOMPARE(PointsOf(chart, QStringLiteral("Jacobi (Direct+SOR): mean change")), plainSteps);
+        QCOMPARE(PointsOf(chart, QStringLiteral("Jacobi (Direct+SOR): largest error")), plainSteps);
+        QCOMPARE(PointsOf(chart, QStringLiteral("SOR \u03c9 = 1.3 (Directional): mean error")),
+                 app->RelaxStepsThisRun());
 
         // Closing the dock unchecks the item.
         app->MainFrame()->ConvergenceDock()->close();

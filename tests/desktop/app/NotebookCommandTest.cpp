@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(records[1].ended, RunOutcome::Stopped);
         QCOMPARE(records[1].steps, 3);
         QCOMPARE(records[2].ended, RunOutcome::Converged);
-        QVERIFY(records[2].run.startsWith(QStringLiteral("relax, Direct+SOR, tolerance 0.0005")));
+        QVERIFY(records[2].run.startsWith(QStringLiteral("relax, Jacobi (Direct+SOR), tolerance 0.0005")));
         QVERIFY(records[2].meanChange && *records[2].meanChange <= 0.0005f);
         QCOMPARE(records[2].electrons, 9);
 

@@ -144,12 +144,13 @@ private slots:
 
         Panel()->Flush();
         QChart* chart = Panel()->ConvergenceChart();
-        const QList<QPointF> largest = PointsOf(chart, QStringLiteral("Normal: largest error"));
+        const QList<QPointF> largest = PointsOf(chart, QStringLiteral("Gauss-Seidel (Normal): largest error"));
         QCOMPARE(largest.size(), steps);
         QCOMPARE(largest.last(), QPointF(steps, ownError.largest));
-        QCOMPARE(PointsOf(chart, QStringLiteral("Normal: mean error")).last(), QPointF(steps, ownError.mean));
-        auto* marks =
-            qobject_cast<QScatterSeries*>(SeriesNamed(chart, QStringLiteral("Normal: after 50 finish-up sweeps")));
+        QCOMPARE(PointsOf(chart, QStringLiteral("Gauss-Seidel (Normal): mean error")).last(),
+                 QPointF(steps, ownError.mean));
+        auto* marks = qobject_cast<QScatterSeries*>(
+            SeriesNamed(chart, QStringLiteral("Gauss-Seidel (Normal): after 50 finish-up sweeps")));
         QVERIFY(marks);
         QCOMPARE(marks->points(), QList<QPointF>({QPointF(steps, finished.largest), QPointF(steps, finished.mean)}));
         // The result line and the Notebook give the error of the map shown.
@@ -162,7 +163,7 @@ private slots:
                      QStringLiteral("Converged after %1 steps: mean change ").arg(app->RelaxStepsThisRun())),
                  qPrintable(Message()));
         Panel()->Flush();
-        QVERIFY(!SeriesNamed(chart, QStringLiteral("Directional: after 0 finish-up sweeps")));
+        QVERIFY(!SeriesNamed(chart, QStringLiteral("SOR \u03c9 = 1.3 (Directional): after 0 finish-up sweeps")));
     }
 
     // The plot closed while the relaxation runs still gets every step's true
@@ -174,9 +175,9 @@ private slots:
         RelaxToTheEnd();
         OpenPlot();
         QChart* chart = Panel()->ConvergenceChart();
-        const QList<QPointF> largest = PointsOf(chart, QStringLiteral("Direct+SOR: largest error"));
+        const QList<QPointF> largest = PointsOf(chart, QStringLiteral("Jacobi (Direct+SOR): largest error"));
         QCOMPARE(largest.size(), app->RelaxStepsThisRun());
-        QCOMPARE(PointsOf(chart, QStringLiteral("Direct+SOR: mean error")).size(), app->RelaxStepsThisRun());
+        QCOMPARE(PointsOf(chart, QStringLiteral("Jacobi (Direct+SOR): mean error")).size(), app->RelaxStepsThisRun());
         QCOMPARE(largest.last().y(), *app->RunLog().Records().last().largestError);
     }
 

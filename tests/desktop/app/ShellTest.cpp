@@ -130,13 +130,18 @@ private slots:
                                       "&Convergence",
                                       "&Simulation:",
                                       "&Settings",
+                                      "&Method",
                                       "&Restore Minimum",
                                       "Po&lish",
                                       "&Generate New Charges",
                                       "-",
                                       "&Anneal",
                                       "Calculate &Potential",
+                                      "St&ep\tShift+F7",
+                                      "Spee&d",
                                       "Calculate &Field",
+                                      "Ra&ce Methods",
+                                      "S&urvey Annealing...",
                                       "-",
                                       "S&top",
                                       "&Notebook:",
@@ -183,6 +188,22 @@ private slots:
         QCOMPARE(equipotentials, QStringList({"&Show", "-", "0.05", "0.1", "0.2", "0.25"}));
     }
 
+    // The program's three methods by their list texts, then the lab's.
+    void theMethodSubmenuListsEveryMethod() {
+        QMenu* simulation = nullptr;
+        for (QAction* popup : app->MainFrame()->menuBar()->actions())
+            if (popup->text() == QLatin1String("&Simulation")) simulation = popup->menu();
+        QVERIFY(simulation);
+        QStringList lines;
+        for (QAction* item : simulation->actions())
+            if (item->menu() && item->text() == QLatin1String("&Method"))
+                for (QAction* sub : item->menu()->actions())
+                    lines << (sub->isSeparator() ? QStringLiteral("-") : sub->text());
+        QCOMPARE(lines,
+                 QStringList({"Direct+SOR", "Normal", "Directional", "-", "Red-black SOR", "Conjugate gradient",
+                              "Multigrid-preconditioned CG", "Multigrid V(2,2)", "-", "Over-Relaxation &Factor..."}));
+    }
+
     // The palette in use, the zoom and the spacing carry a check mark: one
     // item of each group at a time.
     void radioGroupsCheckOneItem_data() {
@@ -200,6 +221,11 @@ private slots:
         QTest::newRow("spacing") << QList<int>{ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
                                                ID_VIEW_SPACING025}
                                  << int(ID_VIEW_SPACING010) << int(ID_VIEW_SPACING025);
+        QList<int> methods;
+        for (int id = ID_METHOD_FIRST; id <= ID_METHOD_LAST; ++id) methods << id;
+        QTest::newRow("method") << methods << int(ID_METHOD_FIRST) << int(ID_METHOD_FIRST + 6);
+        QTest::newRow("speed") << QList<int>{ID_SPEED_ONESTEP, ID_SPEED_PACED, ID_SPEED_FASTEST} << int(ID_SPEED_PACED)
+                               << int(ID_SPEED_FASTEST);
     }
     void radioGroupsCheckOneItem() {
         QFETCH(QList<int>, group);

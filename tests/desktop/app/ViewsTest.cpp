@@ -346,12 +346,13 @@ private slots:
                      qPrintable(QString::number(chart->plotArea().width())));
         }
 
-        // The user's width stays while the program runs.
+        // The user's width stays while the program runs. Narrower, since the
+        // dock opens as wide as the frame leaves it on a small screen.
         const int opened = dock->width();
-        frame->resizeDocks({dock}, {opened + 60}, Qt::Horizontal);
+        frame->resizeDocks({dock}, {opened - 60}, Qt::Horizontal);
         QCoreApplication::processEvents();
         const int chosen = dock->width();
-        QVERIFY(chosen > opened + 40);
+        QVERIFY(chosen < opened - 40);
         AppFixture::Trigger(*app, ID_VIEW_CONVERGENCE);
         QCoreApplication::processEvents();
         QVERIFY(!dock->isVisible());

@@ -85,8 +85,66 @@ private slots:
         QStringList methods, counts;
         for (int i = 0; i < method->count(); ++i) methods << method->itemText(i);
         for (int i = 0; i < finishup->count(); ++i) counts << finishup->itemText(i);
-        QCOMPARE(methods, (QStringList{"Direct+SOR", "Normal", "Directional"}));
+        QCOMPARE(methods, (QStringList{"Direct+SOR", "Normal", "Directional", "Red-black SOR", "Conjugate gradient",
+                                       "Multigrid-preconditioned CG", "Multigrid V(2,2)"}));
         QCOMPARE(counts, (QStringList{"0", "25", "50", "75", "100"}));
+    }
+
+    // Beside the list, the standard name of the method selected, with the
+    // factor in the edit where the method takes one.
+    void theStandardNameFollowsTheSelection_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("omega");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("jacobi") << "Direct+SOR"
+                                << "1.3"
+                                << "Jacobi";
+        QTest::newRow("gauss-seidel") << "Normal"
+                                      << "1.9"
+                                      << "Gauss-Seidel";
+        QTest::newRow("sor") << "Directional"
+                             << "1.3"
+                             << "SOR \u03c9 = 1.3";
+        QTest::newRow("sor at 1.75") << "Directional"
+                                     << "1.75"
+                                     << "SOR \u03c9 = 1.75";
+        QTest::newRow("red-black") << "Red-black SOR"
+                                   << "1.5"
+                                   << "Red-black SOR \u03c9 = 1.5";
+        QTest::newRow("multigrid") << "Multigrid V(2,2)"
+                                   << "1.5"
+                                   << "Multigrid V(2,2)";
+    }
+    void theStandardNameFollowsTheSelection() {
+        QFETCH(QString, entry);
+        QFETCH(QString, omega);
+        QFETCH(QString, shown);
+        CSettingsDialog& d = *m_dialog;
+        Edit(d, "omega")->setText(omega);
+        List(d, "method")->setCurrentText(entry);
+        QCOMPARE(d.findChild<QLabel*>("methodName")->text(), shown);
+    }
+
+    // The factor and the stop rule come back with OK; the optimal factor is
+    // one click away; a factor outside 1 to 1.99 is refused by name.
+    void theFactorAndTheStopRuleComeBack() {
+        CSettingsDialog& d = *m_dialog;
+        QCOMPARE(Edit(d, "omega")->text(), QStringLiteral("1.3"));
+        QCOMPARE(List(d, "stop")->currentText(), QStringLiteral("mean change"));
+        auto* optimal = d.findChild<QPushButton*>("optimalOmega");
+        QCOMPARE(optimal->text(), QStringLiteral("Optimal \u03c9 = 1.939"));
+        optimal->click();
+        List(d, "stop")->setCurrentIndex(2);
+        QCOMPARE(List(d, "stop")->currentText(), QStringLiteral("largest residual"));
+        QVERIFY(d.DoDataExchange(true));
+        QCOMPARE(d.m_fOmega, 1.939f);
+        QCOMPARE(d.m_nStopRule, 2);
+
+        Edit(d, "omega")->setText(QStringLiteral("1.995"));
+        QVERIFY(!d.DoDataExchange(true));
+        QCOMPARE(d.m_fOmega, 1.939f);
+        QCOMPARE(m_prompts->messages.size(), 1);
+        QVERIFY2(m_prompts->messages[0].text.contains(QStringLiteral("1.99")), qPrintable(m_prompts->messages[0].text));
     }
 
     void floatsShowSixSignificantDigits_data() {
@@ -308,9 +366,9 @@ private slots:
     }
 
     void tabOrderFollowsTheTemplate() {
-        const QStringList expected{"top",       "left",    "bottom", "right",   "animate",   "autoCool",
-                                   "electrons", "cooling", "trials", "ratio",   "tolerance", "defaults",
-                                   "cancel",    "ok",      "method", "finishup"};
+        const QStringList expected{"top",     "left",     "bottom", "right",        "animate",  "autoCool", "electrons",
+                                   "cooling", "trials",   "ratio",  "tolerance",    "defaults", "cancel",   "ok",
+                                   "method",  "finishup", "omega",  "optimalOmega", "stop"};
         QStringList order;
         QWidget* w = Edit(*m_dialog, "top");
         do {

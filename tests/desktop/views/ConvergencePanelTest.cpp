@@ -132,11 +132,12 @@ private slots:
         Relax(*panel, RelaxMethod::Normal, kSource, 5);
         panel->Flush();
 
-        QCOMPARE(SeriesNames(Convergence()), QStringList({"Normal: largest error", "Normal: mean change",
-                                                          "Normal: mean error", "Tolerance 0.0005"}));
-        QCOMPARE(Points(Convergence(), "Normal: mean change"), Falling(5, 1e-1));
-        QCOMPARE(Points(Convergence(), "Normal: largest error"), Falling(5, 1e-1, 3.0));
-        QCOMPARE(Points(Convergence(), "Normal: mean error"), Falling(5, 1e-1, 2.0));
+        QCOMPARE(SeriesNames(Convergence()),
+                 QStringList({"Gauss-Seidel (Normal): largest error", "Gauss-Seidel (Normal): mean change",
+                              "Gauss-Seidel (Normal): mean error", "Tolerance 0.0005"}));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change"), Falling(5, 1e-1));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): largest error"), Falling(5, 1e-1, 3.0));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean error"), Falling(5, 1e-1, 2.0));
 
         // The tolerance is a level line across the whole step axis.
         auto* steps = qobject_cast<QValueAxis*>(Convergence()->axes(Qt::Horizontal).first());
@@ -156,14 +157,15 @@ private slots:
         // The legend names the tolerance, the quantities by their line styles
         // (solid, dashed, dotted) and the method once, by its colour; every
         // entry draws its line, not a square.
-        QCOMPARE(LegendLabels(Convergence()),
-                 QStringList({"Tolerance 0.0005", "mean change", "largest error", "mean error", "Normal"}));
+        QCOMPARE(LegendLabels(Convergence()), QStringList({"Tolerance 0.0005", "mean change", "largest error",
+                                                           "mean error", "Gauss-Seidel (Normal)"}));
         const QList<std::pair<QString, QPen>> entries = LegendEntries(Convergence());
         QCOMPARE(entries[1].second.style(), Qt::SolidLine);
         QCOMPARE(entries[2].second.style(), Qt::DashLine);
         QCOMPARE(entries[3].second.style(), Qt::DotLine);
         QCOMPARE(entries[1].second.color(), entries[2].second.color());  // the key has one neutral colour
-        QCOMPARE(entries[4].second.color(), FindSeries(Convergence(), "Normal: mean change")->pen().color());
+        QCOMPARE(entries[4].second.color(),
+                 FindSeries(Convergence(), "Gauss-Seidel (Normal): mean change")->pen().color());
         QCOMPARE(Convergence()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
         QVERIFY(Convergence()->legend()->isVisible());
 
@@ -180,8 +182,9 @@ private slots:
         Relax(*panel, RelaxMethod::Normal, kSource, 4);
         Relax(*panel, RelaxMethod::Directional, kSource, 4);
         panel->Flush();
-        QCOMPARE(LegendLabels(Convergence()), QStringList({"Tolerance 0.0005", "mean change", "largest error",
-                                                           "mean error", "Direct+SOR", "Normal", "Directional"}));
+        QCOMPARE(LegendLabels(Convergence()),
+                 QStringList({"Tolerance 0.0005", "mean change", "largest error", "mean error", "Jacobi (Direct+SOR)",
+                              "Gauss-Seidel (Normal)", "SOR \u03c9 = 1.3 (Directional)"}));
         // A faded earlier method keeps its faded colour in the legend.
         const QList<std::pair<QString, QPen>> entries = LegendEntries(Convergence());
         QVERIFY(entries[4].second.color().alpha() < 255);
@@ -196,15 +199,15 @@ private slots:
         Relax(*panel, RelaxMethod::Normal, kSource, 3);
         panel->AddRelaxationFinishup(3, 50, 2e-7, 4e-8);
         panel->Flush();
-        const QString name = QStringLiteral("Normal: after 50 finish-up sweeps");
+        const QString name = QStringLiteral("Gauss-Seidel (Normal): after 50 finish-up sweeps");
         QScatterSeries* marks = nullptr;
         for (QAbstractSeries* series : Convergence()->series())
             if (series->name() == name) marks = qobject_cast<QScatterSeries*>(series);
         QVERIFY(marks);
         QCOMPARE(marks->points(), QList<QPointF>({QPointF(3, 2e-7), QPointF(3, 4e-8)}));
-        QCOMPARE(marks->color(), FindSeries(Convergence(), "Normal: mean change")->pen().color());
+        QCOMPARE(marks->color(), FindSeries(Convergence(), "Gauss-Seidel (Normal): mean change")->pen().color());
         // The curves end at the step's own values.
-        QCOMPARE(Points(Convergence(), "Normal: largest error").last(), QPointF(3, 3e-3));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): largest error").last(), QPointF(3, 3e-3));
         auto* values = qobject_cast<QLogValueAxis*>(Convergence()->axes(Qt::Vertical).first());
         QVERIFY2(values->min() <= 4e-8, qPrintable(QString::number(values->min())));
 
@@ -240,7 +243,8 @@ private slots:
         panel->AddRelaxationStep(3, 1e-3, 1e-3, 1e-3);
         panel->Flush();
 
-        for (const char* curve : {"Normal: mean change", "Normal: largest error", "Normal: mean error"}) {
+        for (const char* curve : {"Gauss-Seidel (Normal): mean change", "Gauss-Seidel (Normal): largest error",
+                                  "Gauss-Seidel (Normal): mean error"}) {
             QList<QPointF> expected{QPointF(1, 1e-2)};
             if (drawn) expected << QPointF(2, height);
             expected << QPointF(3, 1e-3);
@@ -258,10 +262,10 @@ private slots:
         panel->AddRelaxationStep(1, 0.5, std::nullopt, std::nullopt);
         panel->AddRelaxationStep(2, 0.25, std::nullopt, 0.125);
         panel->Flush();
-        QCOMPARE(SeriesNames(Convergence()),
-                 QStringList({"Direct+SOR: mean change", "Direct+SOR: mean error", "Tolerance 0.001"}));
-        QCOMPARE(Points(Convergence(), "Direct+SOR: mean change"), QList<QPointF>({{1, 0.5}, {2, 0.25}}));
-        QCOMPARE(Points(Convergence(), "Direct+SOR: mean error"), QList<QPointF>({{2, 0.125}}));
+        QCOMPARE(SeriesNames(Convergence()), QStringList({"Jacobi (Direct+SOR): mean change",
+                                                          "Jacobi (Direct+SOR): mean error", "Tolerance 0.001"}));
+        QCOMPARE(Points(Convergence(), "Jacobi (Direct+SOR): mean change"), QList<QPointF>({{1, 0.5}, {2, 0.25}}));
+        QCOMPARE(Points(Convergence(), "Jacobi (Direct+SOR): mean error"), QList<QPointF>({{2, 0.125}}));
     }
 
     void earlierMethodsOfTheSameSourceStayFaded() {
@@ -272,19 +276,19 @@ private slots:
         panel->Flush();
 
         QCOMPARE(Drawn(Convergence()).size(), 10);  // three methods, three curves each, and the tolerance
-        QCOMPARE(Points(Convergence(), "Direct+SOR: mean change"), Falling(6, 0.5));
-        QCOMPARE(Points(Convergence(), "Normal: largest error"), Falling(4, 0.25, 3.0));
-        QCOMPARE(Points(Convergence(), "Directional: mean error"), Falling(3, 0.125, 2.0));
+        QCOMPARE(Points(Convergence(), "Jacobi (Direct+SOR): mean change"), Falling(6, 0.5));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): largest error"), Falling(4, 0.25, 3.0));
+        QCOMPARE(Points(Convergence(), "SOR \u03c9 = 1.3 (Directional): mean error"), Falling(3, 0.125, 2.0));
         for (const char* quantity : {": mean change", ": largest error", ": mean error"}) {
-            QVERIFY(IsFaded(Convergence(), QStringLiteral("Direct+SOR") + quantity));
-            QVERIFY(IsFaded(Convergence(), QStringLiteral("Normal") + quantity));
-            QVERIFY(!IsFaded(Convergence(), QStringLiteral("Directional") + quantity));
+            QVERIFY(IsFaded(Convergence(), QStringLiteral("Jacobi (Direct+SOR)") + quantity));
+            QVERIFY(IsFaded(Convergence(), QStringLiteral("Gauss-Seidel (Normal)") + quantity));
+            QVERIFY(!IsFaded(Convergence(), QStringLiteral("SOR \u03c9 = 1.3 (Directional)") + quantity));
         }
         // A method keeps its colour when it fades, so its curves are still known by it.
-        QCOMPARE(FindSeries(Convergence(), "Normal: mean change")->pen().color().rgb(),
-                 FindSeries(Convergence(), "Normal: mean error")->pen().color().rgb());
-        QVERIFY(FindSeries(Convergence(), "Normal: mean change")->pen().color().rgb() !=
-                FindSeries(Convergence(), "Directional: mean change")->pen().color().rgb());
+        QCOMPARE(FindSeries(Convergence(), "Gauss-Seidel (Normal): mean change")->pen().color().rgb(),
+                 FindSeries(Convergence(), "Gauss-Seidel (Normal): mean error")->pen().color().rgb());
+        QVERIFY(FindSeries(Convergence(), "Gauss-Seidel (Normal): mean change")->pen().color().rgb() !=
+                FindSeries(Convergence(), "SOR \u03c9 = 1.3 (Directional): mean change")->pen().color().rgb());
         // The step axis reaches the longest relaxation.
         QVERIFY(qobject_cast<QValueAxis*>(Convergence()->axes(Qt::Horizontal).first())->max() >= 6.0);
     }
@@ -296,10 +300,11 @@ private slots:
         panel->Flush();
         Relax(*panel, RelaxMethod::Normal, kOtherSource, 2, 0.75);
         panel->Flush();
-        QCOMPARE(SeriesNames(Convergence()), QStringList({"Normal: largest error", "Normal: mean change",
-                                                          "Normal: mean error", "Tolerance 0.0005"}));
-        QCOMPARE(Points(Convergence(), "Normal: mean change"), Falling(2, 0.75));
-        QVERIFY(!IsFaded(Convergence(), "Normal: mean change"));
+        QCOMPARE(SeriesNames(Convergence()),
+                 QStringList({"Gauss-Seidel (Normal): largest error", "Gauss-Seidel (Normal): mean change",
+                              "Gauss-Seidel (Normal): mean error", "Tolerance 0.0005"}));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change"), Falling(2, 0.75));
+        QVERIFY(!IsFaded(Convergence(), "Gauss-Seidel (Normal): mean change"));
     }
 
     void anotherSourceClearsEvenWhileHidden() {
@@ -308,9 +313,10 @@ private slots:
         panel->hide();
         Relax(*panel, RelaxMethod::Normal, kOtherSource, 3, 0.75);
         panel->show();
-        QCOMPARE(SeriesNames(Convergence()), QStringList({"Normal: largest error", "Normal: mean change",
-                                                          "Normal: mean error", "Tolerance 0.0005"}));
-        QCOMPARE(Points(Convergence(), "Normal: mean change"), Falling(3, 0.75));
+        QCOMPARE(SeriesNames(Convergence()),
+                 QStringList({"Gauss-Seidel (Normal): largest error", "Gauss-Seidel (Normal): mean change",
+                              "Gauss-Seidel (Normal): mean error", "Tolerance 0.0005"}));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change"), Falling(3, 0.75));
     }
 
     void aRerunOfOneMethodReplacesItsCurves() {
@@ -322,11 +328,11 @@ private slots:
         panel->Flush();
 
         QCOMPARE(Drawn(Convergence()).size(), 7);
-        QCOMPARE(Points(Convergence(), "Direct+SOR: mean change"), Falling(4, 0.125));
-        QCOMPARE(Points(Convergence(), "Direct+SOR: largest error"), Falling(4, 0.125, 3.0));
-        QCOMPARE(Points(Convergence(), "Normal: mean change"), Falling(2, 0.25));
-        QVERIFY(!IsFaded(Convergence(), "Direct+SOR: mean change"));
-        QVERIFY(IsFaded(Convergence(), "Normal: mean change"));
+        QCOMPARE(Points(Convergence(), "Jacobi (Direct+SOR): mean change"), Falling(4, 0.125));
+        QCOMPARE(Points(Convergence(), "Jacobi (Direct+SOR): largest error"), Falling(4, 0.125, 3.0));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change"), Falling(2, 0.25));
+        QVERIFY(!IsFaded(Convergence(), "Jacobi (Direct+SOR): mean change"));
+        QVERIFY(IsFaded(Convergence(), "Gauss-Seidel (Normal): mean change"));
     }
 
     void theToleranceLineFollowsTheLiveRelaxation() {
@@ -436,11 +442,11 @@ private slots:
         QVERIFY(Annealing()->series().isEmpty());
 
         ShowPanel();
-        QCOMPARE(Points(Convergence(), "Direct+SOR: mean change"), Falling(10, 0.9));
-        QCOMPARE(Points(Convergence(), "Normal: mean change").size(), 2000);
-        QCOMPARE(Points(Convergence(), "Normal: mean error").last().x(), 2000.0);
-        QVERIFY(IsFaded(Convergence(), "Direct+SOR: mean error"));
-        QVERIFY(!IsFaded(Convergence(), "Normal: mean error"));
+        QCOMPARE(Points(Convergence(), "Jacobi (Direct+SOR): mean change"), Falling(10, 0.9));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change").size(), 2000);
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean error").last().x(), 2000.0);
+        QVERIFY(IsFaded(Convergence(), "Jacobi (Direct+SOR): mean error"));
+        QVERIFY(!IsFaded(Convergence(), "Gauss-Seidel (Normal): mean error"));
         QVERIFY(qobject_cast<QValueAxis*>(Convergence()->axes(Qt::Horizontal).first())->max() >= 2000.0);
         // The annealing page is behind the other tab: it waits until it comes forward.
         QVERIFY(Annealing()->series().isEmpty());
@@ -489,8 +495,8 @@ private slots:
         panel->BeginRelaxation(RelaxMethod::Normal, 1e-9f, kSource);
         for (int step = 1; step <= kSteps / 10; ++step) panel->AddRelaxationStep(step, 1e-3, 1e-2, 1e-3);
         panel->Flush();
-        QVERIFY(Points(Convergence(), "Normal: mean change").size() <= kBound);
-        QCOMPARE(Points(Convergence(), "Normal: mean change").last().x(), double(kSteps / 10));
+        QVERIFY(Points(Convergence(), "Gauss-Seidel (Normal): mean change").size() <= kBound);
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change").last().x(), double(kSteps / 10));
     }
 
     void pointsKeepComingWhileHiddenAndShowUpOnReopening() {
@@ -500,18 +506,18 @@ private slots:
         panel->hide();
         for (int step = 4; step <= 10; ++step) panel->AddRelaxationStep(step, 1e-4, 1e-3, 1e-4);
         panel->Flush();
-        QCOMPARE(Points(Convergence(), "Normal: mean change").size(), 3);  // hidden: not drawn
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change").size(), 3);  // hidden: not drawn
         panel->show();
-        QCOMPARE(Points(Convergence(), "Normal: mean change").size(), 10);
-        QCOMPARE(Points(Convergence(), "Normal: mean change").last(), QPointF(10, 1e-4));
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change").size(), 10);
+        QCOMPARE(Points(Convergence(), "Gauss-Seidel (Normal): mean change").last(), QPointF(10, 1e-4));
     }
 
     void aShownPanelDrawsWithinAFrameOnItsOwn() {
         ShowPanel();
         Relax(*panel, RelaxMethod::Directional, kSource, 4);
-        QTRY_COMPARE_WITH_TIMEOUT(Points(Convergence(), "Directional: mean change").size(), 4, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(Points(Convergence(), "SOR \u03c9 = 1.3 (Directional): mean change").size(), 4, 2000);
         panel->AddRelaxationStep(5, 1e-6, 1e-6, 1e-6);
-        QTRY_COMPARE_WITH_TIMEOUT(Points(Convergence(), "Directional: mean change").size(), 5, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(Points(Convergence(), "SOR \u03c9 = 1.3 (Directional): mean change").size(), 5, 2000);
     }
 
     void stepsBeforeAnyRelaxationAreIgnored() {

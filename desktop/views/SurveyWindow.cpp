@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/views/SurveyWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+CSurveyHistogram::CSurveyHistogram(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("histogram"));
+    setMinimumSize(480, 260);
+}
+
+void CSurveyHistogram::SetPicture(const SurveyPicture& picture) {
+    m_picture = picture;
+    update();
+}
+
+void CSurveyHistogram::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    const SurveyPicture& p = m_picture;
+    if (p.counts.empty()) return;
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int line = metrics.height();
+    const QRect plot = rect().adjusted(3 * line, line, -line, -3 * line);
+    const int most = std::max(1, *std::max_element(p.counts.begin(), p.counts.end()));
+    const int bins = static_cast<int>(p.counts.size());
+    const double span = p.width > 0.0 ? p.width * bins : 1.0;
+    // Energies to x: the bins fill the plot; a single bin of equal energies too.
+    const auto xOf = [&](double energy) { return plot.left() + (energy - p.low) / span * plot.width(); };
+    painter.setPen(palette().text().color());
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawText(QRect(0, plot.top() - line / 2, 3 * line - 4, line), Qt::AlignRight, QString::number(most));
+    painter.drawText(QRect(0, plot.bottom() - line / 2, 3 * line - 4, line), Qt::AlignRight, QStringLiteral("0"));
+    for (int k = 0; k < bins; ++k) {
+        const double left = plot.left() + double(k) / bins * plot.width();
+        const double right = plot.left() + double(k + 1) / bins * plot.width();
+        const double height = double(p.counts[std::size_t(k)]) / most * plot.height();
+        painter.fillRect(QRectF(left + 1, plot.bottom() - height, right - left - 2, height), QColor(0x00, 0x72, 0xB2));
+    }
+    const QString lowText = QString::number(p.low, 'f', 4);
+    const QString highText = QString::number(p.low + p.width * bins, 'f', 4);
+    painter.drawText(QPointF(plot.left(), plot.bottom() + line + 2), lowText);
+    painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(highText), plot.bottom() + line + 2), highText);
+    painter.drawText(QRect(plot.left(), plot.bottom() + line + 4, plot.width(), line), Qt::AlignHCenter,
+                     tr("final energy"));
+    // The lowest found, and the best known where the table has it.
+    const auto mark = [&](double energy, QColor colour, const QString& label, int row) {
+        const double x = std::clamp(xOf(energy), double(plot.left()), double(plot.right()));
+        painter.setPen(QPen(colour, 2, Qt::DashLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        painter.drawText(QPointF(x + 4, plot.top() + line * (row + 1)), label);
+    };
+    mark(p.lowest, QColor(0xD5, 0x5E, 0x00), tr("lowest found"), 0);
+    if (p.bestKnown) mark(*p.bestKnown, QColor(0x00, 0x9E, 0x73), tr("best known"), 1);
+}
+
+CSurveyWindow::CSurveyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("survey"));
+    setWindowTitle(tr("Survey Annealing"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    m_pProgress = new QProgressBar(this);
+    m_pStop = new QPushButton(tr("S&top"), this);
+    m_pStop->setObjectName(QStringLiteral("stop"));
+    top->addWidget(m_pProgress, 1);
+    top->addWidget(m_pStop);
+    layout->addLayout(top);
+    m_pHistogram = new CSurveyHistogram(this);
+    layout->addWidget(m_pHistogram, 1);
+    m_pSummary = new QLabel(this);
+    m_pSummary->setObjectName(QStringLiteral("summary"));
+    m_pSummary->setWordWrap(true);
+    layout->addWidget(m_pSummary);
+    connect(m_pStop, &QPushButton::clicked, this, &CSurveyWindow::stopRequested);
+}
+
+void CSurveyWindow::ShowProgress(int finished, int runs) {
+    m_pProgress->setRange(0, runs);
+    m_pProgress->setValue(finished);
+    m_pProgress->setFormat(tr("%1 of %2 runs").arg(finished).arg(runs));
+    m_pStop->setEnabled(true);
+}
+
+void CSurveyWindow::ShowResult(const SurveyPicture& picture, const QString& summary) {
+    m_pHistogram->SetPicture(picture);
+    m_pSummary->setText(summary);
+    m_pStop->setEnabled(false);
+}
+
+QString CSurveyWindow::SummaryText() const { return m_pSummary->text(); }
