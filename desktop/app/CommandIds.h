@@ -65,6 +65,12 @@ enum Command : int {
     ID_PALETTE_VIRIDIS = 32817,
     ID_PALETTE_CIVIDIS = 32818,
     ID_SIMULATION_POLISH = 32819,
+
+    // What the potential window shows, and the omega curve.
+    ID_VIEW_SHOWPOTENTIAL = 32840,
+    ID_VIEW_SHOWERROR = 32841,
+    ID_VIEW_SHOWRESIDUAL = 32842,
+    ID_SIMULATION_OMEGACURVE = 32843,
 };
 
 inline constexpr int kRecentFileCount = 4;

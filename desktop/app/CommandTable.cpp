@@ -32,6 +32,7 @@ Handler MapStep(void (CMapOptionsHolder::*step)()) {
 }
 const Handler kZoom = [](A& app, const QAction& item) { app.Maps().SetZoom(item.data().toInt()); };
 const Handler kSpacing = [](A& app, const QAction& item) { app.Maps().SetContourSpacing(item.data().toFloat()); };
+const Handler kShown = [](A& app, const QAction& item) { app.Maps().SetShown(item.data().toInt()); };
 const Handler kPalette = [](A& app, const QAction& item) { app.Maps().SetPalette(item.data().toInt()); };
 const Handler kOpenRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
 
@@ -116,6 +117,13 @@ const CommandSpec kCommands[] = {
      kSpacingGroup, 0.25f},
     {ID_VIEW_FIELDARROWS, "Field &Arrows", "", "Draw arrows of the field over the field map\nField Arrows",
      MapCheck(&CMapOptionsHolder::SetFieldArrows), C::Off},
+    {ID_VIEW_SHOWPOTENTIAL, "&Potential", "", "Show the potential in the potential window\nPotential", kShown,
+     C::RadioOn, kShownGroup, static_cast<int>(MapPicture::Map::Potential)},
+    {ID_VIEW_SHOWERROR, "&Error", "", "Show the potential less the exact solution of the same grid, 0 in white\nError",
+     kShown, C::Radio, kShownGroup, static_cast<int>(MapPicture::Map::Error)},
+    {ID_VIEW_SHOWRESIDUAL, "&Residual", "",
+     "Show how far each free cell is from the mean of its four neighbours, on a log scale\nResidual", kShown, C::Radio,
+     kShownGroup, static_cast<int>(MapPicture::Map::Residual)},
     {ID_VIEW_CONVERGENCE, "&Convergence", "",
      "Plot how far relaxation and annealing have come: mean change, true error, energy\nConvergence",
      Shell(&A::OnViewConvergence), C::Off},
@@ -158,7 +166,7 @@ const CommandSpec kCommands[] = {
 std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 
 // Items of a popup: 0 is a separator, a submenu's marker opens that submenu.
-enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2 };
+enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kShowMenu = -3 };
 
 static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<int, QAction*>& actions) {
     for (int id : ids) {
@@ -167,6 +175,9 @@ static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<in
         } else if (id == kZoomMenu) {
             AddItems(menu->addMenu(QStringLiteral("&Zoom")),
                      {ID_VIEW_ZOOM100, ID_VIEW_ZOOM200, ID_VIEW_ZOOM300, ID_VIEW_ZOOM400, ID_VIEW_ZOOMFIT}, actions);
+        } else if (id == kShowMenu) {
+            AddItems(menu->addMenu(QStringLiteral("Sho&w")),
+                     {ID_VIEW_SHOWPOTENTIAL, ID_VIEW_SHOWERROR, ID_VIEW_SHOWRESIDUAL}, actions);
         } else if (id == kEquipotentialsMenu) {
             AddItems(menu->addMenu(QStringLiteral("&Equipotentials")),
                      {ID_VIEW_EQUIPOTENTIALS, 0, ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
@@ -197,8 +208,8 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
                         ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                         ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO});
-        popup("&View", {ID_VIEW_STATUS_BAR, 0, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS, 0,
-                        ID_VIEW_CONVERGENCE});
+        popup("&View", {ID_VIEW_STATUS_BAR, 0, kShowMenu, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu,
+                        ID_VIEW_FIELDARROWS, 0, ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
         popup("&Simulation",

@@ -35,7 +35,7 @@ struct CommandSpec {
 };
 
 // The radio groups.
-enum CommandGroup : int { kNoGroup = 0, kPaletteGroup, kZoomGroup, kSpacingGroup };
+enum CommandGroup : int { kNoGroup = 0, kPaletteGroup, kZoomGroup, kSpacingGroup, kShownGroup };
 
 std::span<const CommandSpec> CommandSpecs();
 

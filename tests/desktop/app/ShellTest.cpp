@@ -121,6 +121,7 @@ private slots:
                                       "&View:",
                                       "&Status Bar",
                                       "-",
+                                      "Sho&w",
                                       "&Zoom",
                                       "&Legend",
                                       "&Equipotentials",
@@ -160,16 +161,19 @@ private slots:
         for (QAction* popup : app->MainFrame()->menuBar()->actions())
             if (popup->text() == QLatin1String("&View")) view = popup->menu();
         QVERIFY(view);
-        QStringList zoom, equipotentials;
+        QStringList shown, zoom, equipotentials;
         for (QAction* item : view->actions()) {
             if (!item->menu()) continue;
-            QStringList& lines = item->text() == QLatin1String("&Zoom") ? zoom : equipotentials;
+            QStringList& lines = item->text() == QLatin1String("&Zoom")   ? zoom
+                                 : item->text() == QLatin1String("Sho&w") ? shown
+                                                                          : equipotentials;
             for (QAction* sub : item->menu()->actions())
                 lines << (sub->isSeparator() ? QStringLiteral("-") : sub->text());
         }
         QCOMPARE(zoom, QStringList({"&100%\tCtrl+1", "&200%\tCtrl+2", "&300%\tCtrl+3", "&400%\tCtrl+4",
                                     "&Fit to Window\tCtrl+0"}));
         QCOMPARE(equipotentials, QStringList({"&Show", "-", "0.05", "0.1", "0.2", "0.25"}));
+        QCOMPARE(shown, QStringList({"&Potential", "&Error", "&Residual"}));
     }
 
     // The palette in use, the zoom and the spacing carry a check mark: one
@@ -189,6 +193,8 @@ private slots:
         QTest::newRow("spacing") << QList<int>{ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
                                                ID_VIEW_SPACING025}
                                  << int(ID_VIEW_SPACING010) << int(ID_VIEW_SPACING025);
+        QTest::newRow("shown") << QList<int>{ID_VIEW_SHOWPOTENTIAL, ID_VIEW_SHOWERROR, ID_VIEW_SHOWRESIDUAL}
+                               << int(ID_VIEW_SHOWPOTENTIAL) << int(ID_VIEW_SHOWERROR);
     }
     void radioGroupsCheckOneItem() {
         QFETCH(QList<int>, group);
@@ -213,6 +219,8 @@ private slots:
         QTest::newRow("equipotentials") << int(ID_VIEW_EQUIPOTENTIALS)
                                         << Change([](auto& o) { o.SetEquipotentials(true); });
         QTest::newRow("arrows") << int(ID_VIEW_FIELDARROWS) << Change([](auto& o) { o.SetFieldArrows(true); });
+        QTest::newRow("shown") << int(ID_VIEW_SHOWRESIDUAL)
+                               << Change([](auto& o) { o.SetShown(int(MapPicture::Map::Residual)); });
     }
     void checkMarksFollowTheMapOptions() {
         QFETCH(int, item);
