@@ -7,6 +7,7 @@
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/ChargeEditor.h"
+#include "desktop/app/OmegaCurveRun.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/UndoHistory.h"
 #include "desktop/app/CommandIds.h"
@@ -139,6 +140,9 @@ const CommandSpec kCommands[] = {
      Shell(&A::OnCalculatePotential)},
     {ID_SIMULATION_FIELD, "Calculate &Field", "F8", "Calculate and graph energy field", Shell(&A::OnCalculateField)},
     {ID_SIMULATION_STOP, "S&top", "F9", "", Shell(&A::OnStop)},
+    {ID_SIMULATION_OMEGACURVE, "&Omega Curve", "",
+     "Plot the steps SOR and red-black SOR need at each over-relaxation factor, on these charges\nOmega Curve",
+     Begin<COmegaCurveRun>()},
     {ID_NOTEBOOK_SHOW, "&Show Notebook", "", "", Shell(&A::OnShowNotebook)},
     {ID_NOTEBOOK_CLEAR, "Clear Notebook", "", "Empty the list of runs\nClear Notebook", Records(&CRunRecords::Clear)},
     {ID_NOTEBOOK_COPYASCII, "&Copy to Clipboard (ascii)", "", "Copy the runs as tab-separated text\nCopy",
@@ -212,9 +216,9 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
                         ID_VIEW_FIELDARROWS, 0, ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
-        popup("&Simulation",
-              {ID_SIMULATION_SETTINGS, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH, ID_SIMULATION_GENERATE, 0,
-               ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL, ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP});
+        popup("&Simulation", {ID_SIMULATION_SETTINGS, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH,
+                              ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL,
+                              ID_SIMULATION_FIELD, 0, ID_SIMULATION_STOP, 0, ID_SIMULATION_OMEGACURVE});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});

@@ -4,6 +4,7 @@
 // the progress text shows them in. A new kind is one line here.
 #include "desktop/app/AnnealingRun.h"
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/OmegaCurveRun.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/RelaxationRun.h"
 
@@ -12,6 +13,7 @@ void CChargeApp::MakeRuns() {
     // Annealing comes before relaxation, which follows the charges it moved.
     m_runs.push_back(std::make_unique<CAnnealingRun>(*this));
     m_runs.push_back(std::make_unique<CRelaxationRun>(*this));
+    m_runs.push_back(std::make_unique<COmegaCurveRun>(*this));
 }
 
 bool CChargeApp::ChargesMove() const {

@@ -139,6 +139,8 @@ private slots:
                                       "Calculate &Field",
                                       "-",
                                       "S&top",
+                                      "-",
+                                      "&Omega Curve",
                                       "&Notebook:",
                                       "&Show Notebook",
                                       "Clear Notebook",
