@@ -71,6 +71,18 @@ enum Command : int {
     ID_VIEW_SHOWERROR = 32841,
     ID_VIEW_SHOWRESIDUAL = 32842,
     ID_SIMULATION_OMEGACURVE = 32843,
+
+    // The Help menu's pages for a class.
+    ID_HELP_MODEL = 32900,
+    ID_HELP_KEYBOARDSHORTCUTS = 32901,
+};
+
+// Saving the stage with the positions, and the lessons: one command a
+// built-in lesson, in the order of the Lessons menu.
+enum StageCommand : int {
+    ID_FILE_SAVEWITHSETTINGS = 32860,
+    ID_LESSON_FIRST = 32870,
+    ID_LESSON_LAST = 32889,
 };
 
 inline constexpr int kRecentFileCount = 4;

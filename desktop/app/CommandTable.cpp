@@ -11,6 +11,7 @@
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/UndoHistory.h"
 #include "desktop/app/CommandIds.h"
+#include "desktop/app/HelpCommands.h"
 #include "core/settings/Palettes.h"
 
 using A = CChargeApp;
@@ -76,6 +77,9 @@ const CommandSpec kCommands[] = {
     {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", Undoable("Open", Shell(&A::OnFileOpenCharges))},
     {ID_FILE_CLOSE, "&Close", "", "Close windows\nClose", Shell(&A::OnFileClose)},
     {ID_FILE_SAVECHARGES, "&Save...\tCtrl+S", "Ctrl+S", "", Shell(&A::OnFileSaveCharges)},
+    {ID_FILE_SAVEWITHSETTINGS, "Save &With Settings...", "",
+     "Save the electron positions with the walls, annealing and relaxation values\nSave With Settings",
+     Shell(&A::OnFileSaveWithSettings)},
     {ID_FILE_EXPORTPICTURE, "&Export Picture...", "", "Save the active map as a PNG or SVG picture\nExport Picture",
      Shell(&A::OnFileExportPicture)},
     {ID_FILE_EXPORTDATA, "Export &Data...", "",
@@ -161,6 +165,11 @@ const CommandSpec kCommands[] = {
     {ID_PALETTE_CIVIDIS, PaletteMenuText(PaletteCividis), "",
      "A perceptually uniform palette made for colour-vision deficiencies\nCividis", kPalette, C::Radio, kPaletteGroup,
      PaletteCividis},
+    {ID_HELP_MODEL, "The &Model", "",
+     "Explain what the maps show: the potential energy, the force, the two models and their units\nThe Model",
+     [](A& app, const QAction&) { ShowModelHelp(app); }},
+    {ID_HELP_KEYBOARDSHORTCUTS, "&Keyboard Shortcuts", "", "List every key the program knows\nKeyboard Shortcuts",
+     [](A& app, const QAction&) { ShowKeyboardShortcuts(app); }},
     {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout",
      Shell(&A::OnAppAbout)},
 };
@@ -170,7 +179,8 @@ const CommandSpec kCommands[] = {
 std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 
 // Items of a popup: 0 is a separator, a submenu's marker opens that submenu.
-enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kShowMenu = -3 };
+// The lessons' marker stands for every lesson's item, in order.
+enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kLessonItems = -3, kShowMenu = -4 };
 
 static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<int, QAction*>& actions) {
     for (int id : ids) {
@@ -187,6 +197,9 @@ static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<in
                      {ID_VIEW_EQUIPOTENTIALS, 0, ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
                       ID_VIEW_SPACING025},
                      actions);
+        } else if (id == kLessonItems) {
+            for (int lesson = ID_LESSON_FIRST; lesson <= ID_LESSON_LAST && actions.contains(lesson); ++lesson)
+                menu->addAction(actions.value(lesson));
         } else {
             menu->addAction(actions.value(id));
         }
@@ -206,11 +219,12 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&File", {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                         ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&View", {ID_VIEW_STATUS_BAR});
-        popup("&Help", {ID_APP_ABOUT});
+        popup("&Lessons", {kLessonItems});
+        popup("&Help", {ID_HELP_MODEL, ID_HELP_KEYBOARDSHORTCUTS, 0, ID_APP_ABOUT});
     } else {
-        popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_EXPORTPICTURE,
-                        ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
-                        ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
+        popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_SAVEWITHSETTINGS,
+                        ID_FILE_EXPORTPICTURE, ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2,
+                        ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO});
         popup("&View", {ID_VIEW_STATUS_BAR, 0, kShowMenu, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu,
                         ID_VIEW_FIELDARROWS, 0, ID_VIEW_CONVERGENCE});
@@ -222,7 +236,8 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});
-        popup("&Help", {ID_APP_ABOUT});
+        popup("&Lessons", {kLessonItems});
+        popup("&Help", {ID_HELP_MODEL, ID_HELP_KEYBOARDSHORTCUTS, 0, ID_APP_ABOUT});
     }
     return popups;
 }

@@ -70,6 +70,8 @@ public:
 
 private:
     void PointsArrived(const QWidget& page);
+    // Names the page on screen and how many curves it holds, for a screen reader.
+    void RefreshAccessibleDescription();
 
     QTabWidget* m_pTabs;
     CConvergenceChart* m_pConvergence;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/settings/Region.h"
+#include "desktop/views/ViewKeys.h"
 
 namespace {
 
@@ -73,18 +74,8 @@ int CElectronChargesView::ElectronAt(const QPointF& point) const {
 }
 
 bool CElectronChargesView::IsEditKey(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_Insert:
-    case Qt::Key_Delete: return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    default: return false;
-    }
+    const ViewKey* row = ViewKeyFor(MapPicture::Map::Charges, key.key(), key.modifiers());
+    return row && row->action != ViewKeyAction::CancelOrClear;
 }
 
 bool CElectronChargesView::event(QEvent* event) {
@@ -172,35 +163,38 @@ void CElectronChargesView::SelectStep(int step) {
 }
 
 void CElectronChargesView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && m_nDragged >= 0) {
+    // The keys are the rows of the views' table for this map.
+    using A = ViewKeyAction;
+    const ViewKey* row = ViewKeyFor(MapPicture::Map::Charges, event->key(), event->modifiers());
+    if (row && row->action == A::CancelOrClear && m_nDragged >= 0) {
         const int dragged = m_nDragged;
         m_nDragged = -1;
         emit dragCancelled(dragged);
         return;
     }
-    if (!IsEditKey(*event)) {
+    if (!row || row->action == A::CancelOrClear) {
         CMapView::keyPressEvent(event);
         return;
     }
     event->accept();
     const int selected = SelectedElectron();
     const double step = event->modifiers() & Qt::ShiftModifier ? kLargeNudge : kNudge;
-    switch (event->key()) {
-    case Qt::Key_Tab: SelectStep(event->modifiers() & Qt::ShiftModifier ? -1 : 1); return;
-    case Qt::Key_Backtab: SelectStep(-1); return;
-    case Qt::Key_Insert:
+    switch (row->action) {
+    case A::SelectNext: SelectStep(1); return;
+    case A::SelectPrevious: SelectStep(-1); return;
+    case A::Add:
         if (m_bEditable) emit addRequested(QPointF(kRegionSize / 2.0, kRegionSize / 2.0));
         return;
     default: break;
     }
     if (selected < 0 || !m_bEditable || m_nDragged >= 0) return;
-    switch (event->key()) {
-    case Qt::Key_Left: emit nudgeRequested(selected, -step, 0.0); break;
-    case Qt::Key_Right: emit nudgeRequested(selected, step, 0.0); break;
-    case Qt::Key_Up: emit nudgeRequested(selected, 0.0, -step); break;
-    case Qt::Key_Down: emit nudgeRequested(selected, 0.0, step); break;
-    case Qt::Key_Home: emit centreRequested(selected); break;
-    case Qt::Key_Delete: emit removeRequested(selected); break;
+    switch (row->action) {
+    case A::NudgeLeft: emit nudgeRequested(selected, -step, 0.0); break;
+    case A::NudgeRight: emit nudgeRequested(selected, step, 0.0); break;
+    case A::NudgeUp: emit nudgeRequested(selected, 0.0, -step); break;
+    case A::NudgeDown: emit nudgeRequested(selected, 0.0, step); break;
+    case A::Centre: emit centreRequested(selected); break;
+    case A::Remove: emit removeRequested(selected); break;
     default: break;
     }
 }

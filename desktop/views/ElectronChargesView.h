@@ -58,7 +58,8 @@ protected:
 private:
     int ElectronCount() const;
     double PixelsPerUnit() const;
-    // The keys this view answers while it has focus.
+    // The keys this view answers while it has focus: its rows of the views'
+    // key table (ViewKeys.h), Escape aside, which its base class also knows.
     static bool IsEditKey(const QKeyEvent& key);
     void SelectStep(int step);
 

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/model/ChargeSystem.h"
 #include "core/settings/Region.h"
 #include "desktop/views/MapDataOf.h"
+#include "desktop/views/MapDescription.h"
+#include "desktop/views/ViewKeys.h"
 
 CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor background, QWidget* parent)
     : QWidget(parent), m_system(system), m_background(background) {
@@ -19,17 +22,27 @@ CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor back
     setFocusPolicy(Qt::ClickFocus);
     m_data = MapDataOf(m_system, map);
     PreparePicture();
+    RefreshAccessibleDescription();
+}
+
+void CMapView::RefreshAccessibleDescription() {
+    const MapState state =
+        MapDescription::StateOf(m_data, m_options.map, m_system.GetElectronCount(), m_options.fieldStrength, m_bStale);
+    const QString description = MapDescription::Describe(state);
+    if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 void CMapView::Refresh() {
     m_data = MapDataOf(m_system, m_options.map);
     PreparePicture();
+    RefreshAccessibleDescription();
     update();
 }
 
 void CMapView::RefreshNow() {
     m_data = MapDataOf(m_system, m_options.map);
     PreparePicture();
+    RefreshAccessibleDescription();
     repaint();
 }
 
@@ -39,6 +52,7 @@ void CMapView::SetPictureOptions(const MapPicture::Options& options) {
     if (next != m_options) {
         m_options = std::move(next);
         PreparePicture();
+        RefreshAccessibleDescription();
     }
     update();
 }
@@ -112,6 +126,7 @@ bool CMapView::OverSquare(const QPointF& point) const {
 void CMapView::SetStale(bool stale) {
     if (stale == m_bStale) return;
     m_bStale = stale;
+    RefreshAccessibleDescription();
     update();
 }
 
@@ -162,9 +177,16 @@ void CMapView::leaveEvent(QEvent* event) {
 }
 
 void CMapView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        emit escapePressed();
+    // The view's own keys are the rows of its table; any other key is its window's.
+    const ViewKey* row = ViewKeyFor(m_options.map, event->key(), event->modifiers());
+    if (!row) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    switch (row->action) {
+    case ViewKeyAction::ClearPins:
+    case ViewKeyAction::CancelOrClear: emit escapePressed(); break;
+    // The rest are the keys of a view of its own (the charges').
+    default: QWidget::keyPressEvent(event); break;
+    }
 }

@@ -80,6 +80,10 @@ protected:
 
 private:
     double EffectiveZoom() const;
+    // The description a screen reader gives: the quantity, its range, the
+    // electrons, whether the map is stale. Kept up to date with every change
+    // of what the view shows.
+    void RefreshAccessibleDescription();
     bool OverSquare(const QPointF& point) const;
     // The picture of the data with the options at the zoom in force, at the
     // screen's pixel ratio.

@@ -109,6 +109,7 @@ private slots:
                                       "&Open...\tCtrl+O",
                                       "&Close",
                                       "&Save...\tCtrl+S",
+                                      "Save &With Settings...",
                                       "&Export Picture...",
                                       "Export &Data...",
                                       "-",
@@ -153,7 +154,17 @@ private slots:
                                       "&Earth",
                                       "&Viridis",
                                       "&Cividis",
+                                      "&Lessons:",
+                                      "&1 Where charge goes on a conductor",
+                                      "&2 Charged walls push inward",
+                                      "&3 Annealing finds a low state, not always the lowest",
+                                      "&4 Converged is not correct",
+                                      "&5 What the field map shows",
+                                      "&6 Move one electron",
                                       "&Help:",
+                                      "The &Model",
+                                      "&Keyboard Shortcuts",
+                                      "-",
                                       "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
     }
@@ -242,8 +253,27 @@ private slots:
         AppFixture::FlushDeletes();
         QCOMPARE(AppFixture::Windows(*app).size(), 0);
         QCOMPARE(app->MainFrame()->ShownMenu(), IDR_MAINFRAME);
-        const QStringList expected = {"&File:", "&New\tCtrl+N", "&Open...\tCtrl+O", "-",      "Recent File",        "-",
-                                      "E&xit",  "&View:",       "&Status Bar",      "&Help:", "&About Ionoscape..."};
+        const QStringList expected = {"&File:",
+                                      "&New\tCtrl+N",
+                                      "&Open...\tCtrl+O",
+                                      "-",
+                                      "Recent File",
+                                      "-",
+                                      "E&xit",
+                                      "&View:",
+                                      "&Status Bar",
+                                      "&Lessons:",
+                                      "&1 Where charge goes on a conductor",
+                                      "&2 Charged walls push inward",
+                                      "&3 Annealing finds a low state, not always the lowest",
+                                      "&4 Converged is not correct",
+                                      "&5 What the field map shows",
+                                      "&6 Move one electron",
+                                      "&Help:",
+                                      "The &Model",
+                                      "&Keyboard Shortcuts",
+                                      "-",
+                                      "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
 
         Act(ID_FILE_NEW)->trigger();
