@@ -201,8 +201,8 @@ QColor PinColor() { return QColor(255, 221, 0); }
 
 QString NoExactSolutionNotice() {
     return QCoreApplication::translate("MapPicture",
-                                       "No exact solution to compare with: the charges moved while this potential "
-                                       "was relaxed. Calculate Potential again with the charges at rest.");
+                                       "No exact solution to compare with: the charges moved while or since this "
+                                       "potential was computed. Calculate Potential with the charges at rest.");
 }
 
 QString FieldNote() { return QStringLiteral("E points downhill, away from the electrons"); }
