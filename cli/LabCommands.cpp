@@ -114,15 +114,3 @@ std::string SurveyReport(const SurveySummary& s, const std::vector<SurveyRun>& r
     if (s.lowestRun >= 0) line("lowest-seed", std::to_string(runs[static_cast<std::size_t>(s.lowestRun)].seed));
     return text;
 }
-
-std::string FormatCoarseGridCsv(const double* grid) {
-    std::string text;
-    for (int j = 0; j < kCoarseSide; ++j) {
-        for (int i = 0; i < kCoarseSide; ++i) {
-            if (i > 0) text += ',';
-            text += NineDigits(grid[i * kCoarseSide + j]);
-        }
-        text += '\n';
-    }
-    return text;
-}

@@ -17,6 +17,10 @@ Data DataOf(Map map, const Source& source) {
         for (int k = 0; k < count; ++k) data.electrons.push_back({source.x[k], source.y[k]});
         return data;
     }
+    if (map == Map::Error || map == Map::Residual) {
+        if (source.coarse) data.coarse.assign(source.coarse, source.coarse + kCoarseCells);
+        return data;
+    }
     data.fine.assign(source.fine, source.fine + kFineCells);
     if (map == Map::Field) {
         data.field.assign(source.field, source.field + kFineCells);

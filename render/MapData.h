@@ -8,7 +8,10 @@
 // with other instruments) without the simulation object.
 namespace MapPicture {
 
-enum class Map { Charges, Potential, Field };
+// Error and Residual are the potential window's other two maps: how far the
+// published potential still is from the exact solution, and from satisfying
+// the grid's Laplace equation.
+enum class Map { Charges, Potential, Field, Error, Residual };
 
 struct Position {
     float x = 0.0f, y = 0.0f;  // region units
@@ -26,6 +29,10 @@ struct Data {
     // |E| at the field map's 1.0 by the potential in `fine`, potential units
     // per region unit (the field map only).
     double fieldStrength = 0.0;
+    // The error (published minus exact) or the residual of every coarse cell,
+    // kCoarseCells values (the error and residual maps only); an empty error
+    // map has no exact solution to compare with.
+    std::vector<double> coarse;
 };
 
 // The simulation's arrays a map is drawn from.
@@ -34,7 +41,8 @@ struct Source {
     const float* field = nullptr;  // kFineCells values
     const float* x = nullptr;      // count values each
     const float* y = nullptr;
-    int count = 0;  // held to 0 .. MAX_ELECTRONS
+    int count = 0;                   // held to 0 .. MAX_ELECTRONS
+    const double* coarse = nullptr;  // kCoarseCells values, or none
 };
 
 // Copies what the map draws, and only that.

@@ -7,11 +7,13 @@
 #include <cstring>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "core/field/Grid.h"
+#include "render/LabImage.h"
 #include "render/MapImage.h"
 #include "render/MapPictureParts.h"
 
@@ -28,6 +30,9 @@ QImage MapImageOf(const Data& data, const Options& options) {
     case Map::Potential:
         return data.fine.size() == kFineCells ? MapImage::PotentialImage(data.fine.data(), options.palette) : QImage();
     case Map::Field: return data.field.size() == kFineCells ? MapImage::FieldImage(data.field.data()) : QImage();
+    case Map::Error: return data.coarse.size() == kCoarseCells ? LabImage::ErrorImage(data.coarse.data()) : QImage();
+    case Map::Residual:
+        return data.coarse.size() == kCoarseCells ? LabImage::ResidualImage(data.coarse.data()) : QImage();
     }
     return {};
 }
@@ -49,8 +54,19 @@ QImage Blocks(const QImage& image, int k) {
     return big;
 }
 
+// An error map without an exact solution says so rather than draw a wrong picture.
+void PaintNoExactSolution(QPainter& painter, const Options& options, const QRectF& square) {
+    const double zoom = parts::ZoomOf(options);
+    painter.fillRect(square, QColor(230, 230, 230));
+    painter.setPen(Qt::black);
+    painter.setFont(parts::TextFont(kCaptionFont * zoom));
+    painter.drawText(square.adjusted(8.0 * zoom, 8.0 * zoom, -8.0 * zoom, -8.0 * zoom),
+                     Qt::AlignCenter | Qt::TextWordWrap, NoExactSolutionNotice());
+}
+
 void PaintMap(QPainter& painter, const Data& data, const Options& options, const QRectF& square) {
     const QImage map = MapImageOf(data, options).convertToFormat(QImage::Format_RGB32);
+    if (map.isNull() && options.map == Map::Error) PaintNoExactSolution(painter, options, square);
     if (map.isNull()) return;
     const double zoom = parts::ZoomOf(options);
     const int k = static_cast<int>(zoom);
@@ -126,7 +142,12 @@ void Paint(QPainter& painter, const Data& data, const Options& options) {
     parts::PaintPins(painter, options);
     painter.restore();
 
-    if (!layout.legend.isEmpty()) parts::PaintLegend(painter, data, options, layout.legend);
+    if (!layout.legend.isEmpty()) {
+        if (options.map == Map::Error || options.map == Map::Residual)
+            parts::PaintLabLegend(painter, data, options, layout.legend);
+        else
+            parts::PaintLegend(painter, data, options, layout.legend);
+    }
     if (!layout.caption.isEmpty()) PaintCaption(painter, options, layout.caption);
     painter.restore();
 }
@@ -161,6 +182,8 @@ QByteArray Svg(const Data& data, const Options& options) {
     generator.setResolution(96);  // a picture pixel is a CSS pixel
     generator.setTitle(options.map == Map::Charges     ? QStringLiteral("Electron Charges")
                        : options.map == Map::Potential ? QStringLiteral("Potential Energy")
+                       : options.map == Map::Error     ? QStringLiteral("Potential Energy: Error")
+                       : options.map == Map::Residual  ? QStringLiteral("Potential Energy: Residual")
                                                        : QStringLiteral("Energy Field"));
     generator.setDescription(options.caption);
     QPainter painter;
@@ -175,6 +198,12 @@ QColor HaloColor() { return QColor(255, 255, 255); }
 
 QColor ArrowColor() { return QColor(255, 0, 0); }
 QColor PinColor() { return QColor(255, 221, 0); }
+
+QString NoExactSolutionNotice() {
+    return QCoreApplication::translate("MapPicture",
+                                       "No exact solution to compare with: the charges moved while or since this "
+                                       "potential was computed. Calculate Potential with the charges at rest.");
+}
 
 QString FieldNote() { return QStringLiteral("E points downhill, away from the electrons"); }
 

@@ -91,6 +91,9 @@ QColor HaloColor();
 QColor ArrowColor();
 QColor PinColor();
 
+// What an error map without an exact solution shows in its place.
+QString NoExactSolutionNotice();
+
 // The legend's line on what the field means.
 QString FieldNote();
 

@@ -33,6 +33,9 @@ QFont FittedFont(QFont font, const QString& text, double width);
 void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour, QColor halo);
 
 void PaintLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
+// The legend of the error map (diverging, symmetric about 0) and of the
+// residual map (log scale, six decades), at the same place as the others.
+void PaintLabLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
 void PaintContours(QPainter& painter, const float* fine, const Options& options);
 void PaintArrows(QPainter& painter, const float* fine, const Options& options);
 void PaintPins(QPainter& painter, const Options& options);

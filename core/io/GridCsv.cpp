@@ -23,3 +23,15 @@ std::string FormatGridCsv(const float* grid) {
     }
     return text;
 }
+
+std::string FormatCoarseGridCsv(const double* grid) {
+    std::string text;
+    for (int j = 0; j < kCoarseSide; ++j) {
+        for (int i = 0; i < kCoarseSide; ++i) {
+            if (i > 0) text += ',';
+            text += NineDigits(grid[i * kCoarseSide + j]);
+        }
+        text += '\n';
+    }
+    return text;
+}

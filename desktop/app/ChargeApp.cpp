@@ -176,6 +176,7 @@ void CChargeApp::FindOrCreateView(WindowKind kind) {
     }
     Remember(kind, view);
     view->SetPictureOptions(m_maps.PictureOptionsFor(kind));
+    if (auto* potential = qobject_cast<CPotentialView*>(view)) potential->SetShown(m_maps.Value().shown);
     if (Zoom() != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }
 

@@ -77,6 +77,12 @@ enum Command : int {
     ID_SIMULATION_RACE = 32832,
     ID_SIMULATION_SURVEY = 32833,
 
+    // What the potential window shows, and the omega curve.
+    ID_VIEW_SHOWPOTENTIAL = 32840,
+    ID_VIEW_SHOWERROR = 32841,
+    ID_VIEW_SHOWRESIDUAL = 32842,
+    ID_SIMULATION_OMEGACURVE = 32843,
+
     // The Help menu's pages for a class.
     ID_HELP_MODEL = 32900,
     ID_HELP_KEYBOARDSHORTCUTS = 32901,

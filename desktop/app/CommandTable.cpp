@@ -7,6 +7,7 @@
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/ChargeEditor.h"
+#include "desktop/app/OmegaCurveRun.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/RaceRun.h"
 #include "desktop/app/RelaxationRun.h"
@@ -38,6 +39,7 @@ Handler MapStep(void (CMapOptionsHolder::*step)()) {
 }
 const Handler kZoom = [](A& app, const QAction& item) { app.Maps().SetZoom(item.data().toInt()); };
 const Handler kSpacing = [](A& app, const QAction& item) { app.Maps().SetContourSpacing(item.data().toFloat()); };
+const Handler kShown = [](A& app, const QAction& item) { app.Maps().SetShown(item.data().toInt()); };
 const Handler kPalette = [](A& app, const QAction& item) { app.Maps().SetPalette(item.data().toInt()); };
 const Handler kMethod = [](A& app, const QAction& item) { ChooseMethod(app, item.data().toInt()); };
 const Handler kOmega = [](A& app, const QAction&) { AskOverRelaxationFactor(app); };
@@ -129,6 +131,13 @@ const CommandSpec kCommands[] = {
      kSpacingGroup, 0.25f},
     {ID_VIEW_FIELDARROWS, "Field &Arrows", "", "Draw arrows of the field over the field map\nField Arrows",
      MapCheck(&CMapOptionsHolder::SetFieldArrows), C::Off},
+    {ID_VIEW_SHOWPOTENTIAL, "&Potential", "", "Show the potential in the potential window\nPotential", kShown,
+     C::RadioOn, kShownGroup, static_cast<int>(MapPicture::Map::Potential)},
+    {ID_VIEW_SHOWERROR, "&Error", "", "Show the potential less the exact solution of the same grid, 0 in white\nError",
+     kShown, C::Radio, kShownGroup, static_cast<int>(MapPicture::Map::Error)},
+    {ID_VIEW_SHOWRESIDUAL, "&Residual", "",
+     "Show how far each free cell is from the mean of its four neighbours, on a log scale\nResidual", kShown, C::Radio,
+     kShownGroup, static_cast<int>(MapPicture::Map::Residual)},
     {ID_VIEW_CONVERGENCE, "&Convergence", "",
      "Plot how far relaxation and annealing have come: mean change, true error, energy\nConvergence",
      Shell(&A::OnViewConvergence), C::Off},
@@ -144,6 +153,9 @@ const CommandSpec kCommands[] = {
      Shell(&A::OnCalculatePotential)},
     {ID_SIMULATION_FIELD, "Calculate &Field", "F8", "Calculate and graph energy field", Shell(&A::OnCalculateField)},
     {ID_SIMULATION_STOP, "S&top", "F9", "", Shell(&A::OnStop)},
+    {ID_SIMULATION_OMEGACURVE, "&Omega Curve", "",
+     "Plot the steps SOR and red-black SOR need at each over-relaxation factor, on these charges\nOmega Curve",
+     Begin<COmegaCurveRun>()},
     {ID_NOTEBOOK_SHOW, "&Show Notebook", "", "", Shell(&A::OnShowNotebook)},
     {ID_NOTEBOOK_CLEAR, "Clear Notebook", "", "Empty the list of runs\nClear Notebook", Records(&CRunRecords::Clear)},
     {ID_NOTEBOOK_COPYASCII, "&Copy to Clipboard (ascii)", "", "Copy the runs as tab-separated text\nCopy",
@@ -208,7 +220,14 @@ std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 
 // Items of a popup: 0 is a separator, a submenu's marker opens that submenu.
 // The lessons' marker stands for every lesson's item, in order.
-enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kLessonItems = -3, kMethodMenu = -4, kSpeedMenu = -5 };
+enum : int {
+    kZoomMenu = -1,
+    kEquipotentialsMenu = -2,
+    kLessonItems = -3,
+    kMethodMenu = -4,
+    kSpeedMenu = -5,
+    kShowMenu = -6
+};
 
 static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<int, QAction*>& actions) {
     for (int id : ids) {
@@ -217,6 +236,9 @@ static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<in
         } else if (id == kZoomMenu) {
             AddItems(menu->addMenu(QStringLiteral("&Zoom")),
                      {ID_VIEW_ZOOM100, ID_VIEW_ZOOM200, ID_VIEW_ZOOM300, ID_VIEW_ZOOM400, ID_VIEW_ZOOMFIT}, actions);
+        } else if (id == kShowMenu) {
+            AddItems(menu->addMenu(QStringLiteral("Sho&w")),
+                     {ID_VIEW_SHOWPOTENTIAL, ID_VIEW_SHOWERROR, ID_VIEW_SHOWRESIDUAL}, actions);
         } else if (id == kEquipotentialsMenu) {
             AddItems(menu->addMenu(QStringLiteral("&Equipotentials")),
                      {ID_VIEW_EQUIPOTENTIALS, 0, ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
@@ -260,14 +282,14 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
                         ID_FILE_EXPORTPICTURE, ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2,
                         ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO});
-        popup("&View", {ID_VIEW_STATUS_BAR, 0, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS, 0,
-                        ID_VIEW_CONVERGENCE});
+        popup("&View", {ID_VIEW_STATUS_BAR, 0, kShowMenu, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu,
+                        ID_VIEW_FIELDARROWS, 0, ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
-        popup("&Simulation",
-              {ID_SIMULATION_SETTINGS, kMethodMenu, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH,
-               ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL, ID_SIMULATION_STEP, kSpeedMenu,
-               ID_SIMULATION_FIELD, ID_SIMULATION_RACE, ID_SIMULATION_SURVEY, 0, ID_SIMULATION_STOP});
+        popup("&Simulation", {ID_SIMULATION_SETTINGS, kMethodMenu, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH,
+                              ID_SIMULATION_GENERATE, 0, ID_SIMULATION_ANNEAL, ID_SIMULATION_POTENTIAL,
+                              ID_SIMULATION_STEP, kSpeedMenu, ID_SIMULATION_FIELD, ID_SIMULATION_RACE,
+                              ID_SIMULATION_SURVEY, 0, ID_SIMULATION_STOP, 0, ID_SIMULATION_OMEGACURVE});
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});

@@ -35,7 +35,15 @@ struct CommandSpec {
 };
 
 // The radio groups.
-enum CommandGroup : int { kNoGroup = 0, kPaletteGroup, kZoomGroup, kSpacingGroup, kMethodGroup, kSpeedGroup };
+enum CommandGroup : int {
+    kNoGroup = 0,
+    kPaletteGroup,
+    kZoomGroup,
+    kSpacingGroup,
+    kMethodGroup,
+    kSpeedGroup,
+    kShownGroup
+};
 
 std::span<const CommandSpec> CommandSpecs();
 

@@ -21,6 +21,7 @@
 #include "desktop/app/RelaxationRun.h"
 #include "desktop/common/UserPrompts.h"
 #include "desktop/views/MapView.h"
+#include "desktop/views/PotentialView.h"
 #include "render/MapPicture.h"
 
 namespace {
@@ -140,9 +141,19 @@ void CChargeApp::OnFileExportPicture() {
 void CChargeApp::OnFileExportData() {
     WindowKind kind = WindowKind::Charges;
     if (!ActiveWindowKind(kind)) return;
-    const std::string bytes = kind == WindowKind::Charges     ? PositionsCsv(*m_pSystem)
-                              : kind == WindowKind::Potential ? FormatGridCsv(m_pSystem->m_fineGrid)
-                                                              : FormatGridCsv(m_pSystem->m_fieldGrid);
+    std::string bytes = kind == WindowKind::Charges     ? PositionsCsv(*m_pSystem)
+                        : kind == WindowKind::Potential ? FormatGridCsv(m_pSystem->m_fineGrid)
+                                                        : FormatGridCsv(m_pSystem->m_fieldGrid);
+    // The error or residual map exports the coarse grid it shows.
+    if (const CPotentialView* potential = kind == WindowKind::Potential ? LookUpPotentialView() : nullptr;
+        potential && potential->Shown() != MapPicture::Map::Potential) {
+        const std::vector<double>& shown = potential->Data().coarse;
+        if (shown.size() != static_cast<std::size_t>(kCoarseCells)) {
+            ShowExportProblem(m_pMainFrame.get(), "Export Data", MapPicture::NoExactSolutionNotice());
+            return;
+        }
+        bytes = FormatCoarseGridCsv(shown.data());
+    }
     static constexpr char kCaption[] = QT_TRANSLATE_NOOP("ExportCommands", "Export Data");
     const QString path =
         AskExportName(m_pMainFrame.get(), kCaption, Translated("CSV files (*.csv)"), QStringLiteral("csv"));

@@ -18,6 +18,7 @@ namespace {
 // The radio groups whose check follows a value of the options.
 constexpr int kZoomItems[] = {ID_VIEW_ZOOM100, ID_VIEW_ZOOM200, ID_VIEW_ZOOM300, ID_VIEW_ZOOM400, ID_VIEW_ZOOMFIT};
 constexpr int kSpacingItems[] = {ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020, ID_VIEW_SPACING025};
+constexpr int kShownItems[] = {ID_VIEW_SHOWPOTENTIAL, ID_VIEW_SHOWERROR, ID_VIEW_SHOWRESIDUAL};
 constexpr int kPaletteItems[] = {
     ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE, ID_PALETTE_SPECTRUM,
     ID_PALETTE_EARTH,     ID_PALETTE_VIRIDIS,          ID_PALETTE_CIVIDIS};
@@ -44,6 +45,7 @@ void CChargeApp::UpdateMapChecks() {
     checkValue(kZoomItems, options.zoom);
     checkValue(kSpacingItems, options.contourSpacing);
     checkValue(kPaletteItems, options.palette);
+    checkValue(kShownItems, static_cast<int>(options.shown));
     const auto check = [this](int id, bool on) {
         if (QAction* item = Action(id)) item->setChecked(on);
     };
@@ -56,7 +58,10 @@ void CChargeApp::UpdateMapViews() {
     if (!m_pWindows) return;
     for (CMapView* view : m_pWindows->OpenViews()) {
         WindowKind kind = WindowKind::Charges;
-        if (qobject_cast<CPotentialView*>(view)) kind = WindowKind::Potential;
+        if (auto* potential = qobject_cast<CPotentialView*>(view)) {
+            kind = WindowKind::Potential;
+            potential->SetShown(m_maps.Value().shown);
+        }
         if (qobject_cast<CFieldView*>(view)) kind = WindowKind::Field;
         view->SetPictureOptions(m_maps.PictureOptionsFor(kind));
     }
@@ -67,6 +72,12 @@ void CChargeApp::UpdateMapViews() {
 }
 
 void CChargeApp::OnMapPointed(WindowKind kind, const QPointF& region) {
+    // The error and residual maps read the value they show.
+    if (kind == WindowKind::Potential)
+        if (CPotentialView* view = LookUpPotentialView(); view && view->Shown() != MapPicture::Map::Potential) {
+            m_pMainFrame->SetProbeText(LabProbeText(view->Data(), view->Shown(), region));
+            return;
+        }
     m_pMainFrame->SetProbeText(kind == WindowKind::Charges ? ChargesProbeText(*m_pSystem, region)
                                                            : PotentialProbeText(*m_pSystem, region, Pins()));
 }

@@ -44,6 +44,14 @@ void CMapOptionsHolder::SetFieldArrows(bool shown) {
     emit changed(Change::Maps);
 }
 
+void CMapOptionsHolder::SetShown(int map) {
+    const auto shown = static_cast<MapPicture::Map>(map);
+    if (shown != MapPicture::Map::Potential && shown != MapPicture::Map::Error && shown != MapPicture::Map::Residual)
+        return;
+    m_value.shown = shown;
+    emit changed(Change::Maps);
+}
+
 void CMapOptionsHolder::ClickPin(const QPointF& region) {
     constexpr double kPinRadius = 3.0;
     std::vector<QPointF>& pins = m_value.pins;

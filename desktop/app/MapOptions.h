@@ -24,6 +24,8 @@ struct MapOptions {
     float contourSpacing = 0.1f;
     bool fieldArrows = false;
     std::vector<QPointF> pins;  // region units, at most two
+    // What the potential window shows: the potential, its error or its residual.
+    MapPicture::Map shown = MapPicture::Map::Potential;
 };
 
 // The one owner of the maps' options. Every change is announced; the menus'
@@ -46,6 +48,8 @@ public:
     void SetEquipotentials(bool shown);
     void SetContourSpacing(float spacing);
     void SetFieldArrows(bool shown);
+    // Potential, Error or Residual (as ints of MapPicture::Map); any other value is ignored.
+    void SetShown(int map);
     // A click on a pin removes it; elsewhere a pin goes there, the older of
     // two making way.
     void ClickPin(const QPointF& region);

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/ProbeText.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+
+#include "core/field/Grid.h"
 
 #include "core/display/ElectronProbe.h"
 #include "core/field/Probe.h"
@@ -43,4 +47,18 @@ QString ChargesProbeText(const CChargeSystem& system, const QPointF& region) {
                 .arg(double(system.m_y[k]), 0, 'f', 1);
     if (std::isfinite(nearest)) text += QStringLiteral(", nearest neighbour %1 away").arg(nearest, 0, 'f', 1);
     return text;
+}
+
+QString LabProbeText(const MapPicture::Data& data, MapPicture::Map map, const QPointF& region) {
+    QString text = Position(region.x(), region.y());
+    const bool error = map == MapPicture::Map::Error;
+    if (data.coarse.size() != static_cast<std::size_t>(kCoarseCells))
+        return error ? text + QCoreApplication::translate("ProbeText", ": no exact solution to compare with") : text;
+    // The coarse cell the map draws at this place: fine cell (2i, 2j) and its neighbours.
+    const int i = std::clamp(static_cast<int>(std::floor(region.x())) / 2, 0, kCoarseSide - 1);
+    const int j = std::clamp(static_cast<int>(std::floor(region.y())) / 2, 0, kCoarseSide - 1);
+    const double value = data.coarse[static_cast<std::size_t>(i * kCoarseSide + j)];
+    return text + (error ? QCoreApplication::translate("ProbeText", ": error %1")
+                         : QCoreApplication::translate("ProbeText", ": residual %1"))
+                      .arg(value, 0, 'g', 4);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "render/MapData.h"
+
 class CChargeSystem;
 
 // The probe's line in the status bar while the pointer is over a map.
@@ -19,3 +21,8 @@ QString PotentialProbeText(const CChargeSystem& system, const QPointF& region, c
 // Over the electron-charges map: the position and, near an electron, its
 // number (from 1), its position and the distance to its nearest neighbour.
 QString ChargesProbeText(const CChargeSystem& system, const QPointF& region);
+
+// Over the error or residual map: the position and the value that map shows
+// at the coarse cell under it (its own grid, as drawn); without an exact
+// solution, that the error map has none.
+QString LabProbeText(const MapPicture::Data& data, MapPicture::Map map, const QPointF& region);

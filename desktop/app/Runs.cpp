@@ -4,6 +4,7 @@
 // the progress text shows them in. A new kind is one line here.
 #include "desktop/app/AnnealingRun.h"
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/OmegaCurveRun.h"
 #include "desktop/app/PolishRun.h"
 #include "desktop/app/RaceRun.h"
 #include "desktop/app/RelaxationRun.h"
@@ -16,6 +17,7 @@ void CChargeApp::MakeRuns() {
     m_runs.push_back(std::make_unique<CRelaxationRun>(*this));
     m_runs.push_back(std::make_unique<CRaceRun>(*this));
     m_runs.push_back(std::make_unique<CSurveyRun>(*this));
+    m_runs.push_back(std::make_unique<COmegaCurveRun>(*this));
 }
 
 bool CChargeApp::ChargesMove() const {

@@ -57,6 +57,14 @@ void CMapView::SetPictureOptions(const MapPicture::Options& options) {
     update();
 }
 
+void CMapView::ChangeMap(MapPicture::Map map) {
+    if (map == m_options.map) return;
+    m_options.map = map;
+    m_data = MapDataOf(m_system, map);
+    PreparePicture();
+    update();
+}
+
 void CMapView::SetZoom(int zoom) {
     if (zoom == m_nZoom) return;
     m_nZoom = zoom;

@@ -65,6 +65,9 @@ signals:
     void escapePressed();
 
 protected:
+    // The view draws another map of the same simulation from now on.
+    void ChangeMap(MapPicture::Map map);
+
     // Called at every paint, before the picture is drawn.
     virtual void BeforePaint() {}
 

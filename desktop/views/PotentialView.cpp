@@ -9,6 +9,11 @@ CPotentialView::CPotentialView(const CChargeSystem& system, QWidget* parent)
     : CMapView(system, MapPicture::Map::Potential,
                QColor(kUnpaintedColor.red, kUnpaintedColor.green, kUnpaintedColor.blue), parent) {}
 
+void CPotentialView::SetShown(MapPicture::Map map) {
+    if (map != MapPicture::Map::Potential && map != MapPicture::Map::Error && map != MapPicture::Map::Residual) return;
+    ChangeMap(map);
+}
+
 void CPotentialView::SetExact(bool exact) {
     if (exact) SetStale(false);
     if (exact == m_bExact) return;

@@ -11,6 +11,11 @@ public:
 
     int Palette() const { return PictureOptions().palette; }
 
+    // Which of the window's maps is shown: the potential, its error against
+    // the exact solution, or its residual (Potential, Error or Residual).
+    void SetShown(MapPicture::Map map);
+    MapPicture::Map Shown() const { return PictureOptions().map; }
+
     // The map is the exact solution of the charges as they stand, solved
     // while an electron is dragged: a tag says so in place of the stale band,
     // until the next change of the charges or relaxation.

@@ -46,7 +46,10 @@ const ViewKey kViewKeys[] = {
 bool ViewKey::WorksIn(MapPicture::Map map) const {
     switch (map) {
     case MapPicture::Map::Charges: return charges;
-    case MapPicture::Map::Potential: return potential;
+    // The potential window's error and residual maps keep its keys.
+    case MapPicture::Map::Potential:
+    case MapPicture::Map::Error:
+    case MapPicture::Map::Residual: return potential;
     case MapPicture::Map::Field: return field;
     }
     return false;

@@ -122,6 +122,7 @@ private slots:
                                       "&View:",
                                       "&Status Bar",
                                       "-",
+                                      "Sho&w",
                                       "&Zoom",
                                       "&Legend",
                                       "&Equipotentials",
@@ -144,6 +145,8 @@ private slots:
                                       "S&urvey Annealing...",
                                       "-",
                                       "S&top",
+                                      "-",
+                                      "&Omega Curve",
                                       "&Notebook:",
                                       "&Show Notebook",
                                       "Clear Notebook",
@@ -176,16 +179,19 @@ private slots:
         for (QAction* popup : app->MainFrame()->menuBar()->actions())
             if (popup->text() == QLatin1String("&View")) view = popup->menu();
         QVERIFY(view);
-        QStringList zoom, equipotentials;
+        QStringList shown, zoom, equipotentials;
         for (QAction* item : view->actions()) {
             if (!item->menu()) continue;
-            QStringList& lines = item->text() == QLatin1String("&Zoom") ? zoom : equipotentials;
+            QStringList& lines = item->text() == QLatin1String("&Zoom")   ? zoom
+                                 : item->text() == QLatin1String("Sho&w") ? shown
+                                                                          : equipotentials;
             for (QAction* sub : item->menu()->actions())
                 lines << (sub->isSeparator() ? QStringLiteral("-") : sub->text());
         }
         QCOMPARE(zoom, QStringList({"&100%\tCtrl+1", "&200%\tCtrl+2", "&300%\tCtrl+3", "&400%\tCtrl+4",
                                     "&Fit to Window\tCtrl+0"}));
         QCOMPARE(equipotentials, QStringList({"&Show", "-", "0.05", "0.1", "0.2", "0.25"}));
+        QCOMPARE(shown, QStringList({"&Potential", "&Error", "&Residual"}));
     }
 
     // The program's three methods by their list texts, then the lab's.
@@ -226,6 +232,8 @@ private slots:
         QTest::newRow("method") << methods << int(ID_METHOD_FIRST) << int(ID_METHOD_FIRST + 6);
         QTest::newRow("speed") << QList<int>{ID_SPEED_ONESTEP, ID_SPEED_PACED, ID_SPEED_FASTEST} << int(ID_SPEED_PACED)
                                << int(ID_SPEED_FASTEST);
+        QTest::newRow("shown") << QList<int>{ID_VIEW_SHOWPOTENTIAL, ID_VIEW_SHOWERROR, ID_VIEW_SHOWRESIDUAL}
+                               << int(ID_VIEW_SHOWPOTENTIAL) << int(ID_VIEW_SHOWERROR);
     }
     void radioGroupsCheckOneItem() {
         QFETCH(QList<int>, group);
@@ -250,6 +258,8 @@ private slots:
         QTest::newRow("equipotentials") << int(ID_VIEW_EQUIPOTENTIALS)
                                         << Change([](auto& o) { o.SetEquipotentials(true); });
         QTest::newRow("arrows") << int(ID_VIEW_FIELDARROWS) << Change([](auto& o) { o.SetFieldArrows(true); });
+        QTest::newRow("shown") << int(ID_VIEW_SHOWRESIDUAL)
+                               << Change([](auto& o) { o.SetShown(int(MapPicture::Map::Residual)); });
     }
     void checkMarksFollowTheMapOptions() {
         QFETCH(int, item);

@@ -25,6 +25,8 @@ std::unique_ptr<CMapView> ViewOf(const CChargeSystem& system, Map map, QWidget* 
     case Map::Charges: return std::make_unique<CElectronChargesView>(system, parent);
     case Map::Potential: return std::make_unique<CPotentialView>(system, parent);
     case Map::Field: return std::make_unique<CFieldView>(system, parent);
+    case Map::Error:
+    case Map::Residual: break;  // maps of the potential window, not views of their own
     }
     return nullptr;
 }
