@@ -66,9 +66,9 @@ void CChargeApp::UpdateMapViews() {
     if (Zoom() != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }
 
-void CChargeApp::OnMapPointed(WindowKind kind, const QPointF& region) {
+void CChargeApp::OnMapPointed(WindowKind kind, const CMapView& view, const QPointF& region) {
     m_pMainFrame->SetProbeText(kind == WindowKind::Charges ? ChargesProbeText(*m_pSystem, region)
-                                                           : PotentialProbeText(*m_pSystem, region, Pins()));
+                                                           : PotentialProbeText(view.Data().fine, region, Pins()));
 }
 
 // Leaving the map gives the status bar back its usual text; moving the

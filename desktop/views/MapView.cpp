@@ -21,16 +21,38 @@ CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor back
     PreparePicture();
 }
 
-void CMapView::Refresh() {
+void CMapView::CopyData() {
     m_data = MapDataOf(m_system, m_options.map);
+    if (m_describe) m_description = m_describe();
+}
+
+void CMapView::SetDescriber(std::function<QString()> describe) {
+    m_describe = std::move(describe);
+    m_description = m_describe ? m_describe() : QString();
+}
+
+void CMapView::Refresh() {
+    CopyData();
     PreparePicture();
     update();
+    ReportPointer();
 }
 
 void CMapView::RefreshNow() {
-    m_data = MapDataOf(m_system, m_options.map);
+    CopyData();
     PreparePicture();
     repaint();
+    ReportPointer();
+}
+
+void CMapView::ReportPointer() {
+    if (!m_bPointing) return;
+    if (OverSquare(m_pointer)) {
+        emit pointed(MapPicture::ProbePosition(m_pointer, EffectiveZoom(), devicePixelRatioF()));
+    } else {
+        m_bPointing = false;
+        emit leftMap();
+    }
 }
 
 void CMapView::SetPictureOptions(const MapPicture::Options& options) {
@@ -39,6 +61,7 @@ void CMapView::SetPictureOptions(const MapPicture::Options& options) {
     if (next != m_options) {
         m_options = std::move(next);
         PreparePicture();
+        ReportPointer();
     }
     update();
 }
@@ -48,6 +71,7 @@ void CMapView::SetZoom(int zoom) {
     m_nZoom = zoom;
     PreparePicture();
     update();
+    ReportPointer();
 }
 
 void CMapView::PreparePicture() {
@@ -72,7 +96,10 @@ void CMapView::PreparePicture() {
 
 void CMapView::resizeEvent(QResizeEvent* event) {
     // At Fit the zoom follows the view's size.
-    if (m_nZoom == 0 && EffectiveZoom() != m_fPictureZoom) PreparePicture();
+    if (m_nZoom == 0 && EffectiveZoom() != m_fPictureZoom) {
+        PreparePicture();
+        ReportPointer();
+    }
     QWidget::resizeEvent(event);
 }
 
@@ -80,12 +107,15 @@ double CMapView::EffectiveZoom() const {
     if (m_nZoom > 0) return m_nZoom;
     MapPicture::Options options = m_options;
     options.caption.clear();
-    return MapPicture::FitZoom(QSizeF(size()), options);
+    // Fit never draws less than a pixel a cell: a smaller frame shows part
+    // of the picture rather than drop rows and columns of the map.
+    return std::max(1.0, MapPicture::FitZoom(QSizeF(size()), options));
 }
 
 MapPicture::Options CMapView::PictureOptions() const {
     MapPicture::Options options = m_options;
     options.zoom = EffectiveZoom();
+    if (m_bStale) options.staleNotice = StaleNotice();
     return options;
 }
 
@@ -104,6 +134,7 @@ bool CMapView::OverSquare(const QPointF& point) const {
 void CMapView::SetStale(bool stale) {
     if (stale == m_bStale) return;
     m_bStale = stale;
+    PreparePicture();
     update();
 }
 
@@ -119,25 +150,27 @@ void CMapView::paintEvent(QPaintEvent*) {
     const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
     for (const QRect& beyond : QRegion(rect()).subtracted(picture)) painter.fillRect(beyond, m_background);
     painter.drawImage(QPointF(0.0, 0.0), m_picture);
-    if (m_bStale) {
-        // A dark band across the top of the map, the notice on it in white.
-        const QRect square = SquareRect();
-        const QRect band(square.left(), square.top(), square.width(), fontMetrics().height() * 2 + 8);
-        painter.fillRect(band, QColor(0, 0, 0, 170));
-        painter.setPen(Qt::white);
-        painter.drawText(band.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, StaleNotice());
-    }
 }
 
 void CMapView::mouseMoveEvent(QMouseEvent* event) {
-    if (OverSquare(event->position())) {
+    m_pointer = event->position();
+    if (OverSquare(m_pointer)) {
         m_bPointing = true;
-        emit pointed(RegionAt(event->position()));
+        ReportPointer();
     } else if (m_bPointing) {
         m_bPointing = false;
         emit leftMap();
     }
     QWidget::mouseMoveEvent(event);
+}
+
+// The pointer comes back, as when a menu that covered the map closes: the
+// probe reads at once, not at the next move.
+void CMapView::enterEvent(QEnterEvent* event) {
+    m_pointer = event->position();
+    m_bPointing = OverSquare(m_pointer);
+    ReportPointer();
+    QWidget::enterEvent(event);
 }
 
 void CMapView::mousePressEvent(QMouseEvent* event) {

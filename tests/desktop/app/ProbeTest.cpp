@@ -24,6 +24,7 @@ class ProbeTest : public QObject {
         AppFixture::Trigger(*app, ID_SIMULATION_STOP);
         for (int x = 0; x < kFineSide; ++x)
             for (int y = 0; y < kFineSide; ++y) System().m_fineGrid[x * kFineSide + y] = 1.0f - float(x) / 200.0f;
+        g_pPotentialView->Refresh();  // as a relaxation step does after writing the grid
         return g_pPotentialView;
     }
     static void Point(QWidget* view, QPointF region, int zoom = 1) {
