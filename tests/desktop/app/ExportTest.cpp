@@ -108,6 +108,7 @@ private slots:
         prompts->saveAnswers << path;
         AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
         QCOMPARE(prompts->integerCaptions, QStringList{QStringLiteral("Export Picture")});
+        QCOMPARE(prompts->integerLabels, QStringList{QStringLiteral("Pixels per grid cell (1 to 8):")});
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!saved.isNull());
         const int ratio = qRound(shown.devicePixelRatio());
