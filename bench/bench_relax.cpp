@@ -125,3 +125,36 @@ void BM_SumOfChangesKernels(benchmark::State& state) {
 BENCHMARK(BM_SumOfChangesKernels)->ArgName("isa")->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
+
+namespace {
+
+// A relaxation step as the window runs it on charges at rest: the step alone,
+// and the step with its true error against the exact solution, which the plot
+// and the Notebook read. The ratio of the two is what the error costs a step.
+void BM_RelaxStepAlone(benchmark::State& state) {
+    auto system = RelaxingSystem(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        system->RelaxStep();
+        benchmark::DoNotOptimize(system->m_fineGrid[0]);
+    }
+}
+BENCHMARK(BM_RelaxStepAlone)->ArgName("method")->Arg(0)->Arg(1)->Arg(2);
+
+void BM_RelaxStepWithTrueError(benchmark::State& state) {
+    auto system = RelaxingSystem(static_cast<int>(state.range(0)));
+    const ExactSolution& exact = system->ExactSolutionOfCharges();
+    for (auto _ : state) {
+        system->RelaxStep();
+        benchmark::DoNotOptimize(exact.ErrorOf(system->m_coarseGrid));
+    }
+}
+BENCHMARK(BM_RelaxStepWithTrueError)->ArgName("method")->Arg(0)->Arg(1)->Arg(2);
+
+void BM_TrueError(benchmark::State& state) {
+    auto system = RelaxingSystem(1);
+    const ExactSolution& exact = system->ExactSolutionOfCharges();
+    for (auto _ : state) benchmark::DoNotOptimize(exact.ErrorOf(system->m_coarseGrid));
+}
+BENCHMARK(BM_TrueError);
+
+}  // namespace

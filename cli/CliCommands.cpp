@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliCommands.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-
 #include <unistd.h>
 
 #include <charconv>
@@ -14,9 +10,9 @@
 #include <utility>
 
 #include "cli/CliOutputs.h"
-#include "cli/CliPictures.h"
 #include "cli/ConvergenceLog.h"
 #include "cli/LabCommands.h"
+#include "cli/PictureLoader.h"
 #include "cli/PolishCommand.h"
 #include "core/io/GridCsv.h"
 #include "core/io/IscFile.h"
@@ -31,8 +27,6 @@
 #include "core/model/ElectronCount.h"
 #include "core/model/Survey.h"
 #include "core/settings/StageSettings.h"
-#include "render/LabImage.h"
-#include "render/MapImage.h"
 
 namespace {
 
@@ -143,13 +137,12 @@ private:
         return true;
     }
 
-    bool SaveImage(const char* option, const std::string& path, const QImage& image) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG"))
-            return Fail(QuotedPath(path) + ": cannot save: the picture could not be encoded as PNG");
-        m_outputs.SetBytes(option, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    bool SavePicture(const char* option, const std::string& path, PictureMap map, int steps,
+                     const float* fine = nullptr, const double* coarse = nullptr) {
+        const PictureRequest request{map, m_system.get(), &m_o, steps, fine, coarse};
+        std::string png, problem;
+        if (!WritePicture(request, png, problem)) return Fail(QuotedPath(path) + ": cannot save: " + problem);
+        m_outputs.SetBytes(option, std::move(png));
         return true;
     }
 
@@ -256,24 +249,24 @@ private:
         if (WantsErrorGrid()) {
             ErrorGrid(s.m_coarseGrid, *exact, grid.data());
             if (!m_o.errorCsv.empty()) m_outputs.SetBytes("--error-csv", FormatCoarseGridCsv(grid.data()));
-            if (!m_o.errorPng.empty() && !SaveImage("--error-png", m_o.errorPng, LabImage::ErrorImage(grid.data())))
+            if (!m_o.errorPng.empty() &&
+                !SavePicture("--error-png", m_o.errorPng, PictureMap::Error, steps, nullptr, grid.data()))
                 return false;
         }
         if (!m_o.residualCsv.empty() || !m_o.residualPng.empty()) {
             ResidualGrid(s.m_coarseGrid, source, grid.data());
             if (!m_o.residualCsv.empty()) m_outputs.SetBytes("--residual-csv", FormatCoarseGridCsv(grid.data()));
             if (!m_o.residualPng.empty() &&
-                !SaveImage("--residual-png", m_o.residualPng, LabImage::ResidualImage(grid.data())))
+                !SavePicture("--residual-png", m_o.residualPng, PictureMap::Residual, steps, nullptr, grid.data()))
                 return false;
         }
         if (!m_o.potentialCsv.empty()) m_outputs.SetBytes("--potential-csv", FormatGridCsv(s.m_fineGrid));
         if (!m_o.fieldCsv.empty()) m_outputs.SetBytes("--field-csv", FormatGridCsv(s.m_fieldGrid));
         if (!m_o.convergenceCsv.empty()) m_outputs.SetBytes("--convergence-csv", log.Csv());
         if (!m_o.potentialPng.empty() &&
-            !SaveImage("--potential-png", m_o.potentialPng, CliPotentialPicture(s, m_o, steps)))
+            !SavePicture("--potential-png", m_o.potentialPng, PictureMap::Potential, steps))
             return false;
-        if (!m_o.fieldPng.empty() && !SaveImage("--field-png", m_o.fieldPng, CliFieldPicture(s, m_o, steps)))
-            return false;
+        if (!m_o.fieldPng.empty() && !SavePicture("--field-png", m_o.fieldPng, PictureMap::Field, steps)) return false;
         return true;
     }
 
@@ -372,7 +365,7 @@ private:
         m_system->ExactSolutionOfCharges().ToFine(fine);
         if (!m_o.potentialCsv.empty()) m_outputs.SetBytes("--potential-csv", FormatGridCsv(fine));
         return m_o.potentialPng.empty() ||
-               SaveImage("--potential-png", m_o.potentialPng, MapImage::PotentialImage(fine, m_o.palette));
+               SavePicture("--potential-png", m_o.potentialPng, PictureMap::ExactPotential, 0, fine);
     }
 
     bool Polish() {

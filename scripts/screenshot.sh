@@ -6,15 +6,24 @@
 source "$(dirname "$0")/setup.sh"
 IONOSCAPE_PACKAGES+=(xvfb xdotool imagemagick x11-utils)
 ionoscape_install_missing
-ionoscape_build build
+ionoscape_build build "${IONOSCAPE_TEST_BUILD_OPTIONS[@]}"
 
 out=${1:-docs/screenshot.png}
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to descriptor 3.
+numberfile=$(mktemp)
+program=
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $program $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
+trap 'kill $program $xvfb 2>/dev/null; rm -f "$numberfile"' EXIT
+for _ in $(seq 100); do
+    [ -s "$numberfile" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { echo "error: Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$numberfile" ] || { echo "error: Xvfb named no display within 10 s" >&2; exit 1; }
+export DISPLAY=:$(tr -d '[:space:]' <"$numberfile")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "error: the virtual display $DISPLAY does not answer" >&2; exit 1; }
 
 build/bin/ionoscape >/dev/null 2>&1 &
 program=$!

@@ -5,5 +5,6 @@
 #   scripts/screenshots.sh [OUT_FOLDER]
 source "$(dirname "$0")/setup.sh"
 ionoscape_install_missing
-ionoscape_build build
+ionoscape_build build "${IONOSCAPE_TEST_BUILD_OPTIONS[@]}"
+ionoscape_test_runtime
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" build/bin/ionoscape-screenshots "${1:-docs}"

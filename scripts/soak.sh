@@ -21,5 +21,6 @@ if ! [[ $minutes =~ ^[0-9]+([.][0-9]+)?$ ]]; then
 fi
 
 ionoscape_install_missing
-ionoscape_build build
+ionoscape_build build "${IONOSCAPE_TEST_BUILD_OPTIONS[@]}"
+ionoscape_test_runtime
 QT_QPA_PLATFORM=offscreen build/bin/ionoscape-soak --minutes "$minutes"

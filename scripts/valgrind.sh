@@ -5,7 +5,7 @@
 source "$(dirname "$0")/setup.sh"
 IONOSCAPE_PACKAGES+=(valgrind)
 ionoscape_install_missing
-ionoscape_build build
+ionoscape_build build "${IONOSCAPE_TEST_BUILD_OPTIONS[@]}"
 mkdir -p build/valgrind
 status=0
 for test in test_settings test_model test_field test_views test_io; do

@@ -5,6 +5,7 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -187,17 +188,31 @@ bool ExactSolution::IsFor(const float* source) const {
 }
 
 PotentialError ExactSolution::ErrorOf(const float* coarse) const {
-    PotentialError error;
-    double sum = 0.0;
+    // Four running sums and maxima over the cells of a row, so the additions
+    // and comparisons of neighbouring cells do not wait on each other: the
+    // plot can afford the error at every relaxation step (a sixth of a step).
+    constexpr int kLanes = 4;
+    double sums[kLanes] = {};
+    double largest[kLanes] = {};
+    const auto take = [&](int lane, float published, double exact) {
+        const double d = std::fabs(static_cast<double>(published) - exact);
+        sums[lane] += d;
+        largest[lane] = d > largest[lane] ? d : largest[lane];
+    };
     for (int i = 1; i < kCoarseSide - 1; ++i) {
-        for (int j = 1; j < kCoarseSide - 1; ++j) {
-            const int p = i * kCoarseSide + j;
-            const double d = std::fabs(static_cast<double>(coarse[p]) - m_potential[static_cast<std::size_t>(p)]);
-            sum += d;
-            // A non-number is kept, so a broken potential never reads as close.
-            if (std::isnan(d) || d > error.largest) error.largest = d;
-        }
+        const float* row = coarse + i * kCoarseSide;
+        const double* exact = m_potential.data() + i * kCoarseSide;
+        int j = 1;
+        for (; j + kLanes <= kCoarseSide - 1; j += kLanes)
+            for (int lane = 0; lane < kLanes; ++lane) take(lane, row[j + lane], exact[j + lane]);
+        for (; j < kCoarseSide - 1; ++j) take(0, row[j], exact[j]);
     }
+    PotentialError error;
+    const double sum = (sums[0] + sums[1]) + (sums[2] + sums[3]);
+    error.largest = std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
+    // A non-number is kept, so a broken potential never reads as close: the
+    // differences are never negative, so only a non-number makes the sum one.
+    if (std::isnan(sum)) error.largest = sum;
     error.mean = sum / kInteriorCells;
     return error;
 }

@@ -178,8 +178,12 @@ Problem ReadMethod(const std::vector<std::string_view>& words, std::optional<int
 
 Problem ReadFinishup(const std::vector<std::string_view>& words, std::optional<int>& out) {
     std::string expected = "one of";
-    for (const int choice : SettingsRanges::kFinishupChoices)
-        expected += (expected.size() > 6 ? ", " : " ") + std::to_string(choice);
+    // Appended piece by piece: GCC 12 takes a literal + std::string here for
+    // an overlapping copy (-Wrestrict) in a Release build.
+    for (const int choice : SettingsRanges::kFinishupChoices) {
+        expected += expected.size() > 6 ? ", " : " ";
+        expected += std::to_string(choice);
+    }
     if (auto p = OneWord(words, expected.c_str()); !p.empty()) return p;
     for (const int choice : SettingsRanges::kFinishupChoices)
         if (words[0] == std::to_string(choice)) {
@@ -192,7 +196,10 @@ Problem ReadFinishup(const std::vector<std::string_view>& words, std::optional<i
 // One of a few words: the index of the one found.
 Problem ReadChoice(const std::vector<std::string_view>& words, std::initializer_list<const char*> choices, int& index) {
     std::string expected;
-    for (const char* choice : choices) expected += (expected.empty() ? "" : "|") + std::string(choice);
+    for (const char* choice : choices) {
+        if (!expected.empty()) expected += '|';
+        expected += choice;
+    }
     if (auto p = OneWord(words, expected.c_str()); !p.empty()) return p;
     index = 0;
     for (const char* choice : choices) {

@@ -59,7 +59,12 @@ public:
     std::int16_t GetState() const { return static_cast<std::int16_t>(m_nState); }
 
     // --- relaxation and field (core/model/Relax.cpp, over core/field)
+    // One step: SweepAndTest, then PublishPotential.
     void RelaxStep();
+    // The step's double sweep and its convergence test, the result left in
+    // m_relaxGridA unpublished (state relaxing); a converged step sets the
+    // finish-up count that PublishPotential then runs.
+    void SweepAndTest();
     void PublishPotential();
     // The settings' method decides the sweep order; an unknown method keeps
     // the order as it was.
@@ -82,7 +87,7 @@ public:
     // from the cache when the source is the same as last time (a few
     // microseconds). The reference stays valid until the next call for other
     // charges or walls. Meant for the start of a relaxation on charges at rest,
-    // never for every step; ErrorOf on it costs about 20 us a step.
+    // never for every step; ErrorOf on it costs about 3 us a step.
     const ExactSolution& ExactSolutionOfCharges();
     // Polish of the current positions with the settings' walls; changes
     // nothing. Its cost grows with the electrons: about 0.2 ms for 9, 100 to

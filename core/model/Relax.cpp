@@ -37,6 +37,11 @@ void CChargeSystem::TakeSweepOfMethod() {
 }
 
 void CChargeSystem::RelaxStep() {
+    SweepAndTest();
+    PublishPotential();
+}
+
+void CChargeSystem::SweepAndTest() {
     m_nState = StateRelaxing;
     if (!m_bGridsBuilt) BuildGrids(*this);
 
@@ -57,8 +62,6 @@ void CChargeSystem::RelaxStep() {
         m_bRelaxDone = 0;
         m_nFinishupCount = 0;
     }
-
-    PublishPotential();
 }
 
 void CChargeSystem::PublishPotential() {

@@ -7,6 +7,7 @@ enum class RunOutcome {
     Converged,  // relaxation met its tolerance
     Done,       // a polish reached the minimum
     Stopped,    // the user stopped it, or its window went
+    Refused,    // it could not start (a polish from an arrangement of no finite energy)
 };
 
 constexpr const char* OutcomeText(RunOutcome outcome) {
@@ -15,6 +16,7 @@ constexpr const char* OutcomeText(RunOutcome outcome) {
     case RunOutcome::Converged: return "converged";
     case RunOutcome::Done: return "done";
     case RunOutcome::Stopped: return "stopped";
+    case RunOutcome::Refused: return "refused";
     }
     return "";
 }

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/AnnealingRun.h"
 
+#include <QCoreApplication>
+
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/ProgressText.h"
 #include "desktop/app/ResultText.h"
 #include "desktop/app/RunRecords.h"
+#include "desktop/app/ShownEnergy.h"
+#include "desktop/app/UndoHistory.h"
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/ElectronChargesView.h"
 
@@ -15,6 +19,8 @@ void CAnnealingRun::Begin() {
     if (!IsPending()) {
         m_nAnnealStepsAtStart = system.m_nAnnealSteps;
         m_app.MainFrame()->ConvergencePanel()->BeginAnnealing();
+        // The run, from here to where it stops or settles, is one step of the history.
+        m_app.History().Open(QCoreApplication::translate("Edit", "Anneal"));
     }
     m_bAnnealing = 1;
     system.m_bAnnealDone = 0;
@@ -32,13 +38,17 @@ void CAnnealingRun::Step(std::int64_t) {
     if (!view) {
         if (IsPending()) End(RunOutcome::Stopped);
         m_bAnnealing = 0;
+        m_app.History().Close();
         return;
     }
     if (!IsPending()) return;
     AnnealAndRedraw(*view);
     m_app.MainFrame()->ConvergencePanel()->AddAnnealingStep(
         StepsThisRun(), system.m_fCurrentEnergy, system.m_fBestEnergy, system.m_fTemperature, system.m_fAcceptRatio);
-    if (system.m_bAnnealDone) End(RunOutcome::Settled);
+    if (system.m_bAnnealDone) {
+        End(RunOutcome::Settled);
+        m_app.History().Close();
+    }
 }
 
 void CAnnealingRun::AnnealAndRedraw(CElectronChargesView& view) {
@@ -51,9 +61,12 @@ void CAnnealingRun::AnnealAndRedraw(CElectronChargesView& view) {
 void CAnnealingRun::Stop() {
     if (IsPending()) End(RunOutcome::Stopped);
     m_app.System().m_bAnnealDone = 1;
+    m_app.History().Close();
 }
 
-QString CAnnealingRun::ProgressText() const { return IsPending() ? AnnealingProgress(m_app.System()) : QString(); }
+QString CAnnealingRun::ProgressText() const {
+    return IsPending() ? AnnealingProgress(m_app.System(), StepsThisRun()) : QString();
+}
 
 int CAnnealingRun::StepsThisRun() const { return m_app.System().m_nAnnealSteps - m_nAnnealStepsAtStart; }
 
@@ -69,5 +82,5 @@ RunRecord CAnnealingRun::Record(RunOutcome how) const {
 QString CAnnealingRun::ResultLine(RunOutcome how) const {
     if (!FinishedByItself(how)) return {};
     const CChargeSystem& system = m_app.System();
-    return AnnealingResult(StepsThisRun(), system.m_fEnergy, system.m_fBestEnergy);
+    return AnnealingResult(StepsThisRun(), ShownEnergy(system), system.m_fBestEnergy);
 }

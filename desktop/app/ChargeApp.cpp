@@ -11,11 +11,13 @@
 #include <algorithm>
 
 #include "core/model/ChargeSystem.h"
+#include "desktop/app/ChargeEditor.h"
 #include "desktop/app/CommandTable.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/RecentFileList.h"
 #include "desktop/app/RelaxationRun.h"
+#include "desktop/app/UndoHistory.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/UserPrompts.h"
 #include "desktop/views/ElectronChargesView.h"
@@ -41,6 +43,9 @@ CChargeApp::CChargeApp(std::optional<std::uint32_t> seed)
     g_pChargesView = nullptr;
     g_pPotentialView = nullptr;
     g_pFieldView = nullptr;
+    m_pHistory = std::make_unique<CUndoHistory>(*m_pSystem, [this] { OnHistoryRestored(); });
+    m_pEditor = std::make_unique<CChargeEditor>(*this);
+    connect(m_pHistory.get(), &CUndoHistory::changed, this, &CChargeApp::RefreshCommandState);
     MakeRuns();
     connect(&m_maps, &CMapOptionsHolder::changed, this, &CChargeApp::OnMapOptionsChanged);
 
@@ -129,6 +134,8 @@ void CChargeApp::CreateActions() {
         frame->addAction(action);
         // A result line stays on screen until the next command.
         connect(action, &QAction::triggered, m_pMainFrame.get(), [frame] { frame->SetResultText(QString()); });
+        // A command given during a drag (by its key) finds the electron dropped.
+        connect(action, &QAction::triggered, m_pEditor.get(), &CChargeEditor::Drop);
         connect(action, &QAction::triggered, this, [this, action, handler = spec.handler] { handler(*this, *action); });
         connect(action, &QAction::triggered, this, &CChargeApp::RefreshCommandState);
         m_actions.insert(spec.id, action);
@@ -160,8 +167,9 @@ void CChargeApp::FindOrCreateView(WindowKind kind) {
         connect(view, &CMapView::escapePressed, this, &CChargeApp::ClearPins);
         // A window closed under the pointer takes its probe line with it.
         connect(view, &QObject::destroyed, this, &CChargeApp::OnMapLeft);
+        if (auto* charges = qobject_cast<CElectronChargesView*>(view)) m_pEditor->Attach(*charges);
         // An exported picture's caption says what its map was computed from.
-        view->SetDescriber([this] { return MapDescription(); });
+        view->SetCaptionSource([this] { return MapCaption(); });
     }
     Remember(kind, view);
     view->SetPictureOptions(m_maps.PictureOptionsFor(kind));
@@ -196,6 +204,22 @@ void CChargeApp::UpdateCommandUI() {
     if (QAction* stop = Action(ID_SIMULATION_STOP)) stop->setEnabled(stoppable);
     // Polish starts from charges at rest.
     if (QAction* polish = Action(ID_SIMULATION_POLISH)) polish->setEnabled(!ChargesMove());
+    // The hands on the charges and the history rest while a run moves them.
+    const bool atRest = !ChargesMove() && !m_pEditor->IsDragging();
+    if (QAction* undo = Action(ID_EDIT_UNDO)) {
+        undo->setEnabled(atRest && m_pHistory->CanUndo());
+        undo->setText(QStringLiteral("&") + m_pHistory->UndoText() + QStringLiteral("\tCtrl+Z"));
+    }
+    if (QAction* redo = Action(ID_EDIT_REDO)) {
+        redo->setEnabled(atRest && m_pHistory->CanRedo());
+        redo->setText(QStringLiteral("&") + m_pHistory->RedoText() + QStringLiteral("\tCtrl+Y"));
+    }
+    if (CElectronChargesView* view = m_pWindows ? LookUpChargesView() : nullptr) view->SetEditable(!ChargesMove());
+}
+
+void CChargeApp::OnHistoryRestored() {
+    ChargesChanged();
+    if (CElectronChargesView* view = LookUpChargesView()) view->update();
 }
 
 void CChargeApp::AddRecentFile(const QString& path) {

@@ -17,6 +17,7 @@
 #include "desktop/app/RunRecords.h"
 #include "desktop/app/WindowTable.h"
 
+class CChargeEditor;
 class CChargeSystem;
 class CElectronChargesView;
 class CMainFrame;
@@ -24,6 +25,7 @@ class CMapView;
 class CPotentialView;
 class CRecentFileList;
 class QAction;
+class CUndoHistory;
 
 // The application's shell: start-up, the windows, and the parts it wires
 // together, each the owner of its state: the runs the idle driver advances
@@ -54,6 +56,9 @@ public:
     CMapOptionsHolder& Maps() { return m_maps; }
     const CMapOptionsHolder& Maps() const { return m_maps; }
     CRunRecords& Records() { return m_records; }
+    // The undo history (UndoHistory.h) and the hands on the charges (ChargeEditor.h).
+    CUndoHistory& History() { return *m_pHistory; }
+    CChargeEditor& Editor() { return *m_pEditor; }
     // The run of a kind; every kind listed in Runs.cpp has one.
     template <class Kind>
     Kind& RunOf() const;
@@ -153,13 +158,15 @@ public:
     std::int64_t Ticks() const { return m_nTicks; }
     // The arrangement and the run the simulation's maps now come from, as a
     // picture's caption says it (desktop/app/ExportCommands.cpp).
-    QString MapDescription() const;
+    QString MapCaption() const;
 
 private:
     // The runs, in the order the driver advances them (desktop/app/Runs.cpp).
     void MakeRuns();
     // The maps' options changed: the views and the menus' check marks follow.
     void OnMapOptionsChanged(CMapOptionsHolder::Change what);
+    // Undo or redo put a state back: the maps are stale, the charges drawn again.
+    void OnHistoryRestored();
     // Hands the zoom and the overlays that are on to every open map view.
     void UpdateMapViews();
     void UpdateMapChecks();
@@ -177,6 +184,8 @@ private:
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
     CMapOptionsHolder m_maps;
     CRunRecords m_records;
+    std::unique_ptr<CUndoHistory> m_pHistory;
+    std::unique_ptr<CChargeEditor> m_pEditor;
     std::vector<std::unique_ptr<CRun>> m_runs;
     // The configuration file last opened or saved, which an export may not replace.
     QString m_strConfigurationFile;

@@ -15,6 +15,7 @@ enum Command : int {
     ID_EDIT_CUT = 57635,
     ID_EDIT_PASTE = 57637,
     ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
     ID_NEXT_PANE = 57680,
@@ -64,6 +65,10 @@ enum Command : int {
     ID_PALETTE_VIRIDIS = 32817,
     ID_PALETTE_CIVIDIS = 32818,
     ID_SIMULATION_POLISH = 32819,
+
+    // The Help menu's pages for a class.
+    ID_HELP_MODEL = 32900,
+    ID_HELP_KEYBOARDSHORTCUTS = 32901,
 };
 
 inline constexpr int kRecentFileCount = 4;

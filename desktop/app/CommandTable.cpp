@@ -2,11 +2,15 @@
 #include "desktop/app/CommandTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/ChargeEditor.h"
 #include "desktop/app/PolishRun.h"
+#include "desktop/app/UndoHistory.h"
 #include "desktop/app/CommandIds.h"
+#include "desktop/app/HelpCommands.h"
 #include "core/settings/Palettes.h"
 
 using A = CChargeApp;
@@ -30,7 +34,7 @@ Handler MapStep(void (CMapOptionsHolder::*step)()) {
 const Handler kZoom = [](A& app, const QAction& item) { app.Maps().SetZoom(item.data().toInt()); };
 const Handler kSpacing = [](A& app, const QAction& item) { app.Maps().SetContourSpacing(item.data().toFloat()); };
 const Handler kPalette = [](A& app, const QAction& item) { app.Maps().SetPalette(item.data().toInt()); };
-const Handler kRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
+const Handler kOpenRecentFile = [](A& app, const QAction& item) { app.OnOpenRecentFile(item.data().toInt()); };
 
 // A run's command: it begins the run.
 template <class Kind>
@@ -45,11 +49,30 @@ Handler Records(void (CRunRecords::*handler)() const) {
     return [handler](A& app, const QAction&) { (app.Records().*handler)(); };
 }
 
+// A command that changes the charges or the settings: what it changed is
+// one step of the undo history, named as the command.
+Handler Undoable(const char* name, Handler handler) {
+    return [name, handler = std::move(handler)](A& app, const QAction& item) {
+        app.History().Record(QCoreApplication::translate("Edit", name), [&] { handler(app, item); });
+    };
+}
+
+const Handler kRecentFile = Undoable("Open", kOpenRecentFile);
+
+// Undo and Redo rest while a run moves the charges or an electron is dragged.
+const Handler kUndo = [](A& app, const QAction&) {
+    if (!app.ChargesMove() && !app.Editor().IsDragging()) app.History().Undo();
+};
+const Handler kRedo = [](A& app, const QAction&) {
+    if (!app.ChargesMove() && !app.Editor().IsDragging()) app.History().Redo();
+};
+
 const CommandSpec kCommands[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew", Shell(&A::OnFileNew)},
+    {ID_FILE_NEW, "&New\tCtrl+N", "Ctrl+N", "Generate New Electron Charges\nNew",
+     Undoable("New", Shell(&A::OnFileNew))},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Ctrl+O", "Open previously saved electron charges and settings\nOpen",
-     Shell(&A::OnFileOpen)},
-    {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", Shell(&A::OnFileOpenCharges)},
+     Undoable("Open", Shell(&A::OnFileOpen))},
+    {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", Undoable("Open", Shell(&A::OnFileOpenCharges))},
     {ID_FILE_CLOSE, "&Close", "", "Close windows\nClose", Shell(&A::OnFileClose)},
     {ID_FILE_SAVECHARGES, "&Save...\tCtrl+S", "Ctrl+S", "", Shell(&A::OnFileSaveCharges)},
     {ID_FILE_EXPORTPICTURE, "&Export Picture...", "", "Save the active map as a PNG or SVG picture\nExport Picture",
@@ -60,6 +83,9 @@ const CommandSpec kCommands[] = {
     {ID_FILE_MRU_FILE2, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 1},
     {ID_FILE_MRU_FILE3, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 2},
     {ID_FILE_MRU_FILE4, "", "", "Open this document", kRecentFile, C::None, kNoGroup, 3},
+    {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Ctrl+Z; Alt+Backspace", "Undo the last change of the charges or settings\nUndo",
+     kUndo},
+    {ID_EDIT_REDO, "&Redo\tCtrl+Y", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change undone last\nRedo", kRedo},
     {ID_APP_EXIT, "E&xit", "", "Quit the application; prompts to save documents\nExit", Shell(&A::OnAppExit)},
     {ID_VIEW_STATUS_BAR, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar", Shell(&A::OnViewStatusBar),
      C::On},
@@ -94,11 +120,13 @@ const CommandSpec kCommands[] = {
     {ID_VIEW_CONVERGENCE, "&Convergence", "",
      "Plot how far relaxation and annealing have come: mean change, true error, energy\nConvergence",
      Shell(&A::OnViewConvergence), C::Off},
-    {ID_SIMULATION_SETTINGS, "&Settings", "", "", Shell(&A::OnSettings)},
-    {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "", Shell(&A::OnRestoreMinimum)},
+    {ID_SIMULATION_SETTINGS, "&Settings", "", "", Undoable("Settings", Shell(&A::OnSettings))},
+    {ID_SIMULATION_RESTOREMINIMUM, "&Restore Minimum", "", "",
+     Undoable("Restore Minimum", Shell(&A::OnRestoreMinimum))},
     {ID_SIMULATION_POLISH, "Po&lish", "", "Slide the electrons down to the nearest minimum of the energy\nPolish",
      Begin<CPolishRun>()},
-    {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges", Shell(&A::OnGenerateCharges)},
+    {ID_SIMULATION_GENERATE, "&Generate New Charges", "", "Generate new charges",
+     Undoable("Generate New Charges", Shell(&A::OnGenerateCharges))},
     {ID_SIMULATION_ANNEAL, "&Anneal", "F5", "", Shell(&A::OnAnneal)},
     {ID_SIMULATION_POTENTIAL, "Calculate &Potential", "F7", "Calculate potential energy of electron charges",
      Shell(&A::OnCalculatePotential)},
@@ -122,6 +150,11 @@ const CommandSpec kCommands[] = {
     {ID_PALETTE_CIVIDIS, PaletteMenuText(PaletteCividis), "",
      "A perceptually uniform palette made for colour-vision deficiencies\nCividis", kPalette, C::Radio, kPaletteGroup,
      PaletteCividis},
+    {ID_HELP_MODEL, "The &Model", "",
+     "Explain what the maps show: the potential energy, the force, the two models and their units\nThe Model",
+     [](A& app, const QAction&) { ShowModelHelp(app); }},
+    {ID_HELP_KEYBOARDSHORTCUTS, "&Keyboard Shortcuts", "", "List every key the program knows\nKeyboard Shortcuts",
+     [](A& app, const QAction&) { ShowKeyboardShortcuts(app); }},
     {ID_APP_ABOUT, "&About Ionoscape...", "", "Show the program's title, version and notice\nAbout",
      Shell(&A::OnAppAbout)},
 };
@@ -164,11 +197,12 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&File", {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                         ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&View", {ID_VIEW_STATUS_BAR});
-        popup("&Help", {ID_APP_ABOUT});
+        popup("&Help", {ID_HELP_MODEL, ID_HELP_KEYBOARDSHORTCUTS, 0, ID_APP_ABOUT});
     } else {
         popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_EXPORTPICTURE,
                         ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                         ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
+        popup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO});
         popup("&View", {ID_VIEW_STATUS_BAR, 0, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS, 0,
                         ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns
@@ -179,7 +213,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});
-        popup("&Help", {ID_APP_ABOUT});
+        popup("&Help", {ID_HELP_MODEL, ID_HELP_KEYBOARDSHORTCUTS, 0, ID_APP_ABOUT});
     }
     return popups;
 }

@@ -33,6 +33,7 @@ void CChargeApp::ChargesChanged() {
     RunOf<CRelaxationRun>().WithdrawPotential();
     for (WindowKind kind : {WindowKind::Potential, WindowKind::Field})
         if (CMapView* view = m_pWindows->FirstView(kind)) view->SetStale(true);
+    if (CPotentialView* potential = LookUpPotentialView()) potential->SetExact(false);
 }
 
 void CChargeApp::OnAppAbout() {

@@ -96,9 +96,7 @@ bool CChargeApp::ActiveWindowKind(WindowKind& kind) const {
     return active && m_pWindows->KindOf(active, kind);
 }
 
-QString CChargeApp::MapDescription() const {
-    return QString::fromStdString(CaptionOf(*m_pSystem, RelaxStepsThisRun()));
-}
+QString CChargeApp::MapCaption() const { return QString::fromStdString(CaptionOf(*m_pSystem, RelaxStepsThisRun())); }
 
 // The map the active window shows, or null.
 static CMapView* ActiveMapView(const QMdiArea& area) {
@@ -134,7 +132,7 @@ void CChargeApp::OnFileExportPicture() {
                                           Translated("Pixels per grid cell (1 to 8):"), offered, 1, kMaxExportScale);
     if (!scale) return;
     options.zoom = *scale;
-    options.caption = view->Description();
+    options.caption = view->Caption();
     const QByteArray bytes = suffix == QLatin1String("svg") ? MapPicture::Svg(view->Data(), options)
                                                             : MapPicture::Png(view->Data(), options);
     if (bytes.isEmpty()) {

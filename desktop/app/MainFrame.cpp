@@ -14,6 +14,7 @@
 #include <QStatusBar>
 
 #include "desktop/common/AppIcon.h"
+#include "desktop/common/DockAccess.h"
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/app/CommandIds.h"
@@ -36,6 +37,10 @@ CMainFrame::CMainFrame()
     m_userSize = size();
 
     m_pDock->setObjectName(QStringLiteral("convergence"));
+    InstallDockAccess();
+    m_pDock->setAccessibleName(tr("Convergence"));
+    m_pDock->setAccessibleDescription(
+        tr("Plots of how far relaxation and annealing have come: mean change, true error, energy"));
     m_pDock->setWidget(m_pPanel);
     addDockWidget(Qt::RightDockWidgetArea, m_pDock);
     m_pDock->hide();

@@ -20,6 +20,8 @@ public:
     void Step(std::int64_t budgetNs) override;
     void Stop() override;
     bool MovesCharges() const override { return IsPending(); }
+    // The iterate on screen of how many, and its energy.
+    QString ProgressText() const override;
     RunRecord Record(RunOutcome how) const override;
     QString ResultLine(RunOutcome how) const override;
 

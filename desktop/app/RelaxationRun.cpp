@@ -3,7 +3,6 @@
 // simulation, records what happened, then has the view repaint at once.
 #include "desktop/app/RelaxationRun.h"
 
-#include <QDockWidget>
 #include <algorithm>
 #include <climits>
 
@@ -46,9 +45,12 @@ CRelaxationRun::CRelaxationRun(CChargeApp& app) : CRun(app) { g_bPotentialValid 
 
 void CRelaxationRun::Begin() {
     m_app.FindOrCreateView(WindowKind::Potential);
+    // The map becomes the relaxation's: no longer the exact one.
+    if (CPotentialView* view = m_app.LookUpPotentialView()) view->SetExact(false);
     m_bRelaxing = 1;
     m_app.System().m_bRelaxDone = 0;
     m_nRelaxStepsThisRun = 0;
+    m_nFinishupSweeps = 0;
     m_relaxPacing.Restart();
 }
 
@@ -90,10 +92,15 @@ bool CRelaxationRun::RelaxOnce() {
     CChargeSystem& system = m_app.System();
     const bool chargesMove = AnnealingRuns();
     if (!system.m_bGridsBuilt) BeginRelaxationRun(chargesMove);
-    system.RelaxStep();
+    // The step and its publication apart, so the plot shows the step's own
+    // error and the finish-up sweeps of a converged step on their own.
+    system.SweepAndTest();
     ++m_nRelaxRedrawCount;
     ++m_nRelaxStepsThisRun;
-    if (!chargesMove) PlotRelaxationStep();
+    if (!chargesMove) PlotRelaxationStep(system.m_relaxGridA);
+    m_nFinishupSweeps = std::max(0, int(system.m_nFinishupCount));
+    system.PublishPotential();
+    if (!chargesMove && m_nFinishupSweeps > 0) PlotFinishup();
     if (!system.m_bRelaxDone) return false;
     g_bPotentialValid = 1;
     End(RunOutcome::Converged);
@@ -120,17 +127,24 @@ void CRelaxationRun::BeginRelaxationRun(bool chargesMove) {
     m_app.MainFrame()->ConvergencePanel()->BeginRelaxation(method, s.m_fTolerance, SourceKey(system));
 }
 
-void CRelaxationRun::PlotRelaxationStep() {
-    CMainFrame* frame = m_app.MainFrame();
+void CRelaxationRun::PlotRelaxationStep(const float* potential) {
     const CChargeSystem& system = m_app.System();
     std::optional<double> largest, mean;
-    // The true error costs a pass over the grid: only while the plot is shown.
-    if (m_pExact && frame->ConvergenceDock()->isVisible()) {
-        const PotentialError error = m_pExact->ErrorOf(system.m_coarseGrid);
+    // Whether or not the plot is shown: it may be opened later, and the pass
+    // over the grid costs a sixth of a step.
+    if (m_pExact) {
+        const PotentialError error = m_pExact->ErrorOf(potential);
         largest = error.largest;
         mean = error.mean;
     }
-    frame->ConvergencePanel()->AddRelaxationStep(m_nRelaxStepsThisRun, system.m_fMeanChange, largest, mean);
+    m_app.MainFrame()->ConvergencePanel()->AddRelaxationStep(m_nRelaxStepsThisRun, system.m_fMeanChange, largest, mean);
+}
+
+void CRelaxationRun::PlotFinishup() {
+    if (!m_pExact) return;
+    const PotentialError error = m_pExact->ErrorOf(m_app.System().m_coarseGrid);
+    m_app.MainFrame()->ConvergencePanel()->AddRelaxationFinishup(m_nRelaxStepsThisRun, m_nFinishupSweeps, error.largest,
+                                                                 error.mean);
 }
 
 void CRelaxationRun::IdleRelaxStep(CPotentialView& view) {
@@ -174,5 +188,6 @@ QString CRelaxationRun::ResultLine(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
     std::optional<double> largestError;
     if (m_pExact) largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
-    return RelaxationResult(m_nRelaxStepsThisRun, system.m_fMeanChange, system.m_pSettings->m_fTolerance, largestError);
+    return RelaxationResult(m_nRelaxStepsThisRun, m_nFinishupSweeps, system.m_fMeanChange,
+                            system.m_pSettings->m_fTolerance, largestError);
 }

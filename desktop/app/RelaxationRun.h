@@ -60,14 +60,19 @@ private:
     // The first step on freshly built grids: the exact solution of charges
     // at rest and a new run on the plot.
     void BeginRelaxationRun(bool chargesMove);
-    // A step on the plot, with its true error while the plot is shown.
-    void PlotRelaxationStep();
+    // A step on the plot, with the true error of the potential it left
+    // (before any finish-up sweeps).
+    void PlotRelaxationStep(const float* potential);
+    // The finish-up sweeps of the converged step, marked with their error.
+    void PlotFinishup();
     // The charges move under the relaxation: annealing is pending.
     bool AnnealingRuns() const;
 
     int m_bRelaxing = 0;
     int m_nRelaxRedrawCount = 0;
     int m_nRelaxStepsThisRun = 0;
+    // The finish-up sweeps run after the last step (0 before it converges).
+    int m_nFinishupSweeps = 0;
     CRelaxPacing m_relaxPacing;
     // The exact solution of the relaxation in progress; null while the
     // charges move, when there is none to compare with.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/ResultText.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 QString ShortNumber(double value) {
@@ -17,29 +18,43 @@ QString ShortNumber(double value) {
     return mantissa + QLatin1Char('e') + QString::number(written.mid(e + 1).toInt());
 }
 
-QString RelaxationResult(int steps, double meanChange, double tolerance, std::optional<double> largestError) {
-    QString text = QStringLiteral("Converged after %1 steps: mean change %2 \u2264 %3")
-                       .arg(steps)
-                       .arg(ShortNumber(meanChange), ShortNumber(tolerance));
+QString RelaxationResult(int steps, int finishupSweeps, double meanChange, double tolerance,
+                         std::optional<double> largestError) {
+    // The finish-up sweeps after the converged step are counted apart: they
+    // are not steps, and they took the potential on from the last one.
+    const QString done =
+        finishupSweeps > 0
+            ? QCoreApplication::translate("ResultText", "%1 steps + %2 finish-up sweeps").arg(steps).arg(finishupSweeps)
+            : QCoreApplication::translate("ResultText", "%1 steps").arg(steps);
+    QString text = QCoreApplication::translate("ResultText", "Converged after %1: mean change %2 \u2264 %3")
+                       .arg(done, ShortNumber(meanChange), ShortNumber(tolerance));
     if (largestError) {
         // Two decimals while they show the error; below that its leading digits.
         const QString error =
             *largestError >= 0.01 ? QString::number(*largestError, 'f', 2) : ShortNumber(*largestError);
-        text += QStringLiteral("; largest error %1 against the exact solution").arg(error);
+        text += QCoreApplication::translate("ResultText", "; largest error %1 against the exact solution").arg(error);
     }
     return text;
 }
 
 QString AnnealingResult(int steps, double energy, double bestEnergy) {
-    return QStringLiteral("Annealing settled after %1 steps: energy %2, best %3")
+    return QCoreApplication::translate("ResultText", "Annealing settled after %1 steps: energy %2, best %3")
         .arg(steps)
         .arg(energy, 0, 'f', 3)
         .arg(bestEnergy, 0, 'f', 3);
 }
 
 QString PolishResultText(double before, double after, int iterations) {
-    return QStringLiteral("Polished in %1 iterations: energy %2 \u2192 %3")
+    return QCoreApplication::translate("ResultText", "Polished in %1 iterations: energy %2 \u2192 %3")
         .arg(iterations)
+        .arg(before, 0, 'f', 3)
+        .arg(after, 0, 'f', 3);
+}
+
+QString PolishStoppedText(double before, double after, int iterations, int planned) {
+    return QCoreApplication::translate("ResultText", "Polish stopped after %1 of %2 iterations: energy %3 \u2192 %4")
+        .arg(iterations)
+        .arg(planned)
         .arg(before, 0, 'f', 3)
         .arg(after, 0, 'f', 3);
 }

@@ -11,6 +11,11 @@
 // without padding.
 QString ShortNumber(double value);
 
-QString RelaxationResult(int steps, double meanChange, double tolerance, std::optional<double> largestError);
+// finishupSweeps: the plain sweeps run after the converged step (0: none).
+QString RelaxationResult(int steps, int finishupSweeps, double meanChange, double tolerance,
+                         std::optional<double> largestError);
+// energy: that of the arrangement on screen.
 QString AnnealingResult(int steps, double energy, double bestEnergy);
 QString PolishResultText(double before, double after, int iterations);
+// A polish stopped on the way: the iterations shown of those it had.
+QString PolishStoppedText(double before, double after, int iterations, int planned);

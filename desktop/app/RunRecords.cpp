@@ -8,6 +8,7 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/Run.h"
+#include "desktop/app/ShownEnergy.h"
 
 RunRecord CRunRecords::RecordOf(const CChargeSystem& system, const QString& run, RunOutcome how, int steps) {
     RunRecord record;
@@ -17,7 +18,7 @@ RunRecord CRunRecords::RecordOf(const CChargeSystem& system, const QString& run,
     record.run = run;
     record.ended = how;
     record.steps = steps;
-    record.finalEnergy = system.m_fEnergy;
+    record.finalEnergy = ShownEnergy(system);
     record.bestEnergy = system.m_fBestEnergy;
     return record;
 }

@@ -51,6 +51,8 @@ CMapView* CWindowTable::FindOrCreate(WindowKind kind) {
     CMapView* view = spec.makeView(m_system);
     frame->setWidget(view);
     frame->setWindowTitle(QString::fromUtf8(spec.caption));
+    // A screen reader names the map by its window's caption.
+    view->setAccessibleName(frame->windowTitle());
     m_pArea->addSubWindow(frame);
     frame->setGeometry(spec.geometry.translated(AreaOrigin()));
     m_open[Index(kind)].append(frame);

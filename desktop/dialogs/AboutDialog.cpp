@@ -10,11 +10,17 @@
 
 CAboutDialog::CAboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    m_strNotice = QStringLiteral(
-        "Ionoscape shows where electrons settle in a conducting square whose walls "
-        "carry charge. Simulated annealing moves the electrons toward the lowest "
-        "energy; a relaxation solver then computes the potential and the field.\n\n"
-        "Free for teaching and learning.");
+    m_strNotice =
+        tr("Ionoscape shows where electrons settle in a conducting square whose walls "
+           "carry charge. Simulated annealing moves the electrons toward the lowest "
+           "energy; a relaxation solver then computes the potential and the field.\n\n"
+           "Copyright (C) 2026 The Ionoscape developers.\n\n"
+           "This program is free software: you can redistribute it and/or modify it "
+           "under the terms of the GNU General Public License as published by the Free "
+           "Software Foundation, either version 3 of the License, or (at your option) "
+           "any later version. It comes with ABSOLUTELY NO WARRANTY. See "
+           "https://www.gnu.org/licenses/ for the licence; the notices of the libraries "
+           "it uses are in THIRD-PARTY.md.");
 
     setWindowTitle(QStringLiteral("About Ionoscape Tool"));
     auto* icon = new QLabel(this);

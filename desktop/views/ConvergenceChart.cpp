@@ -5,6 +5,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -48,18 +49,37 @@ struct CConvergenceChart::Run {
           largestError(chart, x, y, LargestErrorName(Name(method)), CurvePen(color, kQuantityStyles[1], true)),
           meanError(chart, x, y, MeanErrorName(Name(method)), CurvePen(color, kQuantityStyles[2], true)) {}
 
+    ~Run() {
+        if (!finishupMarks) return;
+        finishupMarks->chart()->removeSeries(finishupMarks);
+        delete finishupMarks;
+    }
+
     static QString Name(RelaxMethod method) { return QString::fromLatin1(ListText(method)); }
 
     std::array<CPlotCurve*, 3> Curves() { return {&meanChange, &largestError, &meanError}; }
     void Fade() {
         for (std::size_t q = 0; q < 3; ++q) Curves()[q]->SetPen(CurvePen(color, kQuantityStyles[q], false));
+        live = false;
+        if (finishupMarks) finishupMarks->setColor(MarkColor());
+    }
+    QColor MarkColor() const {
+        QColor mark = color;
+        if (!live) mark.setAlpha(120);
+        return mark;
     }
 
     RelaxMethod method;
     QColor color;
+    bool live = true;
     CPlotCurve meanChange;
     CPlotCurve largestError;
     CPlotCurve meanError;
+    // The finish-up sweeps after the last step (none: an empty name): the
+    // errors they left, drawn as marks at that step once the chart flushes.
+    QString finishupName;
+    QList<QPointF> finishup;
+    QScatterSeries* finishupMarks = nullptr;  // owned by the chart
 };
 
 CConvergenceChart::CConvergenceChart(QWidget* parent)
@@ -97,8 +117,15 @@ QString CConvergenceChart::FloorNote() { return tr("0 is drawn at %1").arg(PlotS
 QString CConvergenceChart::ToleranceName(float tolerance) {
     return tr("Tolerance %1").arg(static_cast<double>(tolerance), 0, 'g', 3);
 }
+QString CConvergenceChart::FinishupName(const QString& method, int sweeps) {
+    return tr("%1: after %2 finish-up sweeps").arg(method).arg(sweeps);
+}
 
-void CConvergenceChart::ClearRuns() { m_runs.clear(); }
+void CConvergenceChart::ClearRuns() {
+    m_runs.clear();
+    delete m_pFinishupKey;
+    m_pFinishupKey = nullptr;
+}
 
 void CConvergenceChart::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey) {
     if (m_runs.empty() || sourceKey != m_nSourceKey) {
@@ -127,6 +154,16 @@ void CConvergenceChart::AddStep(int step, double meanChange, std::optional<doubl
     }
 }
 
+void CConvergenceChart::AddFinishup(int step, int sweeps, double largestError, double meanError) {
+    if (m_runs.empty()) return;
+    Run& run = *m_runs.back();
+    run.finishupName = FinishupName(Run::Name(run.method), sweeps);
+    run.finishup.clear();
+    for (const double error : {largestError, meanError})
+        if (const auto y = PlotScale::OnLogAxis(error)) run.finishup.append(QPointF(step, *y));
+    m_bRefit = true;
+}
+
 bool CConvergenceChart::HasPending() const {
     if (m_bRefit) return true;
     for (const auto& run : m_runs) {
@@ -152,6 +189,7 @@ void CConvergenceChart::Flush() {
     for (const auto& run : m_runs) {
         for (CPlotCurve* curve : run->Curves()) curve->Flush();
         ShowInLegendByMethod(*run);
+        FlushFinishup(*run);
     }
     FitAxes();
     m_bRefit = false;
@@ -188,6 +226,41 @@ void CConvergenceChart::ShowInLegendByMethod(Run& run) {
             }
 }
 
+void CConvergenceChart::FlushFinishup(Run& run) {
+    if (run.finishup.isEmpty()) return;
+    if (!run.finishupMarks) {
+        run.finishupMarks = new QScatterSeries;
+        run.finishupMarks->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+        run.finishupMarks->setMarkerSize(9.0);
+        run.finishupMarks->setBorderColor(Qt::transparent);
+        run.finishupMarks->setColor(run.MarkColor());
+        chart()->addSeries(run.finishupMarks);
+        run.finishupMarks->attachAxis(m_pStepAxis);
+        run.finishupMarks->attachAxis(m_pValueAxis);
+    }
+    run.finishupMarks->setName(run.finishupName);
+    if (run.finishupMarks->points() != run.finishup) run.finishupMarks->replace(run.finishup);
+    // One legend entry tells the marks of every method, as the key tells the
+    // line styles, so the legend keeps to the dock's width.
+    // A hidden entry still counts toward the legend's width by its text, so it
+    // takes the method's short name.
+    for (QLegendMarker* marker : chart()->legend()->markers(run.finishupMarks)) {
+        marker->setLabel(Run::Name(run.method));
+        marker->setVisible(false);
+    }
+    if (!m_pFinishupKey) {
+        m_pFinishupKey = new QScatterSeries;
+        m_pFinishupKey->setName(tr("after finish-up"));
+        m_pFinishupKey->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+        m_pFinishupKey->setMarkerSize(9.0);
+        m_pFinishupKey->setBorderColor(Qt::transparent);
+        m_pFinishupKey->setColor(QColor(0x40, 0x40, 0x40));
+        chart()->addSeries(m_pFinishupKey);
+        m_pFinishupKey->attachAxis(m_pStepAxis);
+        m_pFinishupKey->attachAxis(m_pValueAxis);
+    }
+}
+
 void CConvergenceChart::FitAxes() {
     const double tolerance = PlotScale::OnLogAxis(m_fTolerance).value_or(PlotScale::kLogFloor);
     double lastStep = 0.0;
@@ -199,6 +272,10 @@ void CConvergenceChart::FitAxes() {
             lastStep = std::max(lastStep, curve->MaxX());
             low = std::min(low, curve->MinY());
             high = std::max(high, curve->MaxY());
+        }
+        for (const QPointF& mark : run->finishup) {
+            low = std::min(low, mark.y());
+            high = std::max(high, mark.y());
         }
     }
     const double stepEnd = StepChart::FitStepAxis(*m_pStepAxis, lastStep);

@@ -12,12 +12,14 @@
 
 class CPlotCurve;
 class QLineSeries;
+class QScatterSeries;
 class QLogValueAxis;
 class QValueAxis;
 
 // The "Convergence" page: against the step number, on a logarithmic axis, the
 // mean change that decides when a relaxation stops, the tolerance it is
-// compared with, and the largest and mean error against the exact solution.
+// compared with, and the largest and mean error against the exact solution;
+// the finish-up sweeps after a converged step are marks at that step.
 // The curves of earlier relaxations of the same source grid with other
 // methods stay, faded, so the methods can be compared on one picture.
 class CConvergenceChart : public QChartView {
@@ -33,6 +35,9 @@ public:
     // One step of the live relaxation; steps before any BeginRelaxation have
     // no curve to go on and are ignored.
     void AddStep(int step, double meanChange, std::optional<double> largestError, std::optional<double> meanError);
+    // The finish-up sweeps that followed the live relaxation's last step:
+    // marked at that step by the largest and mean error they left.
+    void AddFinishup(int step, int sweeps, double largestError, double meanError);
 
     bool HasPending() const;
     // Draws the points that arrived since the last flush and fits the axes.
@@ -50,6 +55,7 @@ public:
     // chart's tool tip gives.
     static QString ValueAxisTitle();
     static QString FloorNote();
+    static QString FinishupName(const QString& method, int sweeps);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,6 +63,7 @@ protected:
 private:
     struct Run;
     void ClearRuns();
+    void FlushFinishup(Run& run);
     void FitAxes();
     void MakeQuantityKey();
     void ShowInLegendByMethod(Run& run);
@@ -65,7 +72,9 @@ private:
     QLogValueAxis* m_pValueAxis;
     QLineSeries* m_pTolerance = nullptr;           // made with the first relaxation
     std::array<QLineSeries*, 3> m_pQuantityKey{};  // the line styles' key, made with it
-    std::vector<std::unique_ptr<Run>> m_runs;      // oldest first; the last one is live
+    // The finish-up marks' one legend entry, while a run on the plot has them.
+    QScatterSeries* m_pFinishupKey = nullptr;
+    std::vector<std::unique_ptr<Run>> m_runs;  // oldest first; the last one is live
     std::uint64_t m_nSourceKey = 0;
     float m_fTolerance = 0.0f;
     bool m_bRefit = false;  // the axes and the tolerance line wait for the next flush

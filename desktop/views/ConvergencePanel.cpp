@@ -26,6 +26,26 @@ CConvergencePanel::CConvergencePanel(QWidget* parent)
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(kFlushIntervalMs);
     connect(&m_flushTimer, &QTimer::timeout, this, &CConvergencePanel::Flush);
+
+    setAccessibleName(tr("Convergence plots"));
+    m_pConvergence->setAccessibleName(tr("Convergence"));
+    m_pAnnealing->setAccessibleName(tr("Annealing"));
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &CConvergencePanel::RefreshAccessibleDescription);
+    RefreshAccessibleDescription();
+}
+
+void CConvergencePanel::RefreshAccessibleDescription() {
+    const bool convergence = CurrentPage() == Page::Convergence;
+    const int curves = static_cast<int>((convergence ? ConvergenceChart() : AnnealingChart())->series().size());
+    const QString page =
+        convergence
+            ? tr("Convergence page: the mean change of each relaxation step and its true error, on a logarithmic "
+                 "scale")
+            : tr("Annealing page: the energy, the best energy, the temperature and the acceptance ratio of each "
+                 "annealing step");
+    const QString count = curves == 1 ? tr("1 curve") : tr("%1 curves").arg(curves);
+    const QString description = tr("%1; %2.").arg(page, count);
+    if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 CConvergencePanel::~CConvergencePanel() = default;
@@ -33,6 +53,7 @@ CConvergencePanel::~CConvergencePanel() = default;
 void CConvergencePanel::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey) {
     m_pConvergence->BeginRelaxation(method, tolerance, sourceKey);
     PointsArrived(*m_pConvergence);
+    RefreshAccessibleDescription();
 }
 
 void CConvergencePanel::AddRelaxationStep(int step, double meanChange, std::optional<double> largestError,
@@ -41,9 +62,15 @@ void CConvergencePanel::AddRelaxationStep(int step, double meanChange, std::opti
     PointsArrived(*m_pConvergence);
 }
 
+void CConvergencePanel::AddRelaxationFinishup(int step, int sweeps, double largestError, double meanError) {
+    m_pConvergence->AddFinishup(step, sweeps, largestError, meanError);
+    PointsArrived(*m_pConvergence);
+}
+
 void CConvergencePanel::BeginAnnealing() {
     m_pAnnealing->BeginAnnealing();
     PointsArrived(*m_pAnnealing);
+    RefreshAccessibleDescription();
 }
 
 void CConvergencePanel::AddAnnealingStep(int step, double energy, double bestEnergy, double temperature,
@@ -62,6 +89,7 @@ void CConvergencePanel::Flush() {
     m_flushTimer.stop();
     if (m_pConvergence->isVisible()) m_pConvergence->Flush();
     if (m_pAnnealing->isVisible()) m_pAnnealing->Flush();
+    RefreshAccessibleDescription();
 }
 
 void CConvergencePanel::ShowPage(Page page) { m_pTabs->setCurrentIndex(page == Page::Convergence ? 0 : 1); }

@@ -40,6 +40,9 @@ public:
     // that are not finite are left out.
     void AddRelaxationStep(int step, double meanChange, std::optional<double> largestError,
                            std::optional<double> meanError);
+    // The finish-up sweeps after the last step of a relaxation with a known
+    // exact solution, and the largest and mean error they left.
+    void AddRelaxationFinishup(int step, int sweeps, double largestError, double meanError);
 
     // An annealing run starts: the curves of the last one go.
     void BeginAnnealing();
@@ -67,6 +70,8 @@ public:
 
 private:
     void PointsArrived(const QWidget& page);
+    // Names the page on screen and how many curves it holds, for a screen reader.
+    void RefreshAccessibleDescription();
 
     QTabWidget* m_pTabs;
     CConvergenceChart* m_pConvergence;

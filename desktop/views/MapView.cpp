@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/model/ChargeSystem.h"
 #include "core/settings/Region.h"
 #include "desktop/views/MapDataOf.h"
+#include "desktop/views/MapDescription.h"
+#include "desktop/views/ViewKeys.h"
 
 CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor background, QWidget* parent)
     : QWidget(parent), m_system(system), m_background(background) {
@@ -19,21 +22,30 @@ CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor back
     setFocusPolicy(Qt::ClickFocus);
     m_data = MapDataOf(m_system, map);
     PreparePicture();
+    RefreshAccessibleDescription();
+}
+
+void CMapView::RefreshAccessibleDescription() {
+    const MapState state =
+        MapDescription::StateOf(m_data, m_options.map, m_system.GetElectronCount(), m_options.fieldStrength, m_bStale);
+    const QString description = MapDescription::Describe(state);
+    if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 void CMapView::CopyData() {
     m_data = MapDataOf(m_system, m_options.map);
-    if (m_describe) m_description = m_describe();
+    if (m_captionSource) m_caption = m_captionSource();
 }
 
-void CMapView::SetDescriber(std::function<QString()> describe) {
-    m_describe = std::move(describe);
-    m_description = m_describe ? m_describe() : QString();
+void CMapView::SetCaptionSource(std::function<QString()> source) {
+    m_captionSource = std::move(source);
+    m_caption = m_captionSource ? m_captionSource() : QString();
 }
 
 void CMapView::Refresh() {
     CopyData();
     PreparePicture();
+    RefreshAccessibleDescription();
     update();
     ReportPointer();
 }
@@ -41,6 +53,7 @@ void CMapView::Refresh() {
 void CMapView::RefreshNow() {
     CopyData();
     PreparePicture();
+    RefreshAccessibleDescription();
     repaint();
     ReportPointer();
 }
@@ -61,6 +74,7 @@ void CMapView::SetPictureOptions(const MapPicture::Options& options) {
     if (next != m_options) {
         m_options = std::move(next);
         PreparePicture();
+        RefreshAccessibleDescription();
         ReportPointer();
     }
     update();
@@ -135,6 +149,7 @@ void CMapView::SetStale(bool stale) {
     if (stale == m_bStale) return;
     m_bStale = stale;
     PreparePicture();
+    RefreshAccessibleDescription();
     update();
 }
 
@@ -187,9 +202,16 @@ void CMapView::leaveEvent(QEvent* event) {
 }
 
 void CMapView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        emit escapePressed();
+    // The view's own keys are the rows of its table; any other key is its window's.
+    const ViewKey* row = ViewKeyFor(m_options.map, event->key(), event->modifiers());
+    if (!row) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    switch (row->action) {
+    case ViewKeyAction::ClearPins:
+    case ViewKeyAction::CancelOrClear: emit escapePressed(); break;
+    // The rest are the keys of a view of its own (the charges').
+    default: QWidget::keyPressEvent(event); break;
+    }
 }

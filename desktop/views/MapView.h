@@ -41,8 +41,8 @@ public:
     // The words that say what the map was computed from (the arrangement and
     // the run), asked for at every refresh and kept with the data it copies,
     // so a map of an earlier arrangement keeps its own; asked once now.
-    void SetDescriber(std::function<QString()> describe);
-    const QString& Description() const { return m_description; }
+    void SetCaptionSource(std::function<QString()> source);
+    const QString& Caption() const { return m_caption; }
 
     // What the picture shows besides the map; the zoom is set on its own.
     void SetPictureOptions(const MapPicture::Options& options);
@@ -89,6 +89,10 @@ protected:
 
 private:
     double EffectiveZoom() const;
+    // The description a screen reader gives: the quantity, its range, the
+    // electrons, whether the map is stale. Kept up to date with every change
+    // of what the view shows.
+    void RefreshAccessibleDescription();
     bool OverSquare(const QPointF& point) const;
     // The picture of the data with the options at the zoom in force, at the
     // screen's pixel ratio.
@@ -110,6 +114,6 @@ private:
     bool m_bStale = false;
     bool m_bPointing = false;
     QPointF m_pointer;  // the pointer's last place over the view
-    std::function<QString()> m_describe;
-    QString m_description;
+    std::function<QString()> m_captionSource;
+    QString m_caption;
 };

@@ -15,12 +15,14 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
 #include "core/model/ChargeSystem.h"
+#include "tests/desktop/common/OffscreenNotices.h"
 
 // A fresh program for each test function: its own simulation (fixed seed),
 // windows and recent-file list, in settings that belong to the tests only.
 namespace AppFixture {
 
 inline void InitTestCase() {
+    OffscreenNotices::DropSizeHintNotice();
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeTests"));
     // Each test program keeps its own settings file, so programs run side by

@@ -20,6 +20,7 @@
 #include "desktop/app/ChargeApp.h"
 #include "tests/soak/ResidentMemory.h"
 #include "tests/soak/SoakCycle.h"
+#include "tests/desktop/common/OffscreenNotices.h"
 #include "tests/desktop/common/ScriptedPrompts.h"
 
 namespace {
@@ -46,7 +47,8 @@ void PrintUsage() {
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
+    // Every option takes a value.
+    for (int i = 1; i < argc; i += 2) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         char* end = nullptr;
         if (std::strcmp(argv[i], "--cycles") == 0 && value) {
@@ -62,7 +64,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         } else {
             return false;
         }
-        ++i;
     }
     return options.cycles > 0 || options.minutes > 0.0;
 }
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     // user's own profile (the recent-file list).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    OffscreenNotices::DropSizeHintNotice();
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeSoak"));
     QCoreApplication::setApplicationName(QStringLiteral("ionoscape-soak"));

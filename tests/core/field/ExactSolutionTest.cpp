@@ -250,6 +250,32 @@ TEST(ExactSolution, ErrorCountsTheInteriorOnlyAndKeepsANonNumber) {
     EXPECT_TRUE(std::isnan(broken.mean));
 }
 
+// The error is gathered a few cells of a row at a time: a wrong cell in any
+// place of those groups, and in the cells left over at a row's end, is found.
+TEST(ExactSolution, ErrorFindsACellAnywhereInTheInterior) {
+    const std::vector<float> source = RandomSource(9, 9, {10, 10, 10, 10});
+    ExactSolutionCache cache;
+    const ExactSolution& exact = cache.Solve(source.data());
+    const int cells[][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {40, 96}, {40, 97}, {40, 98}, {99, 99}, {99, 1}};
+    for (const auto& [i, j] : cells) {
+        std::vector<float> coarse(kCoarseCells);
+        exact.ToCoarse(coarse.data());
+        double rounding = 0.0;
+        for (int p = 0; p < kCoarseCells; ++p) rounding += std::fabs(double(coarse[p]) - exact.Potential()[p]);
+        coarse[Cell(i, j)] = static_cast<float>(exact.At(i, j) - 0.25);
+        const double shifted = std::fabs(double(coarse[Cell(i, j)]) - exact.At(i, j));
+        const PotentialError off = exact.ErrorOf(coarse.data());
+        EXPECT_EQ(off.largest, shifted) << "cell " << i << ", " << j;
+        EXPECT_NEAR(off.mean * kInteriorCells, rounding + shifted, 1e-5) << "cell " << i << ", " << j;
+
+        coarse[Cell(i, j)] = std::numeric_limits<float>::quiet_NaN();
+        EXPECT_TRUE(std::isnan(exact.ErrorOf(coarse.data()).largest)) << "cell " << i << ", " << j;
+        coarse[Cell(i, j)] = std::numeric_limits<float>::infinity();
+        EXPECT_EQ(exact.ErrorOf(coarse.data()).largest, std::numeric_limits<double>::infinity())
+            << "cell " << i << ", " << j;
+    }
+}
+
 TEST(ExactSolution, PublishesLikeARelaxation) {
     const std::vector<float> source = RandomSource(10, 9, {10, 10, 10, 10});
     ExactSolutionCache cache;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "tests/core/field/RelaxFixture.h"
@@ -79,6 +80,41 @@ TEST(RelaxConvergence, EveryMethodReachesTheSamePotential) {
             ASSERT_NEAR(results[0][p], results[2][p], 1.0e-4) << "walls " << walls.top << ", cell " << p;
         }
     }
+}
+
+// A step taken in its two halves is the step: the sweep and its test leave
+// the published grids alone, and the publication runs the finish-up sweeps
+// of a converged step, so a reader can take the error between the two.
+TEST(RelaxConvergence, ASweptStepIsPublishedOnlyAfterwardsWithItsFinishup) {
+    RelaxFixture halves;
+    RelaxFixture whole;
+    for (RelaxFixture* fixture : {&halves, &whole}) {
+        fixture->system->m_pSettings->SetRelaxation(1, 25, 5.0e-4f);
+        fixture->Place({{60.0f, 60.0f}, {120.0f, 150.0f}});
+    }
+    CChargeSystem& split = *halves.system;
+    int steps = 0;
+    for (; steps < 10000 && !split.m_bRelaxDone; ++steps) {
+        std::vector<float> before(split.m_coarseGrid, split.m_coarseGrid + kCoarseCells);
+        split.SweepAndTest();
+        // The first step builds the grids: the coarse grid starts as the source.
+        if (steps == 0) before.assign(split.m_sourceGrid, split.m_sourceGrid + kCoarseCells);
+        ASSERT_EQ(split.GetState(), StateRelaxing);
+        ASSERT_TRUE(std::equal(before.begin(), before.end(), split.m_coarseGrid)) << "step " << steps;
+        ASSERT_EQ(split.m_nFinishupCount, split.m_bRelaxDone ? 25 : 0) << "step " << steps;
+        const std::vector<float> swept(split.m_relaxGridA, split.m_relaxGridA + kCoarseCells);
+        split.PublishPotential();
+        whole.system->RelaxStep();
+        ASSERT_EQ(split.GetState(), StateIdle);
+        ASSERT_EQ(split.m_bRelaxDone, whole.system->m_bRelaxDone) << "step " << steps;
+        ASSERT_EQ(0, std::memcmp(split.m_coarseGrid, whole.system->m_coarseGrid, sizeof split.m_coarseGrid))
+            << "step " << steps;
+        // Only the converged step's publication differs from its sweep.
+        const bool same = std::equal(swept.begin(), swept.end(), split.m_coarseGrid);
+        ASSERT_EQ(same, !split.m_bRelaxDone) << "step " << steps;
+    }
+    EXPECT_TRUE(split.m_bRelaxDone);
+    EXPECT_GT(steps, 1);
 }
 
 }  // namespace

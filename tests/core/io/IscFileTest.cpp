@@ -168,15 +168,19 @@ TEST(IscFileWrite, RefusesAnImpossibleTargetNamingItAndTheReason) {
         fs::path path;
         std::string reason;
     } cases[] = {
-        {dir / "plain" / "a.isc", "\"" + (dir / "plain").string() + "\" is not a folder"},
-        {dir / "no-such-folder" / "a.isc", "the folder \"" + (dir / "no-such-folder").string() + "\" does not exist"},
+        // Appended, not "literal" + std::string: GCC 12 at -O3 takes that for an
+        // overlapping copy (-Wrestrict).
+        {dir / "plain" / "a.isc", std::string("\"").append((dir / "plain").string()).append("\" is not a folder")},
+        {dir / "no-such-folder" / "a.isc",
+         std::string("the folder \"").append((dir / "no-such-folder").string()).append("\" does not exist")},
         {dir / "folder.isc", "the name is taken by a folder"},
         {"/dev/null", "not a regular file"},
     };
     for (const auto& c : cases) {
         const IscResult r = WriteIscFile(c.path, kX, kY, 3);
         EXPECT_EQ(r.status, IscStatus::CannotCreate);
-        EXPECT_TRUE(Contains(r.message, "\"" + c.path.string() + "\": cannot save: ")) << r.message;
+        EXPECT_TRUE(Contains(r.message, std::string("\"").append(c.path.string()).append("\": cannot save: ")))
+            << r.message;
         EXPECT_TRUE(Contains(r.message, c.reason)) << r.message;
     }
     EXPECT_EQ(ReadText(dir / "plain"), "x");

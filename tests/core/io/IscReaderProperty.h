@@ -52,7 +52,10 @@ inline std::string CheckRefusal(std::string_view text, const IscResult& r, const
     // A file that ends too soon is reported at the line after its last one.
     if (r.line < 1 || static_cast<std::size_t>(r.line) > lineEnds + 2 || r.line > MAX_ELECTRONS + 1)
         return "the refusal names line " + std::to_string(r.line) + ", which the file does not have";
-    const std::string head = "\"" + std::string(kFileName) + "\": line " + std::to_string(r.line) + ": ";
+    // Built by appending: GCC 12 takes "literal" + std::string&& for an
+    // overlapping copy (-Wrestrict) once it is inlined at -O3.
+    const std::string head =
+        std::string("\"").append(kFileName).append("\": line ").append(std::to_string(r.line)).append(": ");
     if (r.message.size() <= head.size() || r.message.compare(0, head.size(), head) != 0)
         return "the message does not start with the file and the line: " + r.message;
     for (const char c : r.message) {

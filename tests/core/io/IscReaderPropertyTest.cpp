@@ -94,7 +94,10 @@ std::string RandomText(std::mt19937& random, int flavour) {
         text = std::to_string(random() % 6) + (random() % 2 ? " " : "") + (random() % 4 ? "\n" : "\r\n");
         for (int line = 0; line < lines; ++line) {
             const int numbers = random() % 8 == 0 ? static_cast<int>(random() % 4) : 2;
-            for (int k = 0; k < numbers; ++k) text += (k ? " " : "") + RandomNumber(random);
+            for (int k = 0; k < numbers; ++k) {
+                if (k) text += ' ';
+                text += RandomNumber(random);
+            }
             text += random() % 4 ? "\n" : "\r\n";
         }
         break;

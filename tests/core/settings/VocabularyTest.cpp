@@ -90,10 +90,9 @@ TEST(RunOutcome, EachOutcomeHasItsWord) {
         bool finished;
     };
     const Case cases[] = {
-        {RunOutcome::Settled, "settled", true},
-        {RunOutcome::Converged, "converged", true},
-        {RunOutcome::Done, "done", true},
-        {RunOutcome::Stopped, "stopped", false},
+        {RunOutcome::Settled, "settled", true}, {RunOutcome::Converged, "converged", true},
+        {RunOutcome::Done, "done", true},       {RunOutcome::Stopped, "stopped", false},
+        {RunOutcome::Refused, "refused", true},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(OutcomeText(c.outcome), c.text);

@@ -129,8 +129,9 @@ private slots:
         QVERIFY(app->Action(ID_SIMULATION_FIELD)->isEnabled());
         QVERIFY(!app->Action(ID_SIMULATION_STOP)->isEnabled() || !System().m_bAnnealDone);
         QVERIFY(!app->IsDriverRunning());
-        QVERIFY2(Message().startsWith(
-                     QStringLiteral("Converged after %1 steps: mean change ").arg(app->RelaxStepsThisRun())),
+        // The default finish-up sweeps are counted apart from the steps.
+        QVERIFY2(Message().startsWith(QStringLiteral("Converged after %1 steps + 50 finish-up sweeps: mean change ")
+                                          .arg(app->RelaxStepsThisRun())),
                  qPrintable(Message()));
         QVERIFY(Message().contains(QStringLiteral("\u2264 5e-4")));
     }

@@ -135,7 +135,7 @@ private slots:
         CMapView* view = field ? static_cast<CMapView*>(g_pFieldView) : g_pPotentialView;
         const float* source = field ? System().m_fieldGrid : System().m_fineGrid;
         const std::vector<float> grid(source, source + kFineCells);
-        const QString computedFor = app->MapDescription();
+        const QString computedFor = app->MapCaption();
 
         System().m_pSettings->SetElectronCount(System().GetElectronCount() + 4);  // as the Settings dialog does
         AppFixture::Trigger(*app, ID_SIMULATION_GENERATE);
@@ -145,7 +145,7 @@ private slots:
         }
         Activate(caption);
         QVERIFY(view->IsStale());
-        QVERIFY(app->MapDescription() != computedFor);
+        QVERIFY(app->MapCaption() != computedFor);
 
         const QString csv = folder->filePath("stale.csv");
         prompts->saveAnswers << csv;

@@ -13,6 +13,7 @@
 
 #include "desktop/app/FileCommands.h"
 #include "core/model/ChargeSystem.h"
+#include "tests/desktop/common/OffscreenNotices.h"
 #include "tests/desktop/common/ScriptedPrompts.h"
 
 namespace {
@@ -67,6 +68,7 @@ class FileCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { OffscreenNotices::DropSizeHintNotice(); }
     void init() {
         m_prompts = std::make_unique<ScriptedPrompts>();
         m_system = std::make_unique<CChargeSystem>(7u);

@@ -139,8 +139,8 @@ private slots:
         app->OnIdle();
         QCOMPARE(System().m_x[0], x0);
         QCOMPARE(app->RunLog().Records().last().ended, RunOutcome::Stopped);
-        // The line says how far the slide came.
-        QVERIFY2(Message().startsWith(QStringLiteral("Polished in ")), qPrintable(Message()));
+        // The line says how far the slide came, and that it was stopped.
+        QVERIFY2(Message().startsWith(QStringLiteral("Polish stopped after ")), qPrintable(Message()));
     }
 
     void polishIsNotOfferedWhileAnnealingRuns() {

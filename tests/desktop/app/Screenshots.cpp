@@ -17,6 +17,7 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/common/AppIcon.h"
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/PotentialView.h"
 #include "render/MapPicture.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeScreenshots"));
+    // The windows show the program's icon, as the program sets it at start-up.
+    QApplication::setWindowIcon(AppIcon());
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
     CChargeApp app(20261218u);

@@ -115,6 +115,9 @@ private slots:
                                       "Recent File",
                                       "-",
                                       "E&xit",
+                                      "&Edit:",
+                                      "&Undo\tCtrl+Z",
+                                      "&Redo\tCtrl+Y",
                                       "&View:",
                                       "&Status Bar",
                                       "-",
@@ -148,6 +151,9 @@ private slots:
                                       "&Viridis",
                                       "&Cividis",
                                       "&Help:",
+                                      "The &Model",
+                                      "&Keyboard Shortcuts",
+                                      "-",
                                       "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
     }
@@ -229,8 +235,20 @@ private slots:
         AppFixture::FlushDeletes();
         QCOMPARE(AppFixture::Windows(*app).size(), 0);
         QCOMPARE(app->MainFrame()->ShownMenu(), IDR_MAINFRAME);
-        const QStringList expected = {"&File:", "&New\tCtrl+N", "&Open...\tCtrl+O", "-",      "Recent File",        "-",
-                                      "E&xit",  "&View:",       "&Status Bar",      "&Help:", "&About Ionoscape..."};
+        const QStringList expected = {"&File:",
+                                      "&New\tCtrl+N",
+                                      "&Open...\tCtrl+O",
+                                      "-",
+                                      "Recent File",
+                                      "-",
+                                      "E&xit",
+                                      "&View:",
+                                      "&Status Bar",
+                                      "&Help:",
+                                      "The &Model",
+                                      "&Keyboard Shortcuts",
+                                      "-",
+                                      "&About Ionoscape..."};
         QCOMPARE(ShownMenu(), expected);
 
         Act(ID_FILE_NEW)->trigger();
@@ -338,7 +356,6 @@ private slots:
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
         QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
         QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
         QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier);
         QTest::newRow("Shift+F6") << int(Qt::Key_F6) << int(Qt::ShiftModifier);
     }
@@ -355,6 +372,35 @@ private slots:
         QCOMPARE(app->m_bAnnealing(), 0);
         QCOMPARE(app->m_bRelaxing(), 0);
         QVERIFY(!app->IsDriverRunning());
+    }
+
+    // Ctrl+Z and Alt+Backspace are Undo, Ctrl+Shift+Z and Ctrl+Y Redo: here
+    // of a Generate New Charges.
+    void undoKeysUndoAndRedo_data() {
+        QTest::addColumn<int>("undoKey");
+        QTest::addColumn<int>("undoModifiers");
+        QTest::addColumn<int>("redoKey");
+        QTest::addColumn<int>("redoModifiers");
+        QTest::newRow("Ctrl+Z, Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << int(Qt::Key_Z)
+                                              << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Alt+Backspace, Ctrl+Y")
+            << int(Qt::Key_Backspace) << int(Qt::AltModifier) << int(Qt::Key_Y) << int(Qt::ControlModifier);
+    }
+    void undoKeysUndoAndRedo() {
+        QFETCH(int, undoKey);
+        QFETCH(int, undoModifiers);
+        QFETCH(int, redoKey);
+        QFETCH(int, redoModifiers);
+        QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+        CChargeSystem& system = app->System();
+        const float before = system.m_x[0];
+        AppFixture::Trigger(*app, ID_SIMULATION_GENERATE);
+        const float generated = system.m_x[0];
+        QVERIFY(generated != before);
+        QTest::keyClick(app->MainFrame(), Qt::Key(undoKey), Qt::KeyboardModifiers(undoModifiers));
+        QCOMPARE(system.m_x[0], before);
+        QTest::keyClick(app->MainFrame(), Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QCOMPARE(system.m_x[0], generated);
     }
 
     void windowsOpenAtTheirPlaces_data() {
@@ -424,7 +470,9 @@ private slots:
         auto* notice = about.findChild<QPlainTextEdit*>();
         QVERIFY(notice && notice->isReadOnly());
         QCOMPARE(notice->toPlainText(), about.m_strNotice);
-        QVERIFY(!about.m_strNotice.isEmpty());
+        // The notice names the licence a distribution ships the program under.
+        for (const char* phrase : {"GNU General Public License", "version 3", "any later version", "NO WARRANTY"})
+            QVERIFY2(about.m_strNotice.contains(QLatin1String(phrase)), phrase);
         auto* ok = about.findChild<QPushButton*>();
         QVERIFY(ok && ok->text() == QStringLiteral("OK") && ok->isDefault());
         about.show();

@@ -8,6 +8,7 @@
 
 #include "desktop/common/AppIcon.h"
 #include "desktop/common/UserPrompts.h"
+#include "tests/desktop/common/OffscreenNotices.h"
 
 class UserPromptsTest : public QObject {
     Q_OBJECT
@@ -27,6 +28,7 @@ class UserPromptsTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { OffscreenNotices::DropSizeHintNotice(); }
     // At start-up the main window is not shown yet: a box for a broken file
     // named on the command line appears in the middle of the screen, not in
     // its corner.

@@ -6,6 +6,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QScatterSeries>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QGraphicsScene>
@@ -16,6 +17,7 @@
 
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/PlotScale.h"
+#include "tests/desktop/common/OffscreenNotices.h"
 
 namespace {
 
@@ -110,6 +112,7 @@ class ConvergencePanelTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { OffscreenNotices::DropSizeHintNotice(); }
     void init() { panel = std::make_unique<CConvergencePanel>(); }
     void cleanup() { panel.reset(); }
 
@@ -183,6 +186,34 @@ private slots:
         const QList<std::pair<QString, QPen>> entries = LegendEntries(Convergence());
         QVERIFY(entries[4].second.color().alpha() < 255);
         QCOMPARE(entries[6].second.color().alpha(), 255);
+    }
+
+    // The finish-up sweeps after a converged step are marks at that step, in
+    // the method's colour, and the value axis holds them; a later method
+    // fades them with its curves, another arrangement clears them.
+    void finishupSweepsAreMarkedAtTheLastStep() {
+        ShowPanel();
+        Relax(*panel, RelaxMethod::Normal, kSource, 3);
+        panel->AddRelaxationFinishup(3, 50, 2e-7, 4e-8);
+        panel->Flush();
+        const QString name = QStringLiteral("Normal: after 50 finish-up sweeps");
+        QScatterSeries* marks = nullptr;
+        for (QAbstractSeries* series : Convergence()->series())
+            if (series->name() == name) marks = qobject_cast<QScatterSeries*>(series);
+        QVERIFY(marks);
+        QCOMPARE(marks->points(), QList<QPointF>({QPointF(3, 2e-7), QPointF(3, 4e-8)}));
+        QCOMPARE(marks->color(), FindSeries(Convergence(), "Normal: mean change")->pen().color());
+        // The curves end at the step's own values.
+        QCOMPARE(Points(Convergence(), "Normal: largest error").last(), QPointF(3, 3e-3));
+        auto* values = qobject_cast<QLogValueAxis*>(Convergence()->axes(Qt::Vertical).first());
+        QVERIFY2(values->min() <= 4e-8, qPrintable(QString::number(values->min())));
+
+        Relax(*panel, RelaxMethod::DirectSor, kSource, 2);
+        panel->Flush();
+        QVERIFY(marks->color().alpha() < 255);
+        Relax(*panel, RelaxMethod::DirectSor, kOtherSource, 2);
+        panel->Flush();
+        QVERIFY(!SeriesNames(Convergence()).contains(name));
     }
 
     void valuesALogAxisCannotShow_data() {

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/app/StartupOptions.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("StartupOptions", text); }
+
+// One parser for both questions, so the help lists what is understood.
+struct StartupParser {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, Tr("Show the version and exit.")};
+
+    StartupParser() {
+        // Qt's own options take one dash and a word ("-platform offscreen"):
+        // read them as words, not as a bundle of one-letter options.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            Tr("Electrons in a conducting square: simulated annealing, then the potential and the field as "
+               "colour maps."));
+        parser.addPositionalArgument(QStringLiteral("file"), Tr("A saved configuration (.isc) to open."),
+                                     QStringLiteral("[FILE.isc]"));
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+};
+
+}  // namespace
+
+StartupInformation RequestedInformation(const QStringList& arguments) {
+    StartupParser startup;
+    // Unknown options are not an error here: Qt's options and the
+    // application's own warning deal with them.
+    startup.parser.parse(arguments);
+    if (startup.parser.isSet(startup.help)) return StartupInformation::Help;
+    if (startup.parser.isSet(startup.version)) return StartupInformation::Version;
+    return StartupInformation::None;
+}
+
+QString InformationText(StartupInformation wanted) {
+    switch (wanted) {
+    case StartupInformation::Help: {
+        StartupParser startup;
+        return startup.parser.helpText() +
+               Tr("\nQt's options such as -platform, -style and -reverse are also understood.\n"
+                  "See ionoscape(1) for the settings file and the keys.\n");
+    }
+    case StartupInformation::Version: return QStringLiteral("ionoscape %1\n").arg(QStringLiteral(IONOSCAPE_VERSION));
+    case StartupInformation::None: break;
+    }
+    return {};
+}
