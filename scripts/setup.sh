@@ -152,9 +152,10 @@ ionoscape_require_labels() {
 
 # ionoscape_check_spdx: fails naming every tracked file without the licence's
 # SPDX line on its first line (its second after a #! line, an XML declaration
-# or a DOCTYPE). Only data without a comment syntax is exempt: the licence
-# text, pictures, Markdown, the fuzz corpus and the Debian changelog and
-# copyright (which are licence information themselves).
+# or a DOCTYPE; for a lesson, the line before its settings). Only data
+# without a comment syntax is exempt: the licence text, pictures, Markdown,
+# the fuzz corpus and the Debian changelog and copyright (which are licence
+# information themselves).
 ionoscape_check_spdx() {
     local missing=() file head
     while IFS= read -r file; do
@@ -164,6 +165,11 @@ ionoscape_check_spdx() {
         case "$(head -n 1 "$file")" in
             '#!'* | '<?xml'* | '<!DOCTYPE'*) head=$(sed -n 2p "$file") ;;
             *) head=$(head -n 1 "$file") ;;
+        esac
+        # A lesson's first line is its electron count; the line sits in the
+        # text its reader ignores, between the positions and the settings.
+        case "$file" in
+            desktop/res/lessons/*.isc) head=$(grep -m 1 -x '# SPDX-License-Identifier: GPL-3.0-or-later' "$file") ;;
         esac
         grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' <<<"$head" || missing+=("$file")
     done < <(git ls-files)

@@ -82,5 +82,5 @@ RunRecord CAnnealingRun::Record(RunOutcome how) const {
 QString CAnnealingRun::ResultLine(RunOutcome how) const {
     if (!FinishedByItself(how)) return {};
     const CChargeSystem& system = m_app.System();
-    return AnnealingResult(StepsThisRun(), ShownEnergy(system), system.m_fBestEnergy);
+    return WithBestKnown(AnnealingResult(StepsThisRun(), ShownEnergy(system), system.m_fBestEnergy), system);
 }

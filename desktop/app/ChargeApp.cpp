@@ -14,9 +14,11 @@
 #include "desktop/app/ChargeEditor.h"
 #include "desktop/app/CommandTable.h"
 #include "desktop/app/Globals.h"
+#include "desktop/app/Lessons.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/RecentFileList.h"
 #include "desktop/app/RelaxationRun.h"
+#include "desktop/app/ResultText.h"
 #include "desktop/app/UndoHistory.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/UserPrompts.h"
@@ -38,6 +40,7 @@ static std::int64_t MonotonicNs() {
 CChargeApp::CChargeApp(std::optional<std::uint32_t> seed)
     : m_pSystem(seed ? std::make_unique<CChargeSystem>(*seed) : std::make_unique<CChargeSystem>()),
       m_pRecentFiles(std::make_unique<CRecentFileList>(kRecentFileCount)),
+      m_pLessons(std::make_unique<CLessonBoard>()),
       m_pacingClock(MonotonicNs) {
     s_pInstance = this;
     g_pChargesView = nullptr;
@@ -69,6 +72,7 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame = std::make_unique<CMainFrame>();
     m_pWindows = std::make_unique<CWindowTable>(m_pMainFrame->MdiArea(), *m_pSystem);
     m_records.SetFrame(m_pMainFrame.get());
+    m_pLessons->AttachTo(*m_pMainFrame);
 
     CreateActions();
     connect(m_pWindows.get(), &CWindowTable::windowsChanged, this, &CChargeApp::UpdateMenu);
@@ -140,6 +144,7 @@ void CChargeApp::CreateActions() {
         connect(action, &QAction::triggered, this, &CChargeApp::RefreshCommandState);
         m_actions.insert(spec.id, action);
     }
+    CreateLessonActions();
     frame->SetMenus(IDR_MAINFRAME, BuildMenu(IDR_MAINFRAME, frame, m_actions));
     frame->SetMenus(IDR_CHILDMENU, BuildMenu(IDR_CHILDMENU, frame, m_actions));
     frame->ShowMenu(IDR_MAINFRAME);
@@ -204,6 +209,7 @@ void CChargeApp::UpdateCommandUI() {
     if (QAction* stop = Action(ID_SIMULATION_STOP)) stop->setEnabled(stoppable);
     // Polish starts from charges at rest.
     if (QAction* polish = Action(ID_SIMULATION_POLISH)) polish->setEnabled(!ChargesMove());
+    if (QAction* restore = Action(ID_SIMULATION_RESTOREMINIMUM)) restore->setStatusTip(KeptMinimumPrompt(*m_pSystem));
     // The hands on the charges and the history rest while a run moves them.
     const bool atRest = !ChargesMove() && !m_pEditor->IsDragging();
     if (QAction* undo = Action(ID_EDIT_UNDO)) {

@@ -20,11 +20,14 @@
 class CChargeEditor;
 class CChargeSystem;
 class CElectronChargesView;
+class CLessonBoard;
 class CMainFrame;
 class CMapView;
 class CPotentialView;
 class CRecentFileList;
 class QAction;
+struct IscPositions;
+struct StageSettings;
 class CUndoHistory;
 
 // The application's shell: start-up, the windows, and the parts it wires
@@ -96,6 +99,17 @@ public:
     void OnOpenRecentFile(int index);
     void OnShowNotebook();
     bool OpenFileAtStartup(const QString& path);
+    void OnFileSaveWithSettings();
+
+    // --- files that set the stage, and the lessons (desktop/app/LessonCommands.cpp)
+    // Puts a file's settings and positions in force as Open does, then shows
+    // the lesson text it carries and opens the windows it names. Open, the
+    // recent files, the command line's file and every lesson come here.
+    void SetStage(const IscPositions& positions, const StageSettings& stage);
+    // The Lessons menu: the lesson at index of the board, as one change
+    // (its menu item records it as one step of the undo history).
+    void ChooseLesson(int index);
+    CLessonBoard& LessonBoard() const { return *m_pLessons; }
 
     // --- the maps' options as the tests and the probe read them (desktop/app/MapCommands.cpp)
     static constexpr int kZoomFit = MapOptions::kZoomFit;
@@ -171,6 +185,8 @@ private:
     void UpdateMapViews();
     void UpdateMapChecks();
     void CreateActions();
+    // One action a lesson, ID_LESSON_FIRST onwards.
+    void CreateLessonActions();
     void UpdateCommandUI();
     void UpdateDriver();
     void UpdateProgress();
@@ -182,6 +198,7 @@ private:
 
     std::unique_ptr<CChargeSystem> m_pSystem;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    std::unique_ptr<CLessonBoard> m_pLessons;
     CMapOptionsHolder m_maps;
     CRunRecords m_records;
     std::unique_ptr<CUndoHistory> m_pHistory;

@@ -71,6 +71,14 @@ enum Command : int {
     ID_HELP_KEYBOARDSHORTCUTS = 32901,
 };
 
+// Saving the stage with the positions, and the lessons: one command a
+// built-in lesson, in the order of the Lessons menu.
+enum StageCommand : int {
+    ID_FILE_SAVEWITHSETTINGS = 32860,
+    ID_LESSON_FIRST = 32870,
+    ID_LESSON_LAST = 32889,
+};
+
 inline constexpr int kRecentFileCount = 4;
 
 // Menu resources: 128 while no child window is open, 129 while one is.

@@ -75,6 +75,9 @@ const CommandSpec kCommands[] = {
     {ID_FILE_OPENCHARGES, "&Open...\tCtrl+O", "", "", Undoable("Open", Shell(&A::OnFileOpenCharges))},
     {ID_FILE_CLOSE, "&Close", "", "Close windows\nClose", Shell(&A::OnFileClose)},
     {ID_FILE_SAVECHARGES, "&Save...\tCtrl+S", "Ctrl+S", "", Shell(&A::OnFileSaveCharges)},
+    {ID_FILE_SAVEWITHSETTINGS, "Save &With Settings...", "",
+     "Save the electron positions with the walls, annealing and relaxation values\nSave With Settings",
+     Shell(&A::OnFileSaveWithSettings)},
     {ID_FILE_EXPORTPICTURE, "&Export Picture...", "", "Save the active map as a PNG or SVG picture\nExport Picture",
      Shell(&A::OnFileExportPicture)},
     {ID_FILE_EXPORTDATA, "Export &Data...", "",
@@ -164,7 +167,8 @@ const CommandSpec kCommands[] = {
 std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 
 // Items of a popup: 0 is a separator, a submenu's marker opens that submenu.
-enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2 };
+// The lessons' marker stands for every lesson's item, in order.
+enum : int { kZoomMenu = -1, kEquipotentialsMenu = -2, kLessonItems = -3 };
 
 static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<int, QAction*>& actions) {
     for (int id : ids) {
@@ -178,6 +182,9 @@ static void AddItems(QMenu* menu, std::initializer_list<int> ids, const QHash<in
                      {ID_VIEW_EQUIPOTENTIALS, 0, ID_VIEW_SPACING005, ID_VIEW_SPACING010, ID_VIEW_SPACING020,
                       ID_VIEW_SPACING025},
                      actions);
+        } else if (id == kLessonItems) {
+            for (int lesson = ID_LESSON_FIRST; lesson <= ID_LESSON_LAST && actions.contains(lesson); ++lesson)
+                menu->addAction(actions.value(lesson));
         } else {
             menu->addAction(actions.value(id));
         }
@@ -197,11 +204,12 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&File", {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                         ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&View", {ID_VIEW_STATUS_BAR});
+        popup("&Lessons", {kLessonItems});
         popup("&Help", {ID_HELP_MODEL, ID_HELP_KEYBOARDSHORTCUTS, 0, ID_APP_ABOUT});
     } else {
-        popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_EXPORTPICTURE,
-                        ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
-                        ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
+        popup("&File", {ID_FILE_NEW, ID_FILE_OPENCHARGES, ID_FILE_CLOSE, ID_FILE_SAVECHARGES, ID_FILE_SAVEWITHSETTINGS,
+                        ID_FILE_EXPORTPICTURE, ID_FILE_EXPORTDATA, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2,
+                        ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO});
         popup("&View", {ID_VIEW_STATUS_BAR, 0, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS, 0,
                         ID_VIEW_CONVERGENCE});
@@ -213,6 +221,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
         popup("&Notebook", {ID_NOTEBOOK_SHOW, ID_NOTEBOOK_CLEAR, ID_NOTEBOOK_COPYASCII});
         popup("&Palette", {ID_PALETTE_GRAYSCALE, ID_PALETTE_GRAYSCALEINVERSE, ID_PALETTE_RADIOACTIVE,
                            ID_PALETTE_SPECTRUM, ID_PALETTE_EARTH, ID_PALETTE_VIRIDIS, ID_PALETTE_CIVIDIS});
+        popup("&Lessons", {kLessonItems});
         popup("&Help", {ID_HELP_MODEL, ID_HELP_KEYBOARDSHORTCUTS, 0, ID_APP_ABOUT});
     }
     return popups;

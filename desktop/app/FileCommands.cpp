@@ -5,12 +5,10 @@
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/FileMessages.h"
-#include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/common/UserPrompts.h"
 #include "core/io/IscFile.h"
 #include "core/model/ChargeSystem.h"
-#include "desktop/views/ElectronChargesView.h"
 
 using FileMessages::NativePath;
 
@@ -25,8 +23,10 @@ QString AskOpenName(QWidget* parent) {
     return UserPrompts::Current().AskOpenFileName(parent, {QStringLiteral("Open"), kOpenFilter, QString()});
 }
 
-bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* parent) {
-    const IscResult result = WriteIscFile(NativePath(path), system.m_x, system.m_y, system.GetElectronCount());
+namespace {
+
+// Save's boxes for a file not written.
+bool ShowSaveResult(const IscResult& result, QWidget* parent) {
     if (result.ok()) return true;
     if (result.status == IscStatus::CannotCreate) {
         FileMessages::ShowCouldNotCreate(parent, QString::fromStdString(result.message));
@@ -37,9 +37,20 @@ bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* pare
     return false;
 }
 
-bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
-    IscPositions positions;
-    const IscResult result = ReadIscFile(NativePath(path), positions);
+}  // namespace
+
+bool SaveCharges(const CChargeSystem& system, const QString& path, QWidget* parent) {
+    return ShowSaveResult(WriteIscFile(NativePath(path), system.m_x, system.m_y, system.GetElectronCount()), parent);
+}
+
+bool SaveChargesWithSettings(const CChargeSystem& system, const QString& path, QWidget* parent) {
+    const StageSettings stage = StageOfSettings(*system.m_pSettings);
+    return ShowSaveResult(WriteIscFile(NativePath(path), system.m_x, system.m_y, system.GetElectronCount(), stage),
+                          parent);
+}
+
+bool ReadCharges(const QString& path, QWidget* parent, IscPositions& positions, StageSettings& stage) {
+    const IscResult result = ReadIscFile(NativePath(path), positions, stage);
     if (result.status == IscStatus::CannotOpen) {
         FileMessages::ShowFileNotFound(parent, QString::fromStdString(result.message));
         return false;
@@ -49,8 +60,24 @@ bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
                                            UserPrompts::Icon::Warning);
         return false;
     }
-    system.m_pSettings->ApplyNewDefaults(positions.count);
-    system.AdoptCharges(positions.x, positions.y);
+    return true;
+}
+
+void PutInForce(CChargeSystem& system, const IscPositions& positions, const StageSettings& stage) {
+    ApplyStage(stage, positions.count, *system.m_pSettings);
+    if (stage.seed) {
+        system.SeedRandom(*stage.seed);
+        system.GenerateCharges();
+    } else {
+        system.AdoptCharges(positions.x, positions.y);
+    }
+}
+
+bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
+    IscPositions positions;
+    StageSettings stage;
+    if (!ReadCharges(path, parent, positions, stage)) return false;
+    PutInForce(system, positions, stage);
     return true;
 }
 
@@ -58,24 +85,19 @@ bool OpenCharges(CChargeSystem& system, const QString& path, QWidget* parent) {
 
 // --- the commands of the File menus
 
-namespace {
-
-// Brings up the electron-charges window (made again if it was closed) and
-// repaints it with the configuration just opened, whose potential is still to
-// be computed.
-void ShowOpenedCharges(CChargeApp& app) {
-    app.ChargesChanged();
-    app.FindOrCreateView(WindowKind::Charges);
-    if (g_pChargesView) g_pChargesView->Refresh();
-}
-
-}  // namespace
-
-// Ctrl+S. Save changes nothing in the program and lists nothing as recent.
+// Ctrl+S. Save changes nothing in the program and lists nothing as recent;
+// it writes the positions alone, as files have always held them.
 void CChargeApp::OnFileSaveCharges() {
     const QString path = FileCommands::AskSaveName(m_pMainFrame.get());
     if (path.isEmpty()) return;
     if (FileCommands::SaveCharges(*m_pSystem, path, m_pMainFrame.get())) m_strConfigurationFile = path;
+}
+
+// As Save, with the settings in force after the positions.
+void CChargeApp::OnFileSaveWithSettings() {
+    const QString path = FileCommands::AskSaveName(m_pMainFrame.get());
+    if (path.isEmpty()) return;
+    if (FileCommands::SaveChargesWithSettings(*m_pSystem, path, m_pMainFrame.get())) m_strConfigurationFile = path;
 }
 
 // The File menu's Open while a child window is active: the file is put in
@@ -83,9 +105,11 @@ void CChargeApp::OnFileSaveCharges() {
 void CChargeApp::OnFileOpenCharges() {
     const QString path = FileCommands::AskOpenName(m_pMainFrame.get());
     if (path.isEmpty()) return;
-    if (!FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) return;
+    IscPositions positions;
+    StageSettings stage;
+    if (!FileCommands::ReadCharges(path, m_pMainFrame.get(), positions, stage)) return;
     m_strConfigurationFile = path;
-    ShowOpenedCharges(*this);
+    SetStage(positions, stage);
 }
 
 // Ctrl+O in both menus and Open with no child window open: as the File
@@ -107,9 +131,11 @@ void CChargeApp::OnOpenRecentFile(int index) {
 // Also the common path of Ctrl+O and the recent files; false after the
 // file's failure has been shown, with nothing changed.
 bool CChargeApp::OpenFileAtStartup(const QString& path) {
-    if (!FileCommands::OpenCharges(*m_pSystem, path, m_pMainFrame.get())) return false;
+    IscPositions positions;
+    StageSettings stage;
+    if (!FileCommands::ReadCharges(path, m_pMainFrame.get(), positions, stage)) return false;
     m_strConfigurationFile = path;
-    ShowOpenedCharges(*this);
+    SetStage(positions, stage);
     AddRecentFile(QFileInfo(path).absoluteFilePath());
     return true;
 }

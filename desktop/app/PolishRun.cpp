@@ -78,6 +78,8 @@ QString CPolishRun::ResultLine(RunOutcome how) const {
             .arg(QString::fromStdString(m_polish->refusal));
     const float before = m_polish->energyBefore;
     const float reached = m_polish->Energy(m_nPolishIterate);
-    if (how == RunOutcome::Stopped) return PolishStoppedText(before, reached, m_nPolishIterate, m_polish->iterations);
-    return PolishResultText(before, reached, m_nPolishIterate);
+    if (how == RunOutcome::Stopped)
+        return WithBestKnown(PolishStoppedText(before, reached, m_nPolishIterate, m_polish->iterations),
+                             m_app.System());
+    return WithBestKnown(PolishResultText(before, reached, m_nPolishIterate), m_app.System());
 }

@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "core/model/BestKnownEnergies.h"
+#include "core/model/ChargeSystem.h"
+
 QString ShortNumber(double value) {
     const double magnitude = std::fabs(value);
     if (magnitude == 0.0 || !std::isfinite(value) || (magnitude >= 1e-3 && magnitude < 1e4))
@@ -57,4 +60,26 @@ QString PolishStoppedText(double before, double after, int iterations, int plann
         .arg(planned)
         .arg(before, 0, 'f', 3)
         .arg(after, 0, 'f', 3);
+}
+
+QString BestKnownPhrase(const float* x, const float* y, int n, const WallCharges& walls) {
+    const QByteArray equal = QCoreApplication::translate("ResultText", "the best known").toUtf8();
+    const QByteArray above = QCoreApplication::translate("ResultText", "%1 above the best known").toUtf8();
+    const QByteArray below = QCoreApplication::translate("ResultText", "%1 below the best known").toUtf8();
+    const BestKnownWording wording{equal.constData(), above.constData(), below.constData()};
+    return QString::fromStdString(DescribeBestKnown(CompareWithBestKnown(x, y, n, walls), wording));
+}
+
+QString WithBestKnown(const QString& line, const CChargeSystem& system) {
+    const QString phrase =
+        BestKnownPhrase(system.m_x, system.m_y, system.GetElectronCount(), system.m_pSettings->Walls());
+    if (line.isEmpty() || phrase.isEmpty()) return line;
+    return line + QStringLiteral(", ") + phrase;
+}
+
+QString KeptMinimumPrompt(const CChargeSystem& system) {
+    const QString phrase =
+        BestKnownPhrase(system.m_bestX, system.m_bestY, system.GetElectronCount(), system.m_pSettings->Walls());
+    if (phrase.isEmpty()) return {};
+    return QCoreApplication::translate("ResultText", "Make the kept minimum current: it is %1").arg(phrase);
 }

@@ -7,6 +7,7 @@
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
+#include "desktop/app/ResultText.h"
 #include "desktop/app/Run.h"
 #include "desktop/app/ShownEnergy.h"
 
@@ -20,6 +21,7 @@ RunRecord CRunRecords::RecordOf(const CChargeSystem& system, const QString& run,
     record.steps = steps;
     record.finalEnergy = ShownEnergy(system);
     record.bestEnergy = system.m_fBestEnergy;
+    record.bestKnown = BestKnownPhrase(system.m_x, system.m_y, record.electrons, record.walls);
     return record;
 }
 

@@ -12,7 +12,7 @@ QString Number(double value, int digits = 6) { return QString::number(value, 'g'
 QString RunRecord::Header() {
     return QStringLiteral(
         "time\telectrons\twalls (top bottom left right)\trun\tended\tsteps\tfinal energy\tbest energy\tmean "
-        "change\tlargest error");
+        "change\tlargest error\tbest known");
 }
 
 QString RunRecord::ToText() const {
@@ -22,7 +22,7 @@ QString RunRecord::ToText() const {
                   .arg(Number(walls.top), Number(walls.bottom), Number(walls.left), Number(walls.right))
            << run << QString::fromLatin1(OutcomeText(ended)) << QString::number(steps) << Number(finalEnergy, 9)
            << Number(bestEnergy, 9) << (meanChange ? Number(*meanChange, 3) : QString())
-           << (largestError ? Number(*largestError, 3) : QString());
+           << (largestError ? Number(*largestError, 3) : QString()) << bestKnown;
     return fields.join(QLatin1Char('\t'));
 }
 

@@ -22,6 +22,7 @@ struct RunRecord {
     float bestEnergy = 0.0f;
     std::optional<float> meanChange;     // a relaxation's last mean change
     std::optional<double> largestError;  // a relaxation's largest error against the exact solution
+    QString bestKnown;                   // how the positions stand to the best known; empty for no entry
 
     // The record as one line of tab-separated fields, in Header's order.
     QString ToText() const;

@@ -100,8 +100,8 @@ private slots:
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], RunRecord::Header());
-        QCOMPARE(lines[0].count(QLatin1Char('\t')), 9);
-        for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].count(QLatin1Char('\t')), 9);
+        QCOMPARE(lines[0].count(QLatin1Char('\t')), 10);
+        for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].count(QLatin1Char('\t')), 10);
         QVERIFY(lines[1].contains(QStringLiteral("\tsettled\t")));
 
         AppFixture::Trigger(*m_app, ID_NOTEBOOK_CLEAR);

@@ -61,7 +61,7 @@ private slots:
         CNotebookDialog* notebook = CNotebookDialog::ShowNotebook(m_owner.get(), &log);
         QTableWidget* table = notebook->m_list;
         const QStringList headings = RunRecord::Header().split(QLatin1Char('\t'));
-        QCOMPARE(table->columnCount(), 10);
+        QCOMPARE(table->columnCount(), 11);
         for (int column = 0; column < headings.size(); ++column)
             QCOMPARE(table->horizontalHeaderItem(column)->text(), headings[column]);
         QVERIFY(!table->horizontalHeader()->isHidden());
