@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/MapImage.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <QPainter>
@@ -49,12 +50,20 @@ QImage ChargesImage(const std::vector<MapPicture::Position>& electrons) {
     // Without antialiasing a radius of 4.4 about the pixel's centre fills
     // rows of 3, 7, 7, 9, 9, 9, 7, 7, 3 pixels, the same on every side (4.5
     // would touch pixel centres exactly and lose a row). Later electrons are
-    // drawn over earlier ones.
+    // drawn over earlier ones. A dot near a wall moves in just far enough to
+    // show whole, by at most four pixels, so it still covers the electron's
+    // own pixel (but in the square's very corner pixels).
     constexpr double kDotRadius = 4.4;
+    static constexpr int kDotReach = 4;  // pixels each side of the centre's
     for (const MapPicture::Position& electron : electrons) {
         int x = 0;
         int y = 0;
         if (!PixelOf(electron.x, &x) || !PixelOf(electron.y, &y)) continue;
+        const auto inward = [](int pixel) {
+            return pixel >= 0 && pixel < kSide ? std::clamp(pixel, kDotReach, kSide - 1 - kDotReach) : pixel;
+        };
+        x = inward(x);
+        y = inward(y);
         painter.drawEllipse(QPointF(x + 0.5, y + 0.5), kDotRadius, kDotRadius);
     }
     painter.end();

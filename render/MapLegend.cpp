@@ -26,12 +26,15 @@ constexpr double kBarWidth = 12.0;
 constexpr double kTickLength = 3.0;
 constexpr double kLabelLeft = 31.0;
 constexpr double kLabelWidth = 29.0;  // to 60
-constexpr double kNoteColumn = 61.0;  // to 72
-constexpr double kBarTop = 16.0;
+constexpr double kNoteColumn = 62.0;  // to 88: two lines of the note
+constexpr double kNoteWidth = 26.0;
+constexpr double kTitleBottom = 15.0;  // the title's row, clear of the top value's label
+constexpr double kBarTop = 24.0;
 constexpr double kBarBottom = 194.0;
 constexpr double kTitleFont = 9.0;
 constexpr double kLabelFont = 8.0;
-constexpr double kNoteFont = 7.0;
+constexpr double kWordFont = 7.0;
+constexpr double kNoteFont = 11.0;  // pixels at zoom 1: 8 points at 96 pixels an inch
 
 // What the bar shows: its top value, and the colour of a value.
 struct Scale {
@@ -87,6 +90,19 @@ void UpwardText(QPainter& painter, QPointF centre, const QString& text, const QF
     painter.restore();
 }
 
+// Lines of text turned a quarter counter-clockwise, reading upward, wrapped
+// to `length` and centred on a point, in a column `thickness` wide.
+void UpwardLines(QPainter& painter, QPointF centre, double length, double thickness, const QString& text,
+                 const QFont& font) {
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(-90.0);
+    painter.setFont(font);
+    painter.drawText(QRectF(-length / 2.0, -thickness / 2.0, length, thickness), Qt::AlignCenter | Qt::TextWordWrap,
+                     text);
+    painter.restore();
+}
+
 }  // namespace
 
 QRectF LegendBar(const Options& options) {
@@ -115,7 +131,7 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
     const QString title = scale.potential ? QStringLiteral("V") : QStringLiteral("|E| per unit");
     const double titleWidth = (kLabelLeft + kLabelWidth - kWordColumn) * zoom;
     painter.setFont(FittedFont(TextFont(kTitleFont * zoom, true), title, titleWidth));
-    painter.drawText(QRectF(strip.left() + kWordColumn * zoom, 0.0, titleWidth, kBarTop * zoom),
+    painter.drawText(QRectF(strip.left() + kWordColumn * zoom, 0.0, titleWidth, kTitleBottom * zoom),
                      Qt::AlignLeft | Qt::AlignVCenter, title);
 
     // Ticks and values; the top value is always labelled, and ticks too close
@@ -153,7 +169,7 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
             painter.drawLine(QPointF(x, y1), QPointF(bar.left(), y1));
             painter.setPen(QPen(Qt::black, std::max(1.0, 0.5 * zoom), Qt::DashLine));
             painter.drawLine(QPointF(bar.left(), y0), QPointF(bar.right(), y0));
-            const QFont wordFont = TextFont(kNoteFont * zoom);
+            const QFont wordFont = TextFont(kWordFont * zoom);
             const QString word = QString::fromLatin1(BeyondTopWord(scale.palette));
             if (QFontMetricsF(wordFont).horizontalAdvance(word) < y0 - y1) {
                 painter.setPen(ink);
@@ -163,11 +179,11 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
         }
     }
 
-    // The line on the field, along the strip's outer edge.
+    // The line on the field, along the strip's outer edge, wrapped rather
+    // than made smaller.
     painter.setPen(ink);
-    const QString note = FieldNote();
-    const QFont noteFont = FittedFont(TextFont(kNoteFont * zoom), note, bar.height());
-    UpwardText(painter, QPointF(strip.left() + (kNoteColumn + 5.5) * zoom, bar.center().y()), note, noteFont);
+    UpwardLines(painter, QPointF(strip.left() + (kNoteColumn + kNoteWidth / 2.0) * zoom, bar.center().y()),
+                bar.height(), kNoteWidth * zoom, FieldNote(), TextFont(kNoteFont * zoom));
     painter.restore();
 }
 

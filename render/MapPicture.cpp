@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr double kCaptionHeight = 14.0;  // at zoom 1
 constexpr double kCaptionFont = 9.0;
+constexpr double kNoticeFont = 11.0;  // pixels at zoom 1: 8 points at 96 pixels an inch
 
 // A grid the data lacks draws nothing.
 QImage MapImageOf(const Data& data, const Options& options) {
@@ -64,18 +66,51 @@ void PaintNoExactSolution(QPainter& painter, const Options& options, const QRect
                      Qt::AlignCenter | Qt::TextWordWrap, NoExactSolutionNotice());
 }
 
+// The map at a zoom that is not a whole number of device pixels a cell:
+// each device pixel takes the cell CellAtPixel names, the same rule the
+// probe reads by.
+QImage Scaled(const QImage& image, double deviceZoom) {
+    const int side = static_cast<int>(std::ceil(kFineSide * deviceZoom - 1e-9));
+    QImage big(side, side, QImage::Format_RGB32);
+    if (big.isNull()) return big;
+    std::vector<int> cells(static_cast<std::size_t>(side));
+    for (int p = 0; p < side; ++p) cells[static_cast<std::size_t>(p)] = CellAtPixel(p, deviceZoom);
+    for (int y = 0; y < side; ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(image.constScanLine(cells[std::size_t(y)]));
+        auto* line = reinterpret_cast<std::uint32_t*>(big.scanLine(y));
+        for (int x = 0; x < side; ++x) line[x] = source[cells[std::size_t(x)]];
+    }
+    return big;
+}
+
 void PaintMap(QPainter& painter, const Data& data, const Options& options, const QRectF& square) {
     const QImage map = MapImageOf(data, options).convertToFormat(QImage::Format_RGB32);
     if (map.isNull() && options.map == Map::Error) PaintNoExactSolution(painter, options, square);
     if (map.isNull()) return;
-    const double zoom = parts::ZoomOf(options);
-    const int k = static_cast<int>(zoom);
+    // The map is made at the device's own pixels, so no device scales it
+    // by a rule of its own.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const double deviceZoom = parts::ZoomOf(options) * ratio;
+    const int k = static_cast<int>(deviceZoom);
+    QImage drawn = k == deviceZoom ? Blocks(map, k) : Scaled(map, deviceZoom);
+    drawn.setDevicePixelRatio(ratio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (k == zoom) {
-        painter.drawImage(square.topLeft(), Blocks(map, k));
-    } else {
-        painter.drawImage(square, map);  // nearest neighbour: no smoothing
-    }
+    painter.drawImage(square.topLeft(), drawn);
+}
+
+// A dark band across the top of the map, the notice on it in white.
+void PaintStaleBand(QPainter& painter, const Options& options, const QRectF& square) {
+    const double zoom = parts::ZoomOf(options);
+    const QFont font = parts::TextFont(kNoticeFont * zoom);
+    const QRectF text(square.left() + 4.0 * zoom, 0.0, square.width() - 8.0 * zoom, 1.0e6);
+    const QRectF needed =
+        QFontMetricsF(font).boundingRect(text, Qt::AlignHCenter | Qt::TextWordWrap, options.staleNotice);
+    const QRectF band(square.left(), square.top(), square.width(), needed.height() + 6.0 * zoom);
+    painter.fillRect(band, QColor(0, 0, 0, 170));
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    painter.drawText(band.adjusted(4.0 * zoom, 0.0, -4.0 * zoom, 0.0), Qt::AlignCenter | Qt::TextWordWrap,
+                     options.staleNotice);
 }
 
 void PaintCaption(QPainter& painter, const Options& options, const QRectF& line) {
@@ -125,6 +160,24 @@ double FitZoom(QSizeF area, const Options& options) {
 QPointF RegionAt(QPointF picturePoint, double zoom) { return picturePoint / zoom; }
 QPointF PictureAt(QPointF regionPosition, double zoom) { return regionPosition * zoom; }
 
+int CellAtPixel(int devicePixel, double deviceZoom) {
+    if (!(devicePixel > 0) || !(deviceZoom > 0.0)) return 0;
+    return std::min(static_cast<int>(devicePixel / deviceZoom), kFineSide - 1);
+}
+
+QPointF ProbePosition(QPointF picturePoint, double zoom, double ratio) {
+    const auto along = [zoom, ratio](double coordinate) {
+        const double position = coordinate / zoom;
+        if (!(position >= 0.0) || position >= kFineSide) return position;
+        const int cell = CellAtPixel(static_cast<int>(std::floor(coordinate * ratio)), zoom * ratio);
+        // Within the cell and short of its far edge by more than a tenth's
+        // rounding, so cutting to tenths keeps it there.
+        const double inCell = std::clamp(position, double(cell), cell + 0.95);
+        return std::floor(inCell * 10.0) / 10.0;
+    };
+    return QPointF(along(picturePoint.x()), along(picturePoint.y()));
+}
+
 void Paint(QPainter& painter, const Data& data, const Options& options) {
     const Layout layout = LayoutOf(options);
     painter.save();
@@ -140,6 +193,7 @@ void Paint(QPainter& painter, const Data& data, const Options& options) {
     if (hasPotential && options.map == Map::Field && options.arrows)
         parts::PaintArrows(painter, data.fine.data(), options);
     parts::PaintPins(painter, options);
+    if (!options.staleNotice.isEmpty()) PaintStaleBand(painter, options, layout.map);
     painter.restore();
 
     if (!layout.legend.isEmpty()) {

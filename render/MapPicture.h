@@ -44,6 +44,9 @@ struct Options {
     bool arrows = false;          // E over the field map
     std::vector<QPointF> pins;    // region positions, marked 1, 2, ... on every map
     QString caption;              // one line under the picture; empty: none
+    // A map computed for an earlier arrangement of the charges carries a dark
+    // band across its top with this notice on it; empty: none.
+    QString staleNotice;
     // |E| at the field map's 1.0, potential units per region unit, for the
     // field legend: keep FieldStrengthMaximum of the potential the field was
     // computed from. Unset: the data's own.
@@ -69,6 +72,18 @@ double FitZoom(QSizeF area, const Options& options);
 // The region position under a picture point, and back.
 QPointF RegionAt(QPointF picturePoint, double zoom);
 QPointF PictureAt(QPointF regionPosition, double zoom);
+
+// The fine cell drawn at a device pixel along one axis, at deviceZoom device
+// pixels per region unit: the cell under the pixel's top left corner, so at a
+// whole-number zoom a pixel shows the cell its block belongs to.
+int CellAtPixel(int devicePixel, double deviceZoom);
+
+// The region position a probe reports for a picture point on a device of
+// pixel ratio `ratio`: the point's own position, moved into the cell drawn at
+// its pixel where that pixel straddles two cells, and cut to a tenth of a unit
+// (never rounded up), so its whole part is the cell drawn and its one decimal
+// shows as it is.
+QPointF ProbePosition(QPointF picturePoint, double zoom, double ratio = 1.0);
 
 // Paints the picture with its top left at the painter's origin, onto any
 // device: a widget, a QImage, an SVG generator. Text (legend, labels,

@@ -21,7 +21,7 @@ double ZoomOf(const Options& options);
 bool HasLegend(const Options& options);
 
 // The legend strip's width at zoom 1, in picture pixels.
-inline constexpr double kLegendWidth = 74.0;
+inline constexpr double kLegendWidth = 90.0;
 
 // The sans-serif font of every text, at a pixel size (at least 6).
 QFont TextFont(double pixelSize, bool bold = false);

@@ -19,15 +19,20 @@ std::string ThreeDigits(float v) {
     return std::string(buf, r.ptr);
 }
 
+// A caption that wraps keeps a number on the line of its unit or its wall.
+constexpr char kNoBreakSpace[] = "\u00a0";
+
 std::string Counted(int n, const char* one, const char* many) {
-    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    return std::to_string(n) + kNoBreakSpace + (n == 1 ? one : many);
 }
+
+std::string Wall(const char* side, float charge) { return side + (kNoBreakSpace + Shortest(charge)); }
 
 }  // namespace
 
 std::string CaptionText(const CaptionFacts& f) {
-    return Counted(f.electrons, "electron", "electrons") + ", walls T " + Shortest(f.walls.top) + " B " +
-           Shortest(f.walls.bottom) + " L " + Shortest(f.walls.left) + " R " + Shortest(f.walls.right) + ", " +
-           DisplayName(f.method, f.omega) + ", " + Counted(f.steps, "step", "steps") + ", mean change " +
+    return Counted(f.electrons, "electron", "electrons") + ", walls " + Wall("T", f.walls.top) + ' ' +
+           Wall("B", f.walls.bottom) + ' ' + Wall("L", f.walls.left) + ' ' + Wall("R", f.walls.right) + ", " +
+           DisplayName(f.method, f.omega) + ", " + Counted(f.steps, "step", "steps") + ", mean change" + kNoBreakSpace +
            ThreeDigits(f.meanChange);
 }

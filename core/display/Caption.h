@@ -17,5 +17,7 @@ struct CaptionFacts {
 };
 
 // "9 electrons, walls T 10 B 10 L 10 R 10, Jacobi (Direct+SOR), 412 steps, mean change
-// 0.000498", whatever the process locale.
+// 0.000498", whatever the process locale, in UTF-8: a no-break space (U+00A0)
+// joins each number to the word it belongs to, so a wrapped caption never
+// parts "412" from "steps".
 std::string CaptionText(const CaptionFacts& facts);

@@ -166,13 +166,16 @@ void CChargeApp::FindOrCreateView(WindowKind kind) {
     CMapView* view = m_pWindows->FirstView(kind);
     if (!view) {
         view = m_pWindows->FindOrCreate(kind);
-        connect(view, &CMapView::pointed, this, [this, kind](const QPointF& region) { OnMapPointed(kind, region); });
+        connect(view, &CMapView::pointed, this,
+                [this, kind, view](const QPointF& region) { OnMapPointed(kind, *view, region); });
         connect(view, &CMapView::leftMap, this, &CChargeApp::OnMapLeft);
         connect(view, &CMapView::clicked, this, &CChargeApp::OnMapClicked);
         connect(view, &CMapView::escapePressed, this, &CChargeApp::ClearPins);
         // A window closed under the pointer takes its probe line with it.
         connect(view, &QObject::destroyed, this, &CChargeApp::OnMapLeft);
         if (auto* charges = qobject_cast<CElectronChargesView*>(view)) m_pEditor->Attach(*charges);
+        // An exported picture's caption says what its map was computed from.
+        view->SetCaptionSource([this] { return MapCaption(); });
     }
     Remember(kind, view);
     view->SetPictureOptions(m_maps.PictureOptionsFor(kind));

@@ -22,6 +22,7 @@ class CChargeSystem;
 class CElectronChargesView;
 class CLessonBoard;
 class CMainFrame;
+class CMapView;
 class CPotentialView;
 class CRecentFileList;
 class QAction;
@@ -116,7 +117,8 @@ public:
     int Zoom() const { return m_maps.Value().zoom; }
     const std::vector<QPointF>& Pins() const { return m_maps.Value().pins; }
     // The probe and the pins: the pointer over a map, a click on it, Escape.
-    void OnMapPointed(WindowKind kind, const QPointF& region);
+    // The probe reads the map the view draws, from the view's own data.
+    void OnMapPointed(WindowKind kind, const CMapView& view, const QPointF& region);
     void OnMapLeft();
     void OnMapClicked(const QPointF& region) { m_maps.ClickPin(region); }
     void ClearPins() { m_maps.ClearPins(); }
@@ -168,6 +170,9 @@ public:
     int RelaxStepsThisRun() const;
     // Ticks of the idle driver since the program started.
     std::int64_t Ticks() const { return m_nTicks; }
+    // The arrangement and the run the simulation's maps now come from, as a
+    // picture's caption says it (desktop/app/ExportCommands.cpp).
+    QString MapCaption() const;
 
 private:
     // The runs, in the order the driver advances them (desktop/app/Runs.cpp).

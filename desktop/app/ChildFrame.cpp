@@ -9,12 +9,12 @@ CChildFrame::CChildFrame(const QRect& geometry) {
     setGeometry(geometry);
 }
 
-void CChildFrame::EnsureClientSide(int side) {
+void CChildFrame::EnsureClientSize(const QSize& client) {
     QWidget* view = widget();
     if (!view) return;
     if (layout()) layout()->activate();
-    const int growX = qMax(0, side - view->width());
-    const int growY = qMax(0, side - view->height());
+    const int growX = qMax(0, client.width() - view->width());
+    const int growY = qMax(0, client.height() - view->height());
     if (growX || growY) resize(width() + growX, height() + growY);
 }
 

@@ -12,7 +12,10 @@ public:
 
     // Enlarges the frame, keeping its place, until its view shows at least
     // side x side pixels: styles differ in the room their borders take.
-    void EnsureClientSide(int side);
+    void EnsureClientSide(int side) { EnsureClientSize(QSize(side, side)); }
+    // Enlarges the frame, keeping its place, until its view shows at least
+    // that size.
+    void EnsureClientSize(const QSize& client);
     // Resizes the frame, keeping its place, so its view is exactly client.
     void SetClientSize(const QSize& client);
 

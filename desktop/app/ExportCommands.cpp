@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/display/Caption.h"
+#include "core/field/Grid.h"
 #include "core/io/AtomicFile.h"
 #include "core/io/GridCsv.h"
 #include "core/io/OutputTarget.h"
@@ -98,12 +99,21 @@ bool CChargeApp::ActiveWindowKind(WindowKind& kind) const {
     return active && m_pWindows->KindOf(active, kind);
 }
 
+QString CChargeApp::MapCaption() const {
+    return QString::fromStdString(CaptionOf(*m_pSystem, RunOf<CRelaxationRun>()));
+}
+
+// The map the active window shows, or null.
+static CMapView* ActiveMapView(const QMdiArea& area) {
+    const QMdiSubWindow* active = area.currentSubWindow();
+    return active ? qobject_cast<CMapView*>(active->widget()) : nullptr;
+}
+
 void CChargeApp::OnFileExportPicture() {
     WindowKind kind = WindowKind::Charges;
     if (!ActiveWindowKind(kind)) return;
-    CMapView* view = m_pWindows->FirstView(kind);
-    if (const QMdiSubWindow* active = m_pMainFrame->MdiArea()->currentSubWindow())
-        if (auto* shown = qobject_cast<CMapView*>(active->widget())) view = shown;
+    CMapView* view = ActiveMapView(*m_pMainFrame->MdiArea());
+    if (!view) view = m_pWindows->FirstView(kind);
     if (!view) return;
     static constexpr char kCaption[] = QT_TRANSLATE_NOOP("ExportCommands", "Export Picture");
     const QString path =
@@ -117,15 +127,17 @@ void CChargeApp::OnFileExportPicture() {
         return;
     }
     if (RefusesConfigurationFile(m_pMainFrame.get(), kCaption, path, m_strConfigurationFile)) return;
-    // The zoom on screen is offered; any whole number of pixels a cell may be chosen.
+    // The zoom on screen is offered; any whole number of pixels a cell may be
+    // chosen. The picture is the window's, stale band included, captioned
+    // with what its map was computed from.
     MapPicture::Options options = view->PictureOptions();
     const int offered = std::clamp(static_cast<int>(options.zoom + 0.5), 1, kMaxExportScale);
     const std::optional<int> scale =
         UserPrompts::Current().AskInteger(m_pMainFrame.get(), Translated(kCaption),
-                                          QStringLiteral("Pixels a grid cell (1 to 8):"), offered, 1, kMaxExportScale);
+                                          Translated("Pixels per grid cell (1 to 8):"), offered, 1, kMaxExportScale);
     if (!scale) return;
     options.zoom = *scale;
-    options.caption = QString::fromStdString(CaptionOf(*m_pSystem, RunOf<CRelaxationRun>()));
+    options.caption = view->Caption();
     const QByteArray bytes = suffix == QLatin1String("svg") ? MapPicture::Svg(view->Data(), options)
                                                             : MapPicture::Png(view->Data(), options);
     if (bytes.isEmpty()) {
@@ -141,18 +153,28 @@ void CChargeApp::OnFileExportPicture() {
 void CChargeApp::OnFileExportData() {
     WindowKind kind = WindowKind::Charges;
     if (!ActiveWindowKind(kind)) return;
-    std::string bytes = kind == WindowKind::Charges     ? PositionsCsv(*m_pSystem)
-                        : kind == WindowKind::Potential ? FormatGridCsv(m_pSystem->m_fineGrid)
-                                                        : FormatGridCsv(m_pSystem->m_fieldGrid);
-    // The error or residual map exports the coarse grid it shows.
-    if (const CPotentialView* potential = kind == WindowKind::Potential ? LookUpPotentialView() : nullptr;
-        potential && potential->Shown() != MapPicture::Map::Potential) {
+    const CMapView* view = ActiveMapView(*m_pMainFrame->MdiArea());
+    if (!view) view = m_pWindows->FirstView(kind);
+    if (!view) return;
+    // A map's grid is the one it draws; a grid of an earlier arrangement
+    // says so on a first line, which readers of CSV take as a comment, so a
+    // current grid keeps its exact form.
+    std::string bytes = view->IsStale() ? "# " + CMapView::StaleNotice().toStdString() + '\n' : std::string();
+    const auto* potential = qobject_cast<const CPotentialView*>(view);
+    if (kind == WindowKind::Charges) {
+        bytes = PositionsCsv(*m_pSystem);
+    } else if (potential && potential->Shown() != MapPicture::Map::Potential) {
+        // The error or residual map exports the coarse grid it shows.
         const std::vector<double>& shown = potential->Data().coarse;
         if (shown.size() != static_cast<std::size_t>(kCoarseCells)) {
             ShowExportProblem(m_pMainFrame.get(), "Export Data", MapPicture::NoExactSolutionNotice());
             return;
         }
-        bytes = FormatCoarseGridCsv(shown.data());
+        bytes += FormatCoarseGridCsv(shown.data());
+    } else {
+        const std::vector<float>& grid = kind == WindowKind::Potential ? view->Data().fine : view->Data().field;
+        if (grid.size() != std::size_t(kFineCells)) return;
+        bytes += FormatGridCsv(grid.data());
     }
     static constexpr char kCaption[] = QT_TRANSLATE_NOOP("ExportCommands", "Export Data");
     const QString path =

@@ -71,15 +71,15 @@ void CChargeApp::UpdateMapViews() {
     if (Zoom() != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }
 
-void CChargeApp::OnMapPointed(WindowKind kind, const QPointF& region) {
+void CChargeApp::OnMapPointed(WindowKind kind, const CMapView& view, const QPointF& region) {
     // The error and residual maps read the value they show.
-    if (kind == WindowKind::Potential)
-        if (CPotentialView* view = LookUpPotentialView(); view && view->Shown() != MapPicture::Map::Potential) {
-            m_pMainFrame->SetProbeText(LabProbeText(view->Data(), view->Shown(), region));
-            return;
-        }
+    if (const auto* potential = qobject_cast<const CPotentialView*>(&view);
+        potential && potential->Shown() != MapPicture::Map::Potential) {
+        m_pMainFrame->SetProbeText(LabProbeText(view.Data(), potential->Shown(), region));
+        return;
+    }
     m_pMainFrame->SetProbeText(kind == WindowKind::Charges ? ChargesProbeText(*m_pSystem, region)
-                                                           : PotentialProbeText(*m_pSystem, region, Pins()));
+                                                           : PotentialProbeText(view.Data().fine, region, Pins()));
 }
 
 // Leaving the map gives the status bar back its usual text; moving the

@@ -8,6 +8,7 @@
 #include "core/field/Grid.h"
 
 #include "core/display/ElectronProbe.h"
+#include "core/field/Grid.h"
 #include "core/field/Probe.h"
 #include "core/model/ChargeSystem.h"
 
@@ -17,16 +18,17 @@ QString Position(double x, double y) { return QStringLiteral("x %1, y %2").arg(x
 
 }  // namespace
 
-QString PotentialProbeText(const CChargeSystem& system, const QPointF& region, const std::vector<QPointF>& pins) {
-    const ProbeReading here = ProbeAt(system.m_fineGrid, region.x(), region.y());
+QString PotentialProbeText(const std::vector<float>& fine, const QPointF& region, const std::vector<QPointF>& pins) {
+    if (fine.size() != std::size_t(kFineCells)) return Position(region.x(), region.y());
+    const ProbeReading here = ProbeAt(fine.data(), region.x(), region.y());
     QString text = QStringLiteral("%1: V %2, |E| %3 per unit at %4\u00b0")
                        .arg(Position(region.x(), region.y()))
                        .arg(double(here.potential), 0, 'f', 4)
                        .arg(here.strength, 0, 'g', 3)
                        .arg(here.directionDegrees, 0, 'f', 0);
     if (pins.size() == 2) {
-        const ProbeReading a = ProbeAt(system.m_fineGrid, pins[0].x(), pins[0].y());
-        const ProbeReading b = ProbeAt(system.m_fineGrid, pins[1].x(), pins[1].y());
+        const ProbeReading a = ProbeAt(fine.data(), pins[0].x(), pins[0].y());
+        const ProbeReading b = ProbeAt(fine.data(), pins[1].x(), pins[1].y());
         const ProbeDifference d = CompareReadings(a, b);
         text += QStringLiteral("   pin 1 to 2: \u0394V %1 over %2")
                     .arg(d.potentialChange, 0, 'f', 4)

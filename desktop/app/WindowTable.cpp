@@ -71,21 +71,29 @@ CMapView* CWindowTable::FindOrCreate(WindowKind kind) {
 void CWindowTable::Place(WindowKind kind, CChildFrame* frame) const {
     const WindowSpec& spec = kWindows[Index(kind)];
     const bool hasStrip = kind != WindowKind::Charges && m_bLegend;
-    if (m_nZoom == 0 || (m_nZoom == 1 && !hasStrip)) {
-        if (m_nZoom == 1) {
-            frame->setGeometry(spec.geometry.translated(AreaOrigin()));
-            frame->EnsureClientSide(kViewSquare);
-        }
+    // The picture the view draws at a whole-number zoom: the zoomed square
+    // and, when on, the legend's strip beside it.
+    const auto pictureAt = [&](int zoom) {
+        MapPicture::Options picture;
+        picture.map = kind == WindowKind::Potential ? MapPicture::Map::Potential : MapPicture::Map::Field;
+        picture.zoom = zoom;
+        picture.legend = hasStrip;
+        return hasStrip ? MapPicture::LayoutOf(picture).size : QSize(kViewSquare, kViewSquare) * zoom;
+    };
+    if (m_nZoom == 0) {
+        // Fit draws at least a pixel a cell: the frame grows to show that
+        // picture whole, strip included.
+        frame->EnsureClientSize(pictureAt(1));
+        return;
+    }
+    if (m_nZoom == 1 && !hasStrip) {
+        frame->setGeometry(spec.geometry.translated(AreaOrigin()));
+        frame->EnsureClientSide(kViewSquare);
         return;
     }
     frame->move(spec.geometry.topLeft() * m_nZoom + AreaOrigin());
-    // The client area is exactly the picture the view draws: the zoomed
-    // square and, when on, the legend's strip beside it.
-    MapPicture::Options picture;
-    picture.map = kind == WindowKind::Potential ? MapPicture::Map::Potential : MapPicture::Map::Field;
-    picture.zoom = m_nZoom;
-    picture.legend = hasStrip;
-    frame->SetClientSize(hasStrip ? MapPicture::LayoutOf(picture).size : QSize(kViewSquare, kViewSquare) * m_nZoom);
+    // The client area is exactly that picture.
+    frame->SetClientSize(pictureAt(m_nZoom));
 }
 
 QPoint CWindowTable::AreaOrigin() const {

@@ -49,7 +49,8 @@ public:
     // anew, later ones open so: at a zoom K each frame sits at K times its
     // place and its view is exactly the zoomed picture, square and strip. At
     // 100% without strip the frames have their own places and sizes; at fit
-    // they keep theirs.
+    // they keep theirs, grown where they could not show the picture at 100%,
+    // strip included (Fit never draws less than a pixel a cell).
     void SetLayout(int zoom, bool legend);
     // Every open map view, oldest first within each kind.
     QList<CMapView*> OpenViews() const;

@@ -32,18 +32,40 @@ void CMapView::RefreshAccessibleDescription() {
     if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
-void CMapView::Refresh() {
+void CMapView::CopyData() {
     m_data = MapDataOf(m_system, m_options.map);
+    if (m_captionSource) m_caption = m_captionSource();
+}
+
+void CMapView::SetCaptionSource(std::function<QString()> source) {
+    m_captionSource = std::move(source);
+    m_caption = m_captionSource ? m_captionSource() : QString();
+}
+
+void CMapView::Refresh() {
+    CopyData();
     PreparePicture();
     RefreshAccessibleDescription();
     update();
+    ReportPointer();
 }
 
 void CMapView::RefreshNow() {
-    m_data = MapDataOf(m_system, m_options.map);
+    CopyData();
     PreparePicture();
     RefreshAccessibleDescription();
     repaint();
+    ReportPointer();
+}
+
+void CMapView::ReportPointer() {
+    if (!m_bPointing) return;
+    if (OverSquare(m_pointer)) {
+        emit pointed(MapPicture::ProbePosition(m_pointer, EffectiveZoom(), devicePixelRatioF()));
+    } else {
+        m_bPointing = false;
+        emit leftMap();
+    }
 }
 
 void CMapView::SetPictureOptions(const MapPicture::Options& options) {
@@ -53,6 +75,7 @@ void CMapView::SetPictureOptions(const MapPicture::Options& options) {
         m_options = std::move(next);
         PreparePicture();
         RefreshAccessibleDescription();
+        ReportPointer();
     }
     update();
 }
@@ -70,6 +93,7 @@ void CMapView::SetZoom(int zoom) {
     m_nZoom = zoom;
     PreparePicture();
     update();
+    ReportPointer();
 }
 
 void CMapView::PreparePicture() {
@@ -94,7 +118,10 @@ void CMapView::PreparePicture() {
 
 void CMapView::resizeEvent(QResizeEvent* event) {
     // At Fit the zoom follows the view's size.
-    if (m_nZoom == 0 && EffectiveZoom() != m_fPictureZoom) PreparePicture();
+    if (m_nZoom == 0 && EffectiveZoom() != m_fPictureZoom) {
+        PreparePicture();
+        ReportPointer();
+    }
     QWidget::resizeEvent(event);
 }
 
@@ -102,12 +129,15 @@ double CMapView::EffectiveZoom() const {
     if (m_nZoom > 0) return m_nZoom;
     MapPicture::Options options = m_options;
     options.caption.clear();
-    return MapPicture::FitZoom(QSizeF(size()), options);
+    // Fit never draws less than a pixel a cell: a smaller frame shows part
+    // of the picture rather than drop rows and columns of the map.
+    return std::max(1.0, MapPicture::FitZoom(QSizeF(size()), options));
 }
 
 MapPicture::Options CMapView::PictureOptions() const {
     MapPicture::Options options = m_options;
     options.zoom = EffectiveZoom();
+    if (m_bStale) options.staleNotice = StaleNotice();
     return options;
 }
 
@@ -126,6 +156,7 @@ bool CMapView::OverSquare(const QPointF& point) const {
 void CMapView::SetStale(bool stale) {
     if (stale == m_bStale) return;
     m_bStale = stale;
+    PreparePicture();
     RefreshAccessibleDescription();
     update();
 }
@@ -142,25 +173,27 @@ void CMapView::paintEvent(QPaintEvent*) {
     const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
     for (const QRect& beyond : QRegion(rect()).subtracted(picture)) painter.fillRect(beyond, m_background);
     painter.drawImage(QPointF(0.0, 0.0), m_picture);
-    if (m_bStale) {
-        // A dark band across the top of the map, the notice on it in white.
-        const QRect square = SquareRect();
-        const QRect band(square.left(), square.top(), square.width(), fontMetrics().height() * 2 + 8);
-        painter.fillRect(band, QColor(0, 0, 0, 170));
-        painter.setPen(Qt::white);
-        painter.drawText(band.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, StaleNotice());
-    }
 }
 
 void CMapView::mouseMoveEvent(QMouseEvent* event) {
-    if (OverSquare(event->position())) {
+    m_pointer = event->position();
+    if (OverSquare(m_pointer)) {
         m_bPointing = true;
-        emit pointed(RegionAt(event->position()));
+        ReportPointer();
     } else if (m_bPointing) {
         m_bPointing = false;
         emit leftMap();
     }
     QWidget::mouseMoveEvent(event);
+}
+
+// The pointer comes back, as when a menu that covered the map closes: the
+// probe reads at once, not at the next move.
+void CMapView::enterEvent(QEnterEvent* event) {
+    m_pointer = event->position();
+    m_bPointing = OverSquare(m_pointer);
+    ReportPointer();
+    QWidget::enterEvent(event);
 }
 
 void CMapView::mousePressEvent(QMouseEvent* event) {

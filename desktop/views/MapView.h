@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "render/MapPicture.h"
 
@@ -15,8 +16,8 @@ class CChargeSystem;
 // It copies what its map is drawn from when told the simulation changed
 // (Refresh, or RefreshNow from a step driver that must show the step at
 // once) and prepares the render layer's picture of it then, and again when
-// the options, the zoom or (at Fit) its size change; a paint only draws the
-// prepared picture, so expose events and the stale band cost a copy.
+// the options, the zoom, its staleness or (at Fit) its size change; a paint
+// only draws the prepared picture, so expose events cost a copy.
 // Pointer movements and clicks over the map are reported in region units,
 // for the application's probe and pins.
 class CMapView : public QWidget {
@@ -37,6 +38,12 @@ public:
     // What the picture is drawn from: the simulation as of the last refresh.
     const MapPicture::Data& Data() const { return m_data; }
 
+    // The words that say what the map was computed from (the arrangement and
+    // the run), asked for at every refresh and kept with the data it copies,
+    // so a map of an earlier arrangement keeps its own; asked once now.
+    void SetCaptionSource(std::function<QString()> source);
+    const QString& Caption() const { return m_caption; }
+
     // What the picture shows besides the map; the zoom is set on its own.
     void SetPictureOptions(const MapPicture::Options& options);
     // Whole-number zoom 1 to 4: each cell a block of zoom x zoom pixels; 0:
@@ -51,13 +58,17 @@ public:
     QPointF RegionAt(const QPointF& point) const;
 
     // The picture was computed for an earlier arrangement of the charges: a
-    // band over it says so until the map is computed again.
+    // band over it says so until the map is computed again, in the window
+    // and in every picture exported from it.
     void SetStale(bool stale);
     bool IsStale() const { return m_bStale; }
-    static QString StaleNotice() { return QStringLiteral("Computed for an earlier arrangement of the charges"); }
+    static QString StaleNotice() { return tr("Computed for an earlier arrangement of the charges"); }
 
 signals:
-    // The pointer is over the square at this region position.
+    // The pointer is over the square at this region position, the position a
+    // probe reports (MapPicture::ProbePosition). Sent when the pointer moves
+    // or comes back over the map, and again whenever what lies under it
+    // changes: the data, the options (pins among them) or the zoom.
     void pointed(const QPointF& region);
     // The pointer left the square.
     void leftMap();
@@ -75,6 +86,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -88,6 +100,10 @@ private:
     // The picture of the data with the options at the zoom in force, at the
     // screen's pixel ratio.
     void PreparePicture();
+    // The data copied from the simulation now, with its description.
+    void CopyData();
+    // Tells the probe what is now under a pointer that stays over the map.
+    void ReportPointer();
 
     const CChargeSystem& m_system;
     MapPicture::Data m_data;
@@ -100,4 +116,7 @@ private:
     int m_nZoom = 1;
     bool m_bStale = false;
     bool m_bPointing = false;
+    QPointF m_pointer;  // the pointer's last place over the view
+    std::function<QString()> m_captionSource;
+    QString m_caption;
 };

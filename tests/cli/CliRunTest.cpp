@@ -292,7 +292,7 @@ TEST(CliRun, RelaxDrawsTheInstrumentsOnItsMaps) {
     o.contourSpacing = 0.1;
     const QImage potential = LoadedPng(path("p.png"));
     EXPECT_EQ(potential.size(), MapPicture::LayoutOf(o).size);
-    EXPECT_GE(potential.width(), 404 + 148);
+    EXPECT_GE(potential.width(), 404 + 180);
     const auto dataOf = [&](MapPicture::Map map) {
         return MapPicture::DataOf(map, {.fine = system.m_fineGrid, .field = system.m_fieldGrid});
     };

@@ -56,16 +56,33 @@ TEST(ChargesImage, DotAroundTheTruncatedPosition) {
     EXPECT_EQ(image.pixel(201, 201), kBlue);
 }
 
-// The count in use decides how many are drawn; dots at the border are
-// clipped, not moved.
-TEST(ChargesImage, DrawsTheSettingsCountClippedAtTheBorder) {
+int WhitePixels(const QImage& image) {
+    int white = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) white += image.pixel(x, y) == kWhite;
+    return white;
+}
+
+// The count in use decides how many are drawn; a dot near a wall moves in
+// just far enough to show whole (61 pixels, as in the middle), covering
+// the electron's own pixel.
+TEST(ChargesImage, DrawsTheSettingsCountWholeAtTheWalls) {
+    const int whole = WhitePixels(MapImage::ChargesImage(ChargesOf({100.0f}, {100.0f}, 1)));
+    EXPECT_EQ(whole, 61);
+    struct Near {
+        float x, y;
+    };
+    for (const Near e : {Near{1.0f, 1.0f}, Near{201.5f, 120.0f}, Near{60.0f, 0.2f}, Near{3.0f, 200.9f}}) {
+        const QImage one = MapImage::ChargesImage(ChargesOf({e.x}, {e.y}, 1));
+        EXPECT_EQ(WhitePixels(one), whole) << e.x << ", " << e.y;
+        EXPECT_EQ(one.pixel(int(e.x), int(e.y)), kWhite) << e.x << ", " << e.y;
+    }
     // The third position is beyond the count.
     const QImage image = MapImage::ChargesImage(ChargesOf({1.0f, 201.5f, 100.0f}, {1.0f, 120.0f, 100.0f}, 2));
-    EXPECT_EQ(image.pixel(0, 0), kWhite);
-    EXPECT_EQ(image.pixel(5, 1), kWhite);
-    EXPECT_EQ(image.pixel(201, 120), kWhite);
-    EXPECT_EQ(image.pixel(197, 120), kWhite);
-    EXPECT_EQ(image.pixel(196, 120), kBlue);
+    EXPECT_EQ(WhitePixels(image), 2 * whole);
+    EXPECT_EQ(image.pixel(0, 4), kWhite);
+    EXPECT_EQ(image.pixel(0, 0), kBlue);  // the dot's own corner
+    EXPECT_EQ(image.pixel(193, 120), kWhite);
     EXPECT_EQ(image.pixel(100, 100), kBlue);
 }
 

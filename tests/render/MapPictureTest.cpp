@@ -104,7 +104,7 @@ TEST_P(EveryMap, TheLegendStaysBesideTheMap) {
     o.legend = true;
     const QImage withLegend = MapPicture::Render(cone, o);
     const bool hasLegend = GetParam().map != Map::Charges;
-    EXPECT_EQ(withLegend.size(), QSize(hasLegend ? 404 + 148 : 404, 404)) << GetParam().name;
+    EXPECT_EQ(withLegend.size(), QSize(hasLegend ? 404 + 180 : 404, 404)) << GetParam().name;
     EXPECT_TRUE(withLegend.copy(0, 0, 404, 404) == bare) << GetParam().name;
 }
 
@@ -116,17 +116,17 @@ TEST(MapPictureLayout, SizesFollowTheZoomAndTheParts) {
     EXPECT_EQ(MapPicture::LayoutOf(o).size, QSize(404, 404));
     o.legend = true;
     const MapPicture::Layout withLegend = MapPicture::LayoutOf(o);
-    EXPECT_EQ(withLegend.size, QSize(552, 404));
+    EXPECT_EQ(withLegend.size, QSize(584, 404));
     EXPECT_EQ(withLegend.map, QRectF(0, 0, 404, 404));
-    EXPECT_EQ(withLegend.legend, QRectF(404, 0, 148, 404));
+    EXPECT_EQ(withLegend.legend, QRectF(404, 0, 180, 404));
     o.caption = QStringLiteral("9 electrons");
     const MapPicture::Layout withCaption = MapPicture::LayoutOf(o);
-    EXPECT_EQ(withCaption.size, QSize(552, 404 + 28));
-    EXPECT_EQ(withCaption.caption, QRectF(0, 404, 552, 28));
+    EXPECT_EQ(withCaption.size, QSize(584, 404 + 28));
+    EXPECT_EQ(withCaption.caption, QRectF(0, 404, 584, 28));
     o.caption = QStringLiteral("9 electrons, walls T 10 B 10 L 10 R 10, Direct+SOR, 155 steps, mean change 0.000498 ") +
                 QStringLiteral("and more words to wrap");
     const MapPicture::Layout wrapped = MapPicture::LayoutOf(o);
-    EXPECT_EQ(wrapped.size.width(), 552) << "a long caption keeps to the picture's width";
+    EXPECT_EQ(wrapped.size.width(), 584) << "a long caption keeps to the picture's width";
     EXPECT_GT(wrapped.caption.height(), 28) << "and wraps onto further lines";
     EXPECT_EQ(MapPicture::LayoutOf(MapOptions(Map::Charges, 0, 4.0)).size, QSize(808, 808));
     // Out-of-range zooms are held to the range.
@@ -138,7 +138,7 @@ TEST(MapPictureLayout, FitAndPositions) {
     Options o = MapOptions(Map::Potential, 0, 1.0);
     EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(500, 400), o), 400.0 / 202.0);
     o.legend = true;
-    EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(500, 400), o), 500.0 / 276.0);
+    EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(500, 400), o), 500.0 / 292.0);
     EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(10, 10), o), MapPicture::kMinZoom);
     EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(1e5, 1e5), o), MapPicture::kMaxZoom);
     EXPECT_EQ(MapPicture::RegionAt(QPointF(101.0, 50.0), 2.0), QPointF(50.5, 25.0));
@@ -154,12 +154,12 @@ TEST(MapPictureLegend, TheBarHoldsThePalettesColours) {
         o.legend = true;
         const QImage picture = MapPicture::Render(cone, o);
         const QRectF bar = MapPicture::LegendBar(o);
-        ASSERT_EQ(bar, QRectF(216, 16, 12, 178));
+        ASSERT_EQ(bar, QRectF(216, 24, 12, 170));
         const int x = static_cast<int>(bar.center().x());
-        for (int row = 2; row < 176; ++row) {
-            const double value = 1.0 * (178 - 0.5 - row) / 178;  // the cone's top is 1
+        for (int row = 2; row < 168; ++row) {
+            const double value = 1.0 * (170 - 0.5 - row) / 170;  // the cone's top is 1
             const Rgb c = ValueColor(palette, static_cast<float>(value)).value_or(kUnpaintedColor);
-            ASSERT_EQ(picture.pixel(x, 16 + row), qRgb(c.red, c.green, c.blue)) << palette << " row " << row;
+            ASSERT_EQ(picture.pixel(x, 24 + row), qRgb(c.red, c.green, c.blue)) << palette << " row " << row;
         }
     }
 }

@@ -69,18 +69,26 @@ TEST(PaletteFaithfulTop, BandedPalettesWrapListedOnesClip) {
     }
 }
 
+// A number and its word are joined by a no-break space (written "~" in the
+// expected texts), so a wrapped caption keeps them on one line.
 TEST(CaptionText, NamesWhatMadeTheMap) {
+    const auto spaced = [](std::string text) {
+        std::string out;
+        for (char c : text) out += c == '~' ? std::string("\u00a0") : std::string(1, c);
+        return out;
+    };
     EXPECT_EQ(CaptionText({9, {10.0f, 10.0f, 10.0f, 10.0f}, RelaxMethod::DirectSor, 412, 0.000498f}),
-              "9 electrons, walls T 10 B 10 L 10 R 10, Jacobi (Direct+SOR), 412 steps, mean change 0.000498");
+              spaced("9~electrons, walls T~10 B~10 L~10 R~10, Jacobi (Direct+SOR), 412~steps, mean change~0.000498"));
     EXPECT_EQ(CaptionText({1, {0.0f, 2.5f, 198.0f, 10000.0f}, RelaxMethod::Directional, 1, 1.5e-7f}),
-              "1 electron, walls T 0 B 2.5 L 198 R 10000, SOR \u03c9 = 1.3 (Directional), 1 step, mean change 1.5e-07");
+              spaced("1~electron, walls T~0 B~2.5 L~198 R~10000, SOR \u03c9 = 1.3 (Directional), 1~step, mean "
+                     "change~1.5e-07"));
     EXPECT_EQ(CaptionText({2, {10.0f, 10.0f, 10.0f, 10.0f}, RelaxMethod::Normal, 3, 0.5f}),
-              "2 electrons, walls T 10 B 10 L 10 R 10, Gauss-Seidel (Normal), 3 steps, mean change 0.5");
+              spaced("2~electrons, walls T~10 B~10 L~10 R~10, Gauss-Seidel (Normal), 3~steps, mean change~0.5"));
     // A method at another factor is named with it; one without a list text of
     // its own by its standard name alone.
     CaptionFacts lab{5, {0.0f, 0.0f, 0.0f, 0.0f}, RelaxMethod::RedBlack, 20, 1e-6f, 1.9f};
     EXPECT_EQ(CaptionText(lab),
-              "5 electrons, walls T 0 B 0 L 0 R 0, Red-black SOR \u03c9 = 1.9, 20 steps, mean change 1e-06");
+              spaced("5~electrons, walls T~0 B~0 L~0 R~0, Red-black SOR \u03c9 = 1.9, 20~steps, mean change~1e-06"));
 }
 
 }  // namespace

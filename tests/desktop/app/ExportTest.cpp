@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <vector>
 
 #include "core/field/Grid.h"
 #include "core/model/ChargeSystem.h"
@@ -14,6 +16,7 @@
 #include "desktop/app/MainFrame.h"
 #include "desktop/views/FieldView.h"
 #include "desktop/views/PotentialView.h"
+#include "render/MapPicture.h"
 #include "tests/desktop/AppFixture.h"
 #include "tests/desktop/common/ScriptedPrompts.h"
 
@@ -105,6 +108,7 @@ private slots:
         prompts->saveAnswers << path;
         AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
         QCOMPARE(prompts->integerCaptions, QStringList{QStringLiteral("Export Picture")});
+        QCOMPARE(prompts->integerLabels, QStringList{QStringLiteral("Pixels per grid cell (1 to 8):")});
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!saved.isNull());
         const int ratio = qRound(shown.devicePixelRatio());
@@ -112,6 +116,78 @@ private slots:
         QVERIFY(saved.height() > shown.height() / ratio);  // the caption line below
         for (int y = 0; y < 404; y += 9)
             for (int x = 0; x < saved.width(); x += 7) QCOMPARE(saved.pixel(x, y), shown.pixel(x * ratio, y * ratio));
+    }
+
+    // A map of an earlier arrangement is exported as the window shows it:
+    // the picture under its band, captioned with the arrangement and run it
+    // was computed from, and its grid, the one drawn, under a first line
+    // that says it is of an earlier arrangement.
+    void aStaleMapIsExportedAsStale_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("potential") << "Potential Energy";
+        QTest::newRow("field") << "Energy Field";
+    }
+    void aStaleMapIsExportedAsStale() {
+        QFETCH(QString, caption);
+        const bool field = caption == QLatin1String("Energy Field");
+        RelaxAndField();
+        Activate(caption);
+        CMapView* view = field ? static_cast<CMapView*>(g_pFieldView) : g_pPotentialView;
+        const float* source = field ? System().m_fieldGrid : System().m_fineGrid;
+        const std::vector<float> grid(source, source + kFineCells);
+        const QString computedFor = app->MapCaption();
+
+        System().m_pSettings->SetElectronCount(System().GetElectronCount() + 4);  // as the Settings dialog does
+        AppFixture::Trigger(*app, ID_SIMULATION_GENERATE);
+        if (field) {  // the new charges' potential computed, not their field
+            AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
+            while (!System().m_bRelaxDone) app->OnIdle();
+        }
+        Activate(caption);
+        QVERIFY(view->IsStale());
+        QVERIFY(app->MapCaption() != computedFor);
+
+        const QString csv = folder->filePath("stale.csv");
+        prompts->saveAnswers << csv;
+        AppFixture::Trigger(*app, ID_FILE_EXPORTDATA);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.size() > kFineSide);
+        QVERIFY2(lines[0].startsWith("# ") && lines[0].contains("earlier arrangement"), lines[0].constData());
+        for (int y = 0; y < kFineSide; y += 3) {
+            const QList<QByteArray> row = lines[y + 1].split(',');
+            QCOMPARE(row.size(), kFineSide);
+            for (int x = 0; x < kFineSide; x += 5) QCOMPARE(row[x].toFloat(), grid[x * kFineSide + y]);
+        }
+
+        const QString svg = folder->filePath("stale.svg");
+        prompts->saveAnswers << svg;
+        AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
+        QFile svgFile(svg);
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svgFile);
+        QString description;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("desc"))
+                description = xml.readElementText();
+        QCOMPARE(description, computedFor);
+
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString png = folder->filePath("stale.png");
+        prompts->saveAnswers << png;
+        AppFixture::Trigger(*app, ID_FILE_EXPORTPICTURE);
+        const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+        MapPicture::Options bare = view->PictureOptions();
+        bare.staleNotice.clear();
+        const QImage unbanded = MapPicture::Render(view->Data(), bare);
+        const int ratio = qRound(shown.devicePixelRatio());
+        int darker = 0;
+        for (int x = 0; x < kFineSide; ++x) {
+            for (int y = 0; y < kFineSide; y += 11) QCOMPARE(saved.pixel(x, y), shown.pixel(x * ratio, y * ratio));
+            darker += qGray(saved.pixel(x, 4)) < qGray(unbanded.pixel(x, 4));
+        }
+        QVERIFY2(darker > kFineSide / 2, "the band darkens the top of the exported map");
     }
 
     void pictureAtAChosenScaleAndAsSvg() {

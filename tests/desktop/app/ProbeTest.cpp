@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The probe and the pins: what the status bar reads while the pointer is over a map.
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <cmath>
 
 #include "core/field/Grid.h"
 #include "core/model/ChargeSystem.h"
@@ -8,6 +11,7 @@
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/views/ElectronChargesView.h"
+#include "desktop/views/FieldView.h"
 #include "desktop/views/PotentialView.h"
 #include "tests/desktop/AppFixture.h"
 
@@ -24,6 +28,7 @@ class ProbeTest : public QObject {
         AppFixture::Trigger(*app, ID_SIMULATION_STOP);
         for (int x = 0; x < kFineSide; ++x)
             for (int y = 0; y < kFineSide; ++y) System().m_fineGrid[x * kFineSide + y] = 1.0f - float(x) / 200.0f;
+        g_pPotentialView->Refresh();  // as a relaxation step does after writing the grid
         return g_pPotentialView;
     }
     static void Point(QWidget* view, QPointF region, int zoom = 1) {
@@ -32,6 +37,19 @@ class ProbeTest : public QObject {
     static void Leave(QWidget* view) {
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(view, &leave);
+    }
+    // The pointer comes back over the view without moving, as when a menu
+    // that covered it closes.
+    static void Enter(QWidget* view, QPointF at) {
+        QEnterEvent enter(at, view->mapTo(view->window(), at), view->mapToGlobal(at));
+        QCoreApplication::sendEvent(view, &enter);
+    }
+    void SetEveryCell(float value) { std::fill(System().m_fineGrid, System().m_fineGrid + kFineCells, value); }
+    // The number after a label in the probe's line ("x", "V").
+    double Reads(const QString& label) const {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\\b%1 (-?[0-9.]+)").arg(label)).match(Message());
+        return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
     }
 
 private slots:
@@ -59,6 +77,104 @@ private slots:
         Point(view, QPointF(150, 170), zoom);
         QVERIFY2(Message().startsWith(QStringLiteral("x 150.0, y 170.0: V 0.2500, |E| 0.005 per unit at 0\u00b0")),
                  qPrintable(Message()));
+    }
+
+    // A field map of an earlier arrangement reads the potential it was
+    // computed from, not the one computed since for the new charges.
+    void aStaleFieldMapReadsThePotentialItCameFrom() {
+        CPotentialView* potential = LinearPotential();
+        g_bPotentialValid = 1;
+        app->RefreshCommandState();
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        CFieldView* field = g_pFieldView;
+        QVERIFY(field && !field->IsStale());
+        AppFixture::Trigger(*app, ID_SIMULATION_GENERATE);
+        SetEveryCell(0.25f);  // the new charges' potential, as a relaxation publishes it
+        potential->SetStale(false);
+        potential->Refresh();
+        QVERIFY(field->IsStale());
+        Point(field, QPointF(60, 40));
+        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0: V 0.7000, |E| 0.005 per unit at 0\u00b0")),
+                 qPrintable(Message()));
+        Point(potential, QPointF(60, 40));
+        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0: V 0.2500, |E| 0 per unit")),
+                 qPrintable(Message()));
+    }
+
+    // The line follows what lies under a pointer that does not move: a new
+    // grid drawn, a pin set or taken away, the zoom, the pointer back over
+    // the map when a menu that covered it closes.
+    void theProbeFollowsChangesUnderAStillPointer() {
+        CPotentialView* view = LinearPotential();
+        Point(view, QPointF(60, 40));
+        QCOMPARE(Reads(QStringLiteral("V")), 0.7);
+        SetEveryCell(0.25f);
+        view->Refresh();
+        QCOMPARE(Reads(QStringLiteral("V")), 0.25);
+
+        LinearPotential();
+        Point(view, QPointF(20, 100));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(20, 100));
+        Point(view, QPointF(120, 100));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(120, 100));
+        QVERIFY2(Message().endsWith(QStringLiteral("pin 1 to 2: \u0394V -0.5000 over 100.0")), qPrintable(Message()));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(120, 100));  // on the second pin
+        QCOMPARE(app->Pins().size(), std::size_t(1));
+        QVERIFY2(!Message().contains(QStringLiteral("pin 1 to 2")), qPrintable(Message()));
+
+        Leave(view);
+        QVERIFY(!Message().startsWith(QStringLiteral("x ")));
+        Enter(view, QPointF(120, 100));
+        QVERIFY2(Message().startsWith(QStringLiteral("x 120.0, y 100.0: V 0.4000")), qPrintable(Message()));
+
+        // The charges' frame keeps its place at every zoom: the pointer stays
+        // over the same pixel, now half as far into the region.
+        Point(g_pChargesView, QPointF(60, 40));
+        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0")), qPrintable(Message()));
+        AppFixture::Trigger(*app, ID_VIEW_ZOOM200);
+        QVERIFY2(Message().startsWith(QStringLiteral("x 30.0, y 20.0")), qPrintable(Message()));
+    }
+
+    // At Fit the zoom is no whole number, and a pixel may straddle two cells:
+    // the probe reads the cell drawn at the pixel under the pointer, and the
+    // position it shows lies in that cell. Cells of odd index are light and
+    // read 0.5 more, so what is drawn and what is read tell the cell's
+    // parity; each cell's potential also names its index.
+    void atFitTheProbeReadsTheCellDrawnUnderThePointer_data() {
+        QTest::addColumn<bool>("across");
+        QTest::newRow("along x") << true;
+        QTest::newRow("along y") << false;
+    }
+    void atFitTheProbeReadsTheCellDrawnUnderThePointer() {
+        QFETCH(bool, across);
+        CPotentialView* view = LinearPotential();
+        for (int x = 0; x < kFineSide; ++x)
+            for (int y = 0; y < kFineSide; ++y) {
+                const int i = across ? x : y;
+                System().m_fineGrid[x * kFineSide + y] = (i % 2 ? 0.5f : 0.0f) + float(i) / 1000.0f;
+            }
+        view->Refresh();
+        AppFixture::Trigger(*app, ID_VIEW_ZOOMFIT);
+        QWidget* frame = view->parentWidget();
+        frame->resize(frame->size() + QSize(457, 457) - view->size());
+        QCoreApplication::processEvents();
+        QCOMPARE(view->size(), QSize(457, 457));
+        const double zoom = view->PictureOptions().zoom;
+        QVERIFY(zoom != std::floor(zoom));
+        const QImage drawn = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int ratio = qRound(drawn.devicePixelRatio());
+        for (int p = 0; p < 457; ++p) {
+            const QPoint at = across ? QPoint(p, 200) : QPoint(200, p);
+            QTest::mouseMove(view, at);
+            const double v = Reads(QStringLiteral("V"));
+            const bool oddRead = v >= 0.5;
+            const int cell = qRound((v - (oddRead ? 0.5 : 0.0)) * 1000.0);
+            const bool oddDrawn = qGray(drawn.pixel(at * ratio)) > 90;
+            QVERIFY2(oddRead == oddDrawn, qPrintable(QStringLiteral("pixel %1: %2").arg(p).arg(Message())));
+            QVERIFY2(oddRead == (cell % 2 == 1), qPrintable(Message()));
+            const double shown = Reads(across ? QStringLiteral("x") : QStringLiteral("y"));
+            QVERIFY2(int(std::floor(shown)) == cell, qPrintable(QStringLiteral("pixel %1: %2").arg(p).arg(Message())));
+        }
     }
 
     // Leaving the map gives back the usual text; a result kept from a run

@@ -17,6 +17,7 @@
 #include "desktop/views/FieldView.h"
 #include "core/display/Palette.h"
 #include "desktop/views/PotentialView.h"
+#include "render/MapPicture.h"
 
 static const QRgb kBlue = qRgb(0, 0, 255);
 static const QRgb kWhite = qRgb(255, 255, 255);
@@ -260,6 +261,33 @@ private slots:
         const QPointF far =
             g_pChargesView->RegionAt(QPointF(g_pChargesView->SquareRect().bottomRight()) + QPointF(1, 1));
         QVERIFY(std::abs(far.x() - 202.0) < 1e-6 && std::abs(far.y() - 202.0) < 1e-6);
+    }
+
+    // Fit in a frame that is not maximised, with the legend on, still draws
+    // every cell: a pixel a cell at least, and the frame grows to show the
+    // map and the strip whole. Columns of alternate value show as 202 runs.
+    void fitWithTheLegendNeverDropsCells() {
+        CPotentialView* potential = OpenPotentialAtRest();
+        for (int x = 0; x < kFineSide; ++x)
+            for (int y = 0; y < kFineSide; ++y) System().m_fineGrid[x * kFineSide + y] = x % 2 ? 1.0f : 0.0f;
+        potential->Refresh();
+        AppFixture::Trigger(*app, ID_VIEW_LEGEND);
+        AppFixture::Trigger(*app, ID_VIEW_ZOOMFIT);
+        QCoreApplication::processEvents();
+        QVERIFY(!potential->parentWidget()->isMaximized());
+        QVERIFY2(potential->PictureOptions().zoom >= 1.0,
+                 qPrintable(QString::number(potential->PictureOptions().zoom)));
+        QCOMPARE(potential->size().expandedTo(MapPicture::LayoutOf(potential->PictureOptions()).size),
+                 potential->size());
+        const QImage picture = Picture(potential);
+        int runs = 0;
+        bool light = false;
+        for (int x = 0; x < potential->SquareRect().width(); ++x) {
+            const bool here = qGray(Pixel(picture, x, 100)) > 128;
+            runs += x == 0 || here != light;
+            light = here;
+        }
+        QCOMPARE(runs, kFineSide);
     }
 
     // After the charges change, the maps of the old potential say so until

@@ -37,8 +37,10 @@ public:
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
     // The next scripted number, or the value offered (the user pressing OK).
-    std::optional<int> AskInteger(QWidget*, const QString& caption, const QString&, int value, int, int) override {
+    std::optional<int> AskInteger(QWidget*, const QString& caption, const QString& label, int value, int,
+                                  int) override {
         integerCaptions << caption;
+        integerLabels << label;
         if (integerAnswers.isEmpty()) return value;
         return integerAnswers.takeFirst();
     }
@@ -67,5 +69,6 @@ public:
     QList<Message> messages;
     QList<std::optional<int>> integerAnswers;  // nullopt is a Cancel
     QStringList integerCaptions;
+    QStringList integerLabels;
     std::function<void(QDialog&)> onModal;
 };
