@@ -27,7 +27,7 @@ constexpr double kHaloWidth = 0.25;    // each side of a line, at zoom 1
 // in picture pixels: far below what the eye sees, enough to draw long
 // straight runs as one segment.
 constexpr double kContourTolerance = 0.25;
-constexpr double kLabelFont = 11.0;  // pixels at zoom 1: 8 points at 96 pixels an inch
+constexpr double kLabelFont = parts::kSmallestText;
 
 // The relative luminance of a colour (sRGB).
 double LuminanceOf(Rgb c) {

@@ -20,12 +20,12 @@ namespace MapPicture {
 namespace {
 
 constexpr double kWordColumn = 2.0;
-constexpr double kLabelLeft = 31.0;
-constexpr double kLabelWidth = 29.0;
+constexpr double kLabelLeft = 35.0;
+constexpr double kLabelWidth = 42.0;
 constexpr double kTickLength = 3.0;
-constexpr double kTitleFont = 9.0;
-constexpr double kLabelFont = 8.0;
-constexpr double kBarTop = 16.0;
+constexpr double kTitleFont = 12.0;
+constexpr double kLabelFont = parts::kSmallestText;
+constexpr double kBarTop = 27.0;
 
 double LargestMagnitude(const std::vector<double>& grid) {
     double largest = 0.0;

@@ -19,22 +19,22 @@
 namespace MapPicture {
 namespace {
 
-constexpr double kWordColumn = 2.0;  // to 11
-constexpr double kBracket = 12.5;
-constexpr double kBarLeft = 14.0;
+constexpr double kWordColumn = 2.0;  // to 15
+constexpr double kBracket = 16.5;
+constexpr double kBarLeft = 18.0;
 constexpr double kBarWidth = 12.0;
 constexpr double kTickLength = 3.0;
-constexpr double kLabelLeft = 31.0;
-constexpr double kLabelWidth = 29.0;  // to 60
-constexpr double kNoteColumn = 62.0;  // to 88: two lines of the note
-constexpr double kNoteWidth = 26.0;
-constexpr double kTitleBottom = 15.0;  // the title's row, clear of the top value's label
-constexpr double kBarTop = 24.0;
+constexpr double kLabelLeft = 35.0;
+constexpr double kLabelWidth = 42.0;  // to 77
+constexpr double kNoteColumn = 79.0;  // to 108: two lines of the note
+constexpr double kNoteWidth = 29.0;
+constexpr double kTitleBottom = 18.0;  // the title's row, clear of the top value's label
+constexpr double kBarTop = 27.0;
 constexpr double kBarBottom = 194.0;
-constexpr double kTitleFont = 9.0;
-constexpr double kLabelFont = 8.0;
-constexpr double kWordFont = 7.0;
-constexpr double kNoteFont = 11.0;  // pixels at zoom 1: 8 points at 96 pixels an inch
+constexpr double kTitleFont = 12.0;
+constexpr double kLabelFont = parts::kSmallestText;
+constexpr double kWordFont = parts::kSmallestText;
+constexpr double kNoteFont = parts::kSmallestText;
 
 // What the bar shows: its top value, and the colour of a value.
 struct Scale {
@@ -173,7 +173,7 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
             const QString word = QString::fromLatin1(BeyondTopWord(scale.palette));
             if (QFontMetricsF(wordFont).horizontalAdvance(word) < y0 - y1) {
                 painter.setPen(ink);
-                UpwardText(painter, QPointF(strip.left() + (kWordColumn + 4.5) * zoom, (y0 + y1) / 2.0), word,
+                UpwardText(painter, QPointF(strip.left() + (kWordColumn + 6.5) * zoom, (y0 + y1) / 2.0), word,
                            wordFont);
             }
         }

@@ -17,7 +17,7 @@ namespace {
 constexpr double kPinHaloWidth = 0.5;  // each side of a pin's ring
 constexpr double kArrowWidth = 1.1;
 constexpr double kPinRadius = 3.5;
-constexpr double kPinFont = 11.0;
+constexpr double kPinFont = parts::kSmallestText;
 
 }  // namespace
 

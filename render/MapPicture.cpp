@@ -22,8 +22,8 @@ namespace MapPicture {
 namespace {
 
 constexpr double kCaptionHeight = 14.0;  // at zoom 1
-constexpr double kCaptionFont = 9.0;
-constexpr double kNoticeFont = 11.0;  // pixels at zoom 1: 8 points at 96 pixels an inch
+constexpr double kCaptionFont = parts::kSmallestText;
+constexpr double kNoticeFont = parts::kSmallestText;
 
 // A grid the data lacks draws nothing.
 QImage MapImageOf(const Data& data, const Options& options) {

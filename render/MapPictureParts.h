@@ -21,7 +21,10 @@ double ZoomOf(const Options& options);
 bool HasLegend(const Options& options);
 
 // The legend strip's width at zoom 1, in picture pixels.
-inline constexpr double kLegendWidth = 90.0;
+inline constexpr double kLegendWidth = 110.0;
+// The smallest text of a picture, in pixels at zoom 1: 8 points at 96 pixels
+// an inch, so the legend, the labels and the caption can be read at 100%.
+inline constexpr double kSmallestText = 11.0;
 
 // The sans-serif font of every text, at a pixel size (at least 6).
 QFont TextFont(double pixelSize, bool bold = false);

@@ -104,7 +104,7 @@ TEST_P(EveryMap, TheLegendStaysBesideTheMap) {
     o.legend = true;
     const QImage withLegend = MapPicture::Render(cone, o);
     const bool hasLegend = GetParam().map != Map::Charges;
-    EXPECT_EQ(withLegend.size(), QSize(hasLegend ? 404 + 180 : 404, 404)) << GetParam().name;
+    EXPECT_EQ(withLegend.size(), QSize(hasLegend ? 404 + 220 : 404, 404)) << GetParam().name;
     EXPECT_TRUE(withLegend.copy(0, 0, 404, 404) == bare) << GetParam().name;
 }
 
@@ -116,17 +116,17 @@ TEST(MapPictureLayout, SizesFollowTheZoomAndTheParts) {
     EXPECT_EQ(MapPicture::LayoutOf(o).size, QSize(404, 404));
     o.legend = true;
     const MapPicture::Layout withLegend = MapPicture::LayoutOf(o);
-    EXPECT_EQ(withLegend.size, QSize(584, 404));
+    EXPECT_EQ(withLegend.size, QSize(624, 404));
     EXPECT_EQ(withLegend.map, QRectF(0, 0, 404, 404));
-    EXPECT_EQ(withLegend.legend, QRectF(404, 0, 180, 404));
+    EXPECT_EQ(withLegend.legend, QRectF(404, 0, 220, 404));
     o.caption = QStringLiteral("9 electrons");
     const MapPicture::Layout withCaption = MapPicture::LayoutOf(o);
-    EXPECT_EQ(withCaption.size, QSize(584, 404 + 28));
-    EXPECT_EQ(withCaption.caption, QRectF(0, 404, 584, 28));
+    EXPECT_EQ(withCaption.size, QSize(624, 404 + 28));
+    EXPECT_EQ(withCaption.caption, QRectF(0, 404, 624, 28));
     o.caption = QStringLiteral("9 electrons, walls T 10 B 10 L 10 R 10, Direct+SOR, 155 steps, mean change 0.000498 ") +
                 QStringLiteral("and more words to wrap");
     const MapPicture::Layout wrapped = MapPicture::LayoutOf(o);
-    EXPECT_EQ(wrapped.size.width(), 584) << "a long caption keeps to the picture's width";
+    EXPECT_EQ(wrapped.size.width(), 624) << "a long caption keeps to the picture's width";
     EXPECT_GT(wrapped.caption.height(), 28) << "and wraps onto further lines";
     EXPECT_EQ(MapPicture::LayoutOf(MapOptions(Map::Charges, 0, 4.0)).size, QSize(808, 808));
     // Out-of-range zooms are held to the range.
@@ -138,7 +138,7 @@ TEST(MapPictureLayout, FitAndPositions) {
     Options o = MapOptions(Map::Potential, 0, 1.0);
     EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(500, 400), o), 400.0 / 202.0);
     o.legend = true;
-    EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(500, 400), o), 500.0 / 292.0);
+    EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(500, 400), o), 500.0 / 312.0);
     EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(10, 10), o), MapPicture::kMinZoom);
     EXPECT_DOUBLE_EQ(MapPicture::FitZoom(QSizeF(1e5, 1e5), o), MapPicture::kMaxZoom);
     EXPECT_EQ(MapPicture::RegionAt(QPointF(101.0, 50.0), 2.0), QPointF(50.5, 25.0));
@@ -154,12 +154,12 @@ TEST(MapPictureLegend, TheBarHoldsThePalettesColours) {
         o.legend = true;
         const QImage picture = MapPicture::Render(cone, o);
         const QRectF bar = MapPicture::LegendBar(o);
-        ASSERT_EQ(bar, QRectF(216, 24, 12, 170));
+        ASSERT_EQ(bar, QRectF(220, 27, 12, 167));
         const int x = static_cast<int>(bar.center().x());
-        for (int row = 2; row < 168; ++row) {
-            const double value = 1.0 * (170 - 0.5 - row) / 170;  // the cone's top is 1
+        for (int row = 2; row < 165; ++row) {
+            const double value = 1.0 * (167 - 0.5 - row) / 167;  // the cone's top is 1
             const Rgb c = ValueColor(palette, static_cast<float>(value)).value_or(kUnpaintedColor);
-            ASSERT_EQ(picture.pixel(x, 24 + row), qRgb(c.red, c.green, c.blue)) << palette << " row " << row;
+            ASSERT_EQ(picture.pixel(x, 27 + row), qRgb(c.red, c.green, c.blue)) << palette << " row " << row;
         }
     }
 }
@@ -225,6 +225,34 @@ TEST(MapPictureContours, TheirValuesAreTextInAnSvg) {
             EXPECT_TRUE(texts.contains(QString::fromLatin1(value)))
                 << value << " at " << zoom << " in " << texts.join(u' ').toStdString();
         EXPECT_GE(smallest, 8.0 * 96.0 / 72.0 * zoom) << zoom;
+    }
+}
+
+// Every text of a picture, legend, labels, pins and caption alike, is at
+// least 8 points at 100% (at 96 pixels an inch) and grows with the zoom, so a
+// class can read it.
+TEST(MapPictureText, NoTextIsSmallerThanEightPoints) {
+    const MapPicture::Data cone = ConeData();
+    for (const Map map : {Map::Potential, Map::Field}) {
+        for (const double zoom : {1.0, 2.0}) {
+            Options o = MapOptions(map, PaletteGrayScale, zoom);
+            o.legend = true;
+            o.contourSpacing = map == Map::Potential ? 0.1 : 0.0;
+            o.pins = {QPointF(50.0, 50.0), QPointF(150.0, 120.0)};
+            o.caption = QStringLiteral("9 electrons, walls T 10 B 10 L 10 R 10, Jacobi (Direct+SOR), 155 steps");
+            o.staleNotice = QStringLiteral("Computed for an earlier arrangement of the charges");
+            QXmlStreamReader xml(MapPicture::Svg(cone, o));
+            int texts = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text")) continue;
+                const double size = xml.attributes().value(QLatin1String("font-size")).toDouble();
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                EXPECT_GE(size, 8.0 * 96.0 / 72.0 * zoom - 1e-9) << text.toStdString() << " at " << zoom;
+                ++texts;
+            }
+            ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+            EXPECT_GT(texts, 4) << "legend, values, pins and caption are text";
+        }
     }
 }
 

@@ -87,10 +87,10 @@ private slots:
 
         view->SetZoom(0);  // Fit: the zoom follows the size
         QCOMPARE(view->PictureCount(), ++pictures);
-        view->resize(600, 400);
+        view->resize(700, 400);
         QCOMPARE(view->PictureCount(), ++pictures);
         QCOMPARE(view->PictureOptions().zoom, 400.0 / kFineSide);
-        view->resize(700, 400);  // wider, the same zoom
+        view->resize(800, 400);  // wider, the same zoom
         QCOMPARE(view->PictureCount(), pictures);
     }
 };
