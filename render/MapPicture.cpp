@@ -75,9 +75,15 @@ QImage Scaled(const QImage& image, double deviceZoom) {
     if (big.isNull()) return big;
     std::vector<int> cells(static_cast<std::size_t>(side));
     for (int p = 0; p < side; ++p) cells[static_cast<std::size_t>(p)] = CellAtPixel(p, deviceZoom);
+    const std::size_t rowBytes = static_cast<std::size_t>(side) * sizeof(std::uint32_t);
     for (int y = 0; y < side; ++y) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(image.constScanLine(cells[std::size_t(y)]));
         auto* line = reinterpret_cast<std::uint32_t*>(big.scanLine(y));
+        // Rows of one cell are alike: the first is built, the rest copied.
+        if (y > 0 && cells[std::size_t(y)] == cells[std::size_t(y - 1)]) {
+            std::memcpy(line, big.constScanLine(y - 1), rowBytes);
+            continue;
+        }
+        const auto* source = reinterpret_cast<const std::uint32_t*>(image.constScanLine(cells[std::size_t(y)]));
         for (int x = 0; x < side; ++x) line[x] = source[cells[std::size_t(x)]];
     }
     return big;
