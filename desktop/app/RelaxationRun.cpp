@@ -3,9 +3,12 @@
 // simulation, records what happened, then has the view repaint at once.
 #include "desktop/app/RelaxationRun.h"
 
+#include "core/field/SolverKind.h"
+
 #include <algorithm>
 #include <climits>
 
+#include "core/field/SolverKind.h"
 #include "core/field/StopRules.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/AnnealingRun.h"
@@ -151,6 +154,10 @@ void CRelaxationRun::BeginRelaxationRun(bool chargesMove) {
     m_app.MainFrame()->ConvergencePanel()->BeginRelaxation(m_method, s.m_fTolerance, SourceKey(system), m_omega);
 }
 
+// The plot's abscissa: the work of the steps so far in double sweeps, so a
+// multigrid cycle counts as the three double sweeps it costs.
+int CRelaxationRun::WorkOfSteps(int steps) const { return steps * SweepsPerStep(SolverOfMethod(m_method)) / 2; }
+
 void CRelaxationRun::PlotRelaxationStep(const float* potential) {
     const CChargeSystem& system = m_app.System();
     std::optional<double> largest, mean;
@@ -161,14 +168,15 @@ void CRelaxationRun::PlotRelaxationStep(const float* potential) {
         largest = error.largest;
         mean = error.mean;
     }
-    m_app.MainFrame()->ConvergencePanel()->AddRelaxationStep(m_nRelaxStepsThisRun, system.m_fMeanChange, largest, mean);
+    m_app.MainFrame()->ConvergencePanel()->AddRelaxationStep(WorkOfSteps(m_nRelaxStepsThisRun), system.m_fMeanChange,
+                                                             largest, mean);
 }
 
 void CRelaxationRun::PlotFinishup() {
     if (!m_pExact) return;
     const PotentialError error = m_pExact->ErrorOf(m_app.System().m_coarseGrid);
-    m_app.MainFrame()->ConvergencePanel()->AddRelaxationFinishup(m_nRelaxStepsThisRun, m_nFinishupSweeps, error.largest,
-                                                                 error.mean);
+    m_app.MainFrame()->ConvergencePanel()->AddRelaxationFinishup(WorkOfSteps(m_nRelaxStepsThisRun), m_nFinishupSweeps,
+                                                                 error.largest, error.mean);
 }
 
 void CRelaxationRun::IdleRelaxStep(CPotentialView& view) {

@@ -77,6 +77,7 @@ private:
     void BeginRelaxationRun(bool chargesMove);
     // A step on the plot, with the true error of the potential it left
     // (before any finish-up sweeps).
+    int WorkOfSteps(int steps) const;
     void PlotRelaxationStep(const float* potential);
     // The finish-up sweeps of the converged step, marked with their error.
     void PlotFinishup();

@@ -93,11 +93,14 @@ CConvergenceChart::CConvergenceChart(QWidget* parent)
     // Each entry shows its line, so a style reads as the quantity it draws.
     plot->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     StepChart::AddStepAxis(*plot, *m_pStepAxis);
+    // Methods are compared on equal work: a step of the plain methods is one
+    // double sweep, a multigrid cycle or a preconditioned iteration several.
+    m_pStepAxis->setTitleText(WorkAxisTitle());
 
     m_pValueAxis->setBase(10.0);
     m_pValueAxis->setLabelFormat(QStringLiteral("%.0e"));
     m_pValueAxis->setTitleText(ValueAxisTitle());
-    setToolTip(FloorNote());
+    setToolTip(FloorNote() + QLatin1Char('\n') + WorkNote());
     m_pValueAxis->setRange(1e-4, 1.0);
     plot->addAxis(m_pValueAxis, Qt::AlignLeft);
 }
@@ -115,6 +118,12 @@ QString CConvergenceChart::QuantityName(int quantity) {
     }
 }
 QString CConvergenceChart::ValueAxisTitle() { return tr("mean change and error"); }
+QString CConvergenceChart::WorkAxisTitle() { return tr("Work (double sweeps)"); }
+QString CConvergenceChart::WorkNote() {
+    return tr(
+        "A step of Jacobi, Gauss-Seidel, SOR, red-black SOR or conjugate gradient is one double sweep; "
+        "a multigrid V(2,2) cycle costs three, a multigrid-preconditioned CG iteration four.");
+}
 QString CConvergenceChart::FloorNote() { return tr("0 is drawn at %1").arg(PlotScale::kLogFloor, 0, 'g'); }
 QString CConvergenceChart::ToleranceName(float tolerance) {
     return tr("Tolerance %1").arg(static_cast<double>(tolerance), 0, 'g', 3);

@@ -57,6 +57,10 @@ public:
     // chart's tool tip gives.
     static QString ValueAxisTitle();
     static QString FloorNote();
+    // The step axis: the work of each method in double sweeps, and what a
+    // step of each method costs.
+    static QString WorkAxisTitle();
+    static QString WorkNote();
     static QString FinishupName(const QString& method, int sweeps);
 
 protected:

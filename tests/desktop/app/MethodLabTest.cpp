@@ -99,6 +99,36 @@ private slots:
             QCOMPARE(PointsOf(chart, names[method] + QStringLiteral(": mean change")), steps[method]);
     }
 
+    // The plot counts work: a Jacobi step is one double sweep, a multigrid
+    // cycle three, an MG-preconditioned CG iteration four, so the curves of
+    // one arrangement are compared on equal work.
+    void thePlotCountsTheWorkOfEachMethod_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("doubleSweepsPerStep");
+        QTest::newRow("jacobi") << 0 << "Jacobi (Direct+SOR)" << 1;
+        QTest::newRow("cg") << 4 << "Conjugate gradient" << 1;
+        QTest::newRow("mg-cg") << 5 << "Multigrid-preconditioned CG" << 4;
+        QTest::newRow("multigrid") << 6 << "Multigrid V(2,2)" << 3;
+    }
+    void thePlotCountsTheWorkOfEachMethod() {
+        QFETCH(int, method);
+        QFETCH(QString, name);
+        QFETCH(int, doubleSweepsPerStep);
+        Anneal();
+        QChart* chart = OpenPlot();
+        AppFixture::Trigger(*app, ID_METHOD_FIRST + method);
+        RelaxToTheEnd();
+        app->MainFrame()->ConvergencePanel()->Flush();
+        const int steps = app->RelaxStepsThisRun();
+        QXYSeries* curve = nullptr;
+        for (QAbstractSeries* series : chart->series())
+            if (series->name() == name + QStringLiteral(": mean change")) curve = static_cast<QXYSeries*>(series);
+        QVERIFY(curve);
+        QCOMPARE(curve->count(), steps);
+        for (int i = 0; i < curve->count(); ++i) QCOMPARE(curve->at(i).x(), double((i + 1) * doubleSweepsPerStep));
+    }
+
     // Each of the lab's methods relaxes the same charges into the published
     // grids the maps draw, close to the exact solution, and every report
     // names it.

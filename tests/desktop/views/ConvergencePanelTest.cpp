@@ -527,7 +527,7 @@ private slots:
         QVERIFY(Convergence()->series().isEmpty());
     }
 
-    // Both pages plot against the same step axis: "Step" in whole numbers
+    // Both pages plot against the same kind of axis, in whole numbers
     // from 0, ten steps wide before any point, then ending on the round number
     // past the last step; every line keeps its width at any screen scale.
     void bothPagesShareTheStepAxisAndItsPens_data() {
@@ -543,7 +543,9 @@ private slots:
         auto* steps = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
         QVERIFY(steps);
         QCOMPARE(steps->alignment(), Qt::AlignBottom);
-        QCOMPARE(steps->titleText(), QStringLiteral("Step"));
+        // The relaxations' axis counts work, so methods whose steps cost
+        // more are compared on equal work; the annealing's counts steps.
+        QCOMPARE(steps->titleText(), annealing ? QStringLiteral("Step") : QStringLiteral("Work (double sweeps)"));
         QCOMPARE(steps->labelFormat(), QStringLiteral("%d"));
         QCOMPARE(steps->min(), 0.0);
         QCOMPARE(steps->max(), 10.0);
