@@ -131,6 +131,8 @@ private:
         stage.method = inForce.method;
         stage.tolerance = inForce.tolerance;
         stage.finishupIterations = inForce.finishupIterations;
+        stage.omega = inForce.omega;
+        stage.stop = inForce.stop;
         if (const std::string problem = StageSaveProblem(stage); !problem.empty())
             return Fail(QuotedPath(m_o.output) + ": " + problem);
         m_outputs.SetBytes("-o", FormatIscWithStage(x, y, n, stage));

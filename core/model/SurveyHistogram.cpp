@@ -24,3 +24,17 @@ EnergyHistogram HistogramOf(const std::vector<SurveyRun>& runs, int bins, double
     for (const SurveyRun& run : runs) ++histogram.counts[static_cast<std::size_t>(histogram.BinOf(run.energy))];
     return histogram;
 }
+
+std::vector<EnergyHistogram> HistogramsOnOneAxis(const std::vector<std::vector<SurveyRun>>& surveys, int bins,
+                                                 double narrowest) {
+    std::vector<SurveyRun> all;
+    for (const std::vector<SurveyRun>& survey : surveys) all.insert(all.end(), survey.begin(), survey.end());
+    const EnergyHistogram axis = HistogramOf(all, bins, narrowest);
+    std::vector<EnergyHistogram> histograms;
+    for (const std::vector<SurveyRun>& survey : surveys) {
+        EnergyHistogram h{axis.low, axis.width, std::vector<int>(axis.counts.size(), 0)};
+        for (const SurveyRun& run : survey) ++h.counts[static_cast<std::size_t>(h.BinOf(run.energy))];
+        histograms.push_back(std::move(h));
+    }
+    return histograms;
+}

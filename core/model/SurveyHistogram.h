@@ -22,3 +22,8 @@ struct EnergyHistogram {
 };
 
 EnergyHistogram HistogramOf(const std::vector<SurveyRun>& runs, int bins, double narrowest = 0.0);
+
+// Histograms of several surveys on one energy axis: the bins those of all
+// their energies together, each histogram counting its own survey's runs.
+std::vector<EnergyHistogram> HistogramsOnOneAxis(const std::vector<std::vector<SurveyRun>>& surveys, int bins,
+                                                 double narrowest = 0.0);

@@ -68,5 +68,10 @@ StageSettings StageOfSettings(const CChargeSettings& settings) {
     stage.method = settings.m_nMethod;
     stage.tolerance = settings.m_fTolerance;
     stage.finishupIterations = settings.m_nFinishupIterations;
+    // The factor and the stop rule only where they differ from File New's:
+    // a file without them opens to those values, and a file saved at those
+    // values keeps the block it always had.
+    if (settings.m_fOmega != FileNewValues::kOmega) stage.omega = settings.m_fOmega;
+    if (settings.m_nStopRule != FileNewValues::kStopRule) stage.stop = static_cast<StageStopRule>(settings.m_nStopRule);
     return stage;
 }

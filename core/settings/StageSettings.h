@@ -68,5 +68,6 @@ std::string StageMethodToken(int index);
 void ApplyStage(const StageSettings& stage, int n, CChargeSettings& settings);
 
 // The settings of a record as a stage (walls, annealing, relaxation and the
-// two options), for a file that keeps them.
+// two options; the over-relaxation factor and the stop rule where they are not
+// File New's), for a file that keeps them.
 StageSettings StageOfSettings(const CChargeSettings& settings);

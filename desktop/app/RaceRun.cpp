@@ -48,6 +48,7 @@ void CRaceRun::Begin() {
         lane.name = QString::fromStdString(DisplayName(terms.method, racer->omega));
         lane.largestError = m_pExact->ErrorOf(racer->run->Published()).largest;
         lane.errorBySweeps << QPointF(0.0, lane.largestError);
+        lane.errorByTime << QPointF(0.0, lane.largestError);
         m_racers.push_back(std::move(racer));
         m_lanes.push_back(lane);
     }
@@ -80,6 +81,7 @@ void CRaceRun::Advance(Racer& racer, RaceLane& lane, long long sweeps) {
     lane.sweeps = run.Sweeps();
     lane.largestError = m_pExact->ErrorOf(run.Published()).largest;
     lane.errorBySweeps << QPointF(double(lane.sweeps), lane.largestError);
+    lane.errorByTime << QPointF(lane.milliseconds, lane.largestError);
 }
 
 void CRaceRun::Step(std::int64_t) {

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -23,6 +24,36 @@ constexpr int kTile = 101;
 
 QString ErrorText(double error) { return QString::number(error, 'e', 1); }
 
+// A plot of the largest error on a log axis against x (sweeps or time).
+QChart* MakeErrorChart(const QString& xTitle, const QString& xFormat, QValueAxis*& xAxis, QLogValueAxis*& errorAxis) {
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignRight);
+    xAxis = new QValueAxis;
+    xAxis->setTitleText(xTitle);
+    xAxis->setLabelFormat(xFormat);
+    errorAxis = new QLogValueAxis;
+    errorAxis->setBase(10.0);
+    errorAxis->setLabelFormat(QStringLiteral("%.0e"));
+    errorAxis->setTitleText(CRaceWindow::tr("largest error"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(errorAxis, Qt::AlignLeft);
+    return chart;
+}
+
+// The points of a curve that a log axis can show, widening the ranges seen.
+QList<QPointF> OnLogAxis(const QList<QPointF>& curve, double& mostX, double& least, double& most) {
+    QList<QPointF> points;
+    for (const QPointF& p : curve) {
+        const std::optional<double> y = PlotScale::OnLogAxis(p.y());
+        if (!y) continue;
+        points << QPointF(p.x(), *y);
+        mostX = std::max(mostX, p.x());
+        least = std::min(least, *y);
+        most = std::max(most, *y);
+    }
+    return points;
+}
+
 }  // namespace
 
 CRaceWindow::CRaceWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -35,21 +66,19 @@ CRaceWindow::CRaceWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     new QGridLayout(m_pMaps);
     layout->addWidget(m_pMaps);
 
-    m_pChart = new QChart;
-    m_pChart->legend()->setAlignment(Qt::AlignRight);
-    m_pSweepAxis = new QValueAxis;
-    m_pSweepAxis->setTitleText(tr("sweeps"));
-    m_pSweepAxis->setLabelFormat(QStringLiteral("%d"));
-    m_pErrorAxis = new QLogValueAxis;
-    m_pErrorAxis->setBase(10.0);
-    m_pErrorAxis->setLabelFormat(QStringLiteral("%.0e"));
-    m_pErrorAxis->setTitleText(tr("largest error"));
-    m_pChart->addAxis(m_pSweepAxis, Qt::AlignBottom);
-    m_pChart->addAxis(m_pErrorAxis, Qt::AlignLeft);
-    auto* chartView = new QChartView(m_pChart, this);
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumHeight(240);
-    layout->addWidget(chartView, 1);
+    // The same errors against the work and against the time, side by side:
+    // the work compares the methods, the time what a step of each costs.
+    m_pChart = MakeErrorChart(tr("sweeps"), QStringLiteral("%d"), m_pSweepAxis, m_pErrorAxis);
+    m_pTimeChart = MakeErrorChart(tr("time (ms)"), QStringLiteral("%.3g"), m_pTimeAxis, m_pTimeErrorAxis);
+    m_pTimeChart->legend()->hide();
+    auto* plots = new QHBoxLayout;
+    for (QChart* chart : {m_pChart, m_pTimeChart}) {
+        auto* chartView = new QChartView(chart, this);
+        chartView->setRenderHint(QPainter::Antialiasing);
+        chartView->setMinimumHeight(240);
+        plots->addWidget(chartView, 1);
+    }
+    layout->addLayout(plots, 1);
 
     m_pSummary = new QTableWidget(0, SummaryHeadings().size(), this);
     m_pSummary->setObjectName(QStringLiteral("summary"));
@@ -85,15 +114,19 @@ void CRaceWindow::MakeLanes(const std::vector<RaceLane>& lanes) {
         grid->addWidget(caption, 1, int(i), Qt::AlignHCenter | Qt::AlignTop);
         m_maps << map;
         m_captions << caption;
-        auto* curve = new QLineSeries;
-        curve->setName(lanes[i].name);
         QPen pen(colours[i % std::size(colours)]);
         pen.setWidthF(2.0);
-        curve->setPen(pen);
-        m_pChart->addSeries(curve);
-        curve->attachAxis(m_pSweepAxis);
-        curve->attachAxis(m_pErrorAxis);
-        m_curves << curve;
+        const auto addCurve = [&](QChart* chart, QValueAxis* x, QLogValueAxis* y) {
+            auto* curve = new QLineSeries;
+            curve->setName(lanes[i].name);
+            curve->setPen(pen);
+            chart->addSeries(curve);
+            curve->attachAxis(x);
+            curve->attachAxis(y);
+            return curve;
+        };
+        m_curves << addCurve(m_pChart, m_pSweepAxis, m_pErrorAxis);
+        m_timeCurves << addCurve(m_pTimeChart, m_pTimeAxis, m_pTimeErrorAxis);
     }
     m_pSummary->setRowCount(int(lanes.size()));
 }
@@ -101,7 +134,7 @@ void CRaceWindow::MakeLanes(const std::vector<RaceLane>& lanes) {
 void CRaceWindow::Show(const std::vector<RaceLane>& lanes, const QString& rule) {
     if (m_maps.size() != qsizetype(lanes.size())) MakeLanes(lanes);
     m_pRule->setText(rule);
-    double mostSweeps = 1.0, least = 1.0, most = 1e-3;
+    double mostSweeps = 1.0, mostTime = 1.0, least = 1.0, most = 1e-3;
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         const RaceLane& lane = lanes[i];
         m_maps[int(i)]->setPixmap(
@@ -110,16 +143,8 @@ void CRaceWindow::Show(const std::vector<RaceLane>& lanes, const QString& rule) 
         m_captions[int(i)]->setText(
             QStringLiteral("%1\n%2 %3").arg(lane.name, tr("error"), ErrorText(lane.largestError)) +
             (state.isEmpty() ? QString() : QStringLiteral("\n") + state));
-        QList<QPointF> points;
-        for (const QPointF& p : lane.errorBySweeps) {
-            const std::optional<double> y = PlotScale::OnLogAxis(p.y());
-            if (!y) continue;
-            points << QPointF(p.x(), *y);
-            mostSweeps = std::max(mostSweeps, p.x());
-            least = std::min(least, *y);
-            most = std::max(most, *y);
-        }
-        m_curves[int(i)]->replace(points);
+        m_curves[int(i)]->replace(OnLogAxis(lane.errorBySweeps, mostSweeps, least, most));
+        m_timeCurves[int(i)]->replace(OnLogAxis(lane.errorByTime, mostTime, least, most));
         const QStringList cells = {lane.name,
                                    QString::number(lane.steps),
                                    QString::number(lane.sweeps),
@@ -136,4 +161,7 @@ void CRaceWindow::Show(const std::vector<RaceLane>& lanes, const QString& rule) 
     m_pSweepAxis->applyNiceNumbers();
     const auto [low, high] = PlotScale::DecadeRange(least, most);
     m_pErrorAxis->setRange(low, high);
+    m_pTimeAxis->setRange(0.0, mostTime);
+    m_pTimeAxis->applyNiceNumbers();
+    m_pTimeErrorAxis->setRange(low, high);
 }

@@ -27,11 +27,12 @@ struct RaceLane {
     bool finished = false;
     bool reached = false;          // the stop rule held
     QList<QPointF> errorBySweeps;  // (sweeps, largest error) after each frame
+    QList<QPointF> errorByTime;    // (milliseconds, largest error), the same points
 };
 
 // Simulation > Race Methods: a small map of each method side by side, its
-// error beneath it, a plot of the largest error against the work (sweeps) for
-// all, and a table of steps, sweeps, time and final error.
+// error beneath it, plots of the largest error against the work (sweeps) and
+// against the time for all, and a table of steps, sweeps, time and final error.
 class CRaceWindow : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ public:
 
     QTableWidget* Summary() const { return m_pSummary; }
     QChart* ErrorChart() const { return m_pChart; }
+    QChart* TimeChart() const { return m_pTimeChart; }
 
     // The table's headings.
     static QStringList SummaryHeadings();
@@ -56,6 +58,10 @@ private:
     QChart* m_pChart = nullptr;
     QValueAxis* m_pSweepAxis = nullptr;
     QLogValueAxis* m_pErrorAxis = nullptr;
+    QList<QLineSeries*> m_timeCurves;
+    QChart* m_pTimeChart = nullptr;
+    QValueAxis* m_pTimeAxis = nullptr;
+    QLogValueAxis* m_pTimeErrorAxis = nullptr;
     QTableWidget* m_pSummary = nullptr;
     QLabel* m_pRule = nullptr;
 };

@@ -27,7 +27,9 @@ void CSurveyHistogram::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.height();
     const QRect plot = rect().adjusted(3 * line, line, -line, -3 * line);
-    const int most = std::max(1, *std::max_element(p.counts.begin(), p.counts.end()));
+    const bool two = p.secondCounts.size() == p.counts.size();
+    int most = std::max(1, *std::max_element(p.counts.begin(), p.counts.end()));
+    if (two) most = std::max(most, *std::max_element(p.secondCounts.begin(), p.secondCounts.end()));
     const int bins = static_cast<int>(p.counts.size());
     const double span = p.width > 0.0 ? p.width * bins : 1.0;
     // Energies to x: the bins fill the plot; a single bin of equal energies too.
@@ -37,11 +39,34 @@ void CSurveyHistogram::paintEvent(QPaintEvent*) {
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawText(QRect(0, plot.top() - line / 2, 3 * line - 4, line), Qt::AlignRight, QString::number(most));
     painter.drawText(QRect(0, plot.bottom() - line / 2, 3 * line - 4, line), Qt::AlignRight, QStringLiteral("0"));
+    // With two surveys each bin holds two bars side by side, the first
+    // cooling's on the left.
+    const QColor firstColour(0x00, 0x72, 0xB2), secondColour(0xE6, 0x9F, 0x00);
+    const auto bar = [&](double left, double right, int count, QColor colour) {
+        const double height = double(count) / most * plot.height();
+        painter.fillRect(QRectF(left + 1, plot.bottom() - height, right - left - 2, height), colour);
+    };
     for (int k = 0; k < bins; ++k) {
         const double left = plot.left() + double(k) / bins * plot.width();
         const double right = plot.left() + double(k + 1) / bins * plot.width();
-        const double height = double(p.counts[std::size_t(k)]) / most * plot.height();
-        painter.fillRect(QRectF(left + 1, plot.bottom() - height, right - left - 2, height), QColor(0x00, 0x72, 0xB2));
+        if (!two) {
+            bar(left, right, p.counts[std::size_t(k)], firstColour);
+            continue;
+        }
+        const double middle = (left + right) / 2.0;
+        bar(left, middle, p.counts[std::size_t(k)], firstColour);
+        bar(middle, right, p.secondCounts[std::size_t(k)], secondColour);
+    }
+    if (two) {
+        const auto key = [&](QColor colour, double cooling, int row) {
+            const QString label = tr("cooling %1").arg(cooling, 0, 'g', 4);
+            const int x = plot.right() - metrics.horizontalAdvance(label) - line - 4;
+            const int y = plot.top() + line * row;
+            painter.fillRect(QRect(x, y + 2, line - 4, line - 4), colour);
+            painter.drawText(QPoint(x + line, y + metrics.ascent()), label);
+        };
+        key(firstColour, p.cooling, 0);
+        key(secondColour, p.secondCooling, 1);
     }
     const QString lowText = QString::number(p.low, 'f', 4);
     const QString highText = QString::number(p.low + p.width * bins, 'f', 4);

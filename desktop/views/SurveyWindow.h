@@ -14,6 +14,11 @@ struct SurveyPicture {
     double low = 0.0;    // the left edge of the first bin
     double width = 0.0;  // of a bin; 0 where every energy was the same
     std::vector<int> counts;
+    // A survey at a second cooling factor, on the same bins, drawn beside the
+    // first's bars; empty where there is none.
+    std::vector<int> secondCounts;
+    double cooling = 0.0;
+    double secondCooling = 0.0;
     double lowest = 0.0;
     std::optional<double> bestKnown;
 };

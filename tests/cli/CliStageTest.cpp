@@ -187,3 +187,22 @@ TEST(CliStage, AFaultInTheBlockIsRefusedNamingTheFileAndLine) {
 }
 
 }  // namespace
+
+// A file's lab values are in force for the run, so --with-settings writes them
+// again, the method by its name.
+TEST(CliStage, WithSettingsKeepsTheFactorTheStopRuleAndTheMethod) {
+    TempFolder dir;
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    WriteText(dir / "lab.isc", kFour + "# settings\nmethod 5\nomega 1.6\nstop residual\n");
+    ASSERT_EQ(Cli({"polish", path("lab.isc"), "-o", path("out.isc"), "--with-settings"}).status, kExitOk);
+    const std::string text = ReadText(path("out.isc"));
+    EXPECT_NE(text.find("\nmethod mg-cg\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nomega 1.6\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nstop residual\n"), std::string::npos) << text;
+    IscPositions positions;
+    StageSettings stage;
+    ASSERT_TRUE(ReadIscFile(path("out.isc"), positions, stage).ok());
+    EXPECT_EQ(stage.method, 5);
+    EXPECT_EQ(stage.omega, 1.6f);
+    EXPECT_EQ(stage.stop, StageStopRule::Residual);
+}

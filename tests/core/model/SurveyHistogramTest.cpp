@@ -59,3 +59,22 @@ TEST(SurveyHistogram, CountsEachEnergyOnceInItsBin) {
 }
 
 }  // namespace
+
+// Two surveys on one axis: the bins span both, and each histogram counts its
+// own runs only, so a survey entirely above the other leaves the low bins of
+// its histogram empty.
+TEST(SurveyHistogram, SurveysOnOneAxisShareTheBinsAndCountTheirOwnRuns) {
+    const std::vector<SurveyRun> low = RunsOf({1.0, 1.5, 1.0});
+    const std::vector<SurveyRun> high = RunsOf({2.5, 3.0});
+    const std::vector<EnergyHistogram> both = HistogramsOnOneAxis({low, high}, 4);
+    ASSERT_EQ(both.size(), 2u);
+    for (const EnergyHistogram& h : both) {
+        EXPECT_EQ(h.low, 1.0);
+        EXPECT_EQ(h.width, 0.5);
+    }
+    EXPECT_EQ(both[0].counts, (std::vector<int>{2, 1, 0, 0}));
+    EXPECT_EQ(both[1].counts, (std::vector<int>{0, 0, 0, 2}));
+    // One survey alone is its own histogram.
+    const std::vector<EnergyHistogram> alone = HistogramsOnOneAxis({high}, 4);
+    EXPECT_EQ(alone[0].counts, HistogramOf(high, 4).counts);
+}

@@ -87,3 +87,29 @@ TEST(StageSettings, MethodTokensAreTheListIndexOrAStandardName) {
 }
 
 }  // namespace
+
+// The lab's values: a factor or stop rule away from File New's goes into the
+// stage and comes back; at File New's the stage leaves them out, and a file
+// without them still opens to them.
+TEST(StageSettings, TheFactorAndTheStopRuleTravelOnlyWhereTheyAreNotFileNews) {
+    CChargeSettings lab = Changed();
+    lab.SetRelaxation(5, 100, 0.25f);
+    lab.m_fOmega = 1.75f;
+    lab.m_nStopRule = 2;
+    const StageSettings stage = StageOfSettings(lab);
+    EXPECT_EQ(stage.omega, 1.75f);
+    EXPECT_EQ(stage.stop, StageStopRule::Residual);
+    EXPECT_EQ(stage.method, 5);
+    CChargeSettings s;
+    ApplyStage(stage, lab.m_nElectrons, s);
+    EXPECT_EQ(s.m_fOmega, 1.75f);
+    EXPECT_EQ(s.m_nStopRule, 2);
+    EXPECT_EQ(s.m_nMethod, 5);
+
+    const StageSettings plain = StageOfSettings(Changed());
+    EXPECT_FALSE(plain.omega.has_value());
+    EXPECT_FALSE(plain.stop.has_value());
+    ApplyStage(plain, 77, lab);
+    EXPECT_EQ(lab.m_fOmega, FileNewValues::kOmega);
+    EXPECT_EQ(lab.m_nStopRule, FileNewValues::kStopRule);
+}

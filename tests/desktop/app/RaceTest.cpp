@@ -114,9 +114,42 @@ private slots:
         }
         // The plot has a curve of every method.
         QCOMPARE(int(Race().Window()->ErrorChart()->series().size()), kRelaxMethodCount);
+        QCOMPARE(int(Race().Window()->TimeChart()->series().size()), kRelaxMethodCount);
         AppFixture::Trigger(*app, ID_SIMULATION_STOP);
         QVERIFY(!Race().IsPending());
         QCOMPARE(app->RunLog().Records().last().ended, RunOutcome::Stopped);
+    }
+
+    // The plot against time has each method's errors of the plot against
+    // work, point for point, at times that grow with the work; the table's
+    // time is the last of them.
+    void theTimeCurveHasTheSweepCurvesErrorsAtGrowingTimes() {
+        System().m_pSettings->m_nStopRule = 1;
+        System().m_pSettings->m_fTolerance = 1e-4f;
+        RaceToTheEnd();
+        const QList<QAbstractSeries*> bySweeps = Race().Window()->ErrorChart()->series();
+        const QList<QAbstractSeries*> byTime = Race().Window()->TimeChart()->series();
+        QTableWidget* table = Race().Window()->Summary();
+        for (int m = 0; m < kRelaxMethodCount; ++m) {
+            const RaceLane& lane = Race().Lanes()[std::size_t(m)];
+            QCOMPARE(lane.errorByTime.size(), lane.errorBySweeps.size());
+            QVERIFY(lane.errorBySweeps.size() >= 2);
+            for (qsizetype k = 0; k < lane.errorByTime.size(); ++k) {
+                QCOMPARE(lane.errorByTime[k].y(), lane.errorBySweeps[k].y());
+                if (k > 0) QVERIFY(lane.errorByTime[k].x() > lane.errorByTime[k - 1].x());
+            }
+            QCOMPARE(lane.errorByTime.last().x(), lane.milliseconds);
+            QCOMPARE(table->item(m, 3)->text(), QString::number(lane.milliseconds, 'f', 1));
+            // What is drawn: the same errors on both plots.
+            const auto* sweepCurve = static_cast<const QXYSeries*>(bySweeps[m]);
+            const auto* timeCurve = static_cast<const QXYSeries*>(byTime[m]);
+            QCOMPARE(timeCurve->name(), lane.name);
+            QCOMPARE(timeCurve->count(), sweepCurve->count());
+            for (int k = 0; k < timeCurve->count(); ++k) {
+                QCOMPARE(timeCurve->at(k).y(), sweepCurve->at(k).y());
+                if (k > 0) QVERIFY(timeCurve->at(k).x() > timeCurve->at(k - 1).x());
+            }
+        }
     }
 };
 

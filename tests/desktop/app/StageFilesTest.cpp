@@ -209,6 +209,38 @@ private slots:
         QCOMPARE(StageOfSettings(s), StageOfSettings(saved));
     }
 
+    // The lab's choices (a factor, a stop rule, a method beyond the first
+    // three) are written by name, cleared by File New and restored by Open.
+    void saveWithSettingsKeepsTheLabsChoices() {
+        m_app = AppFixture::Start();
+        QVERIFY(m_app);
+        CChargeSystem& system = m_app->System();
+        CChargeSettings& s = *system.m_pSettings;
+        s.SetRelaxation(5, 50, 0.001f);
+        s.m_fOmega = 1.85f;
+        s.m_nStopRule = 1;
+        const QString path = m_folder->filePath(QStringLiteral("lab.isc"));
+        m_prompts->saveAnswers << path;
+        AppFixture::Trigger(*m_app, ID_FILE_SAVEWITHSETTINGS);
+        QVERIFY(m_prompts->messages.isEmpty());
+        const QByteArray text = ReadAll(path);
+        QVERIFY(text.contains("\nmethod mg-cg\n"));
+        QVERIFY(text.contains("\nomega 1.85\n"));
+        QVERIFY(text.contains("\nstop error\n"));
+
+        AppFixture::Trigger(*m_app, ID_FILE_NEW);
+        QCOMPARE(s.m_fOmega, FileNewValues::kOmega);
+        QCOMPARE(s.m_nStopRule, FileNewValues::kStopRule);
+        QCOMPARE(s.m_nMethod, FileNewValues::kMethod);
+        m_prompts->openAnswers << path;
+        AppFixture::Trigger(*m_app, ID_FILE_OPEN);
+        QVERIFY(m_prompts->messages.isEmpty());
+        QCOMPARE(s.m_fOmega, 1.85f);
+        QCOMPARE(s.m_nStopRule, 1);
+        QCOMPARE(s.m_nMethod, 5);
+        QCOMPARE(s.m_fTolerance, 0.001f);
+    }
+
     void theBestKnownPhraseAgainstTheTable_data() {
         QTest::addColumn<float>("walls");
         QTest::addColumn<int>("electrons");

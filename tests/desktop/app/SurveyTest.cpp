@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Simulation > Survey Annealing...: seeded runs on a worker, the window
 // responsive, the histogram holding exactly the runs' energies.
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QThread>
 #include <numeric>
 
@@ -11,6 +14,7 @@
 #include "core/model/SurveyHistogram.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/SurveyRun.h"
+#include "desktop/dialogs/SurveyDialog.h"
 #include "tests/desktop/AppFixture.h"
 #include "tests/desktop/common/ScriptedPrompts.h"
 
@@ -29,6 +33,29 @@ class SurveyTest : public QObject {
         }
         QVERIFY(!Survey().IsPending());
     }
+    // The survey's dialog answered with OK: the runs, and a second cooling
+    // factor where one is given; nullopt runs is a Cancel.
+    void AnswerSurvey(std::optional<int> runs, std::optional<double> secondCooling = std::nullopt) {
+        dialogTitles.clear();
+        prompts->onModal = [this, runs, secondCooling](QDialog& dialog) {
+            auto* survey = qobject_cast<CSurveyDialog*>(&dialog);
+            QVERIFY(survey);
+            dialogTitles << survey->windowTitle();
+            if (!runs) {
+                survey->reject();
+                return;
+            }
+            survey->RunsBox()->setValue(*runs);
+            if (secondCooling) {
+                survey->CompareBox()->setChecked(true);
+                QVERIFY(survey->SecondCoolingBox()->isEnabled());
+                survey->SecondCoolingBox()->setValue(*secondCooling);
+            }
+            survey->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        };
+    }
+    QStringList dialogTitles;
+
     void FiveElectronsBetweenBareWalls() {
         CChargeSettings& s = *app->System().m_pSettings;
         s.SetWallCharges(0.0f, 0.0f, 0.0f, 0.0f);
@@ -52,9 +79,9 @@ private slots:
     // runs are those of the same seeds on one thread.
     void theHistogramHoldsTheRunsEnergies() {
         FiveElectronsBetweenBareWalls();
-        prompts->integerAnswers << 12;
+        AnswerSurvey(12);
         AppFixture::Trigger(*app, ID_SIMULATION_SURVEY);
-        QCOMPARE(prompts->integerCaptions, QStringList{QStringLiteral("Survey Annealing")});
+        QCOMPARE(dialogTitles, QStringList{QStringLiteral("Survey Annealing")});
         QVERIFY(Survey().IsPending());
         QVERIFY(app->IsDriverRunning());
         RunFramesToTheEnd();
@@ -85,7 +112,7 @@ private slots:
 
     // Stop in the window ends the survey at once with the runs finished so far.
     void stopEndsTheSurveyWithTheRunsSoFar() {
-        prompts->integerAnswers << 5000;
+        AnswerSurvey(5000);
         AppFixture::Trigger(*app, ID_SIMULATION_SURVEY);
         QVERIFY(Survey().IsPending());
         for (int frame = 0; frame < 5; ++frame) {
@@ -97,9 +124,68 @@ private slots:
         QVERIFY(Survey().Runs().size() < 5000u);
         QCOMPARE(app->RunLog().Records().last().ended, RunOutcome::Stopped);
         // Cancel asks nothing more and starts nothing.
-        prompts->integerAnswers << std::nullopt;
+        AnswerSurvey(std::nullopt);
         AppFixture::Trigger(*app, ID_SIMULATION_SURVEY);
         QVERIFY(!Survey().IsPending());
+    }
+
+    // Against a second cooling factor: the same seeds at each factor, two
+    // histograms on one energy axis, each counting exactly its own runs'
+    // energies, and the summary naming both factors.
+    void twoCoolingFactorsSideBySide() {
+        FiveElectronsBetweenBareWalls();
+        const float first = app->System().m_pSettings->m_fCoolingFactor;
+        AnswerSurvey(10, 0.5);
+        AppFixture::Trigger(*app, ID_SIMULATION_SURVEY);
+        QVERIFY(Survey().IsPending());
+        QCOMPARE(Survey().Window()->Progress()->maximum(), 20);
+        RunFramesToTheEnd();
+
+        SurveySettings settings;
+        settings.electrons = 5;
+        settings.walls = {0.0f, 0.0f, 0.0f, 0.0f};
+        settings.coolingFactor = first;
+        const std::vector<SurveyRun> firstAlone = RunSurvey(settings, 10, 1);
+        settings.coolingFactor = 0.5f;
+        const std::vector<SurveyRun> secondAlone = RunSurvey(settings, 10, 1);
+        const std::vector<SurveyRun>& runs = Survey().Runs();
+        const std::vector<SurveyRun>& second = Survey().SecondRuns();
+        QCOMPARE(int(runs.size()), 10);
+        QCOMPARE(int(second.size()), 10);
+        bool anyDiffers = false;
+        for (std::size_t i = 0; i < 10; ++i) {
+            QCOMPARE(runs[i].energy, firstAlone[i].energy);
+            QCOMPARE(second[i].energy, secondAlone[i].energy);
+            anyDiffers = anyDiffers || runs[i].energy != second[i].energy;
+        }
+        // The factor reaches the runs: a quench at 0.5 is not the same annealing.
+        QVERIFY(anyDiffers);
+
+        const SurveyPicture& picture = Survey().Window()->Histogram()->Picture();
+        QCOMPARE(picture.secondCounts.size(), picture.counts.size());
+        QCOMPARE(std::accumulate(picture.counts.begin(), picture.counts.end(), 0), 10);
+        QCOMPARE(std::accumulate(picture.secondCounts.begin(), picture.secondCounts.end(), 0), 10);
+        EnergyHistogram axis{picture.low, picture.width, std::vector<int>(picture.counts.size(), 0)};
+        std::vector<int> firstCounts(picture.counts.size(), 0), secondCounts(picture.counts.size(), 0);
+        for (const SurveyRun& run : runs) ++firstCounts[std::size_t(axis.BinOf(run.energy))];
+        for (const SurveyRun& run : second) ++secondCounts[std::size_t(axis.BinOf(run.energy))];
+        QCOMPARE(firstCounts, picture.counts);
+        QCOMPARE(secondCounts, picture.secondCounts);
+        // One axis for both: it spans every energy of the two surveys.
+        double lowest = runs[0].energy, highest = runs[0].energy;
+        for (const auto* survey : {&runs, &second})
+            for (const SurveyRun& run : *survey) {
+                lowest = std::min(lowest, run.energy);
+                highest = std::max(highest, run.energy);
+            }
+        QCOMPARE(picture.low, lowest);
+        QCOMPARE(picture.lowest, lowest);
+        QVERIFY(std::abs(picture.low + picture.width * double(picture.counts.size()) - highest) <=
+                1e-9 * std::abs(highest));
+        QCOMPARE(picture.secondCooling, 0.5);
+        QVERIFY(Survey().Window()->SummaryText().startsWith(QStringLiteral("Cooling 0.85: 10 runs: lowest ")));
+        QVERIFY(Survey().Window()->SummaryText().contains(QStringLiteral("\nCooling 0.5: 10 runs: lowest ")));
+        QVERIFY(app->RunLog().Records().last().run.contains(QStringLiteral("against 10 runs at 0.5")));
     }
 };
 
