@@ -120,19 +120,12 @@ private:
             m_outputs.SetBytes("-o", FormatIsc(x, y, n));
             return true;
         }
-        StageSettings stage = m_stage;
-        const StageSettings inForce = StageOfSettings(*m_system->m_pSettings);
-        stage.walls = inForce.walls;
-        stage.coolingFactor = inForce.coolingFactor;
-        stage.trialsPerTemp = inForce.trialsPerTemp;
-        stage.tempStepRatio = inForce.tempStepRatio;
-        stage.autoCooling = inForce.autoCooling;
-        stage.animate = inForce.animate;
-        stage.method = inForce.method;
-        stage.tolerance = inForce.tolerance;
-        stage.finishupIterations = inForce.finishupIterations;
-        stage.omega = inForce.omega;
-        stage.stop = inForce.stop;
+        // The settings in force, and the lesson's keys of the file read.
+        StageSettings stage = StageOfSettings(*m_system->m_pSettings);
+        stage.title = m_stage.title;
+        stage.text = m_stage.text;
+        stage.seed = m_stage.seed;
+        stage.open = m_stage.open;
         if (const std::string problem = StageSaveProblem(stage); !problem.empty())
             return Fail(QuotedPath(m_o.output) + ": " + problem);
         m_outputs.SetBytes("-o", FormatIscWithStage(x, y, n, stage));
