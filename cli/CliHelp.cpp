@@ -124,8 +124,8 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
   --contours SPACING     equipotential lines on that map every SPACING, one
                          of 0.05, 0.1, 0.2, 0.25, labelled with their values
   --field-png OUT        the field map, in gray
-  --arrows               arrows of the field E = -grad V on that map; E
-                         points downhill, away from the electrons
+  --arrows               arrows of the force F = -grad U on a test electron
+                         on that map; F points away from the electrons
   --scale K              K x K pixels a grid cell on both maps, 1 to 8
                          (default: 1)
   --legend               a colour bar with values beside both maps

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -128,7 +129,10 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
     painter.drawRect(bar);
 
     // The title over the bar.
-    const QString title = scale.potential ? QStringLiteral("V") : QStringLiteral("|E| per unit");
+    // The map's quantity is the potential energy U of a test electron; the
+    // field map shows the force on it, |F|.
+    const QString title =
+        scale.potential ? QStringLiteral("U") : QCoreApplication::translate("MapLegend", "|F| per unit");
     const double titleWidth = (kLabelLeft + kLabelWidth - kWordColumn) * zoom;
     painter.setFont(FittedFont(TextFont(kTitleFont * zoom, true), title, titleWidth));
     painter.drawText(QRectF(strip.left() + kWordColumn * zoom, 0.0, titleWidth, kTitleBottom * zoom),

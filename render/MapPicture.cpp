@@ -265,6 +265,8 @@ QString NoExactSolutionNotice() {
                                        "potential was computed. Calculate Potential with the charges at rest.");
 }
 
-QString FieldNote() { return QStringLiteral("E points downhill, away from the electrons"); }
+QString FieldNote() {
+    return QCoreApplication::translate("MapPicture", "F = \u2212\u2207U points away from the electrons");
+}
 
 }  // namespace MapPicture

@@ -21,7 +21,9 @@ QString Position(double x, double y) { return QStringLiteral("x %1, y %2").arg(x
 QString PotentialProbeText(const std::vector<float>& fine, const QPointF& region, const std::vector<QPointF>& pins) {
     if (fine.size() != std::size_t(kFineCells)) return Position(region.x(), region.y());
     const ProbeReading here = ProbeAt(fine.data(), region.x(), region.y());
-    QString text = QStringLiteral("%1: V %2, |E| %3 per unit at %4\u00b0")
+    // U is the potential energy of a test electron, the map's value; F =
+    // -grad U the force on it, which points away from the electrons.
+    QString text = QCoreApplication::translate("ProbeText", "%1: U %2, |F| %3 per unit at %4\u00b0")
                        .arg(Position(region.x(), region.y()))
                        .arg(double(here.potential), 0, 'f', 4)
                        .arg(here.strength, 0, 'g', 3)
@@ -30,7 +32,7 @@ QString PotentialProbeText(const std::vector<float>& fine, const QPointF& region
         const ProbeReading a = ProbeAt(fine.data(), pins[0].x(), pins[0].y());
         const ProbeReading b = ProbeAt(fine.data(), pins[1].x(), pins[1].y());
         const ProbeDifference d = CompareReadings(a, b);
-        text += QStringLiteral("   pin 1 to 2: \u0394V %1 over %2")
+        text += QCoreApplication::translate("ProbeText", "   pin 1 to 2: \u0394U %1 over %2")
                     .arg(d.potentialChange, 0, 'f', 4)
                     .arg(d.distance, 0, 'f', 1);
     }

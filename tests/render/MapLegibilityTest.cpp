@@ -45,7 +45,7 @@ Options LegendOptions(Map map, double zoom) {
     return o;
 }
 
-// The field's title "|E| per unit" runs over the bar, its top tick and the
+// The field's title "|F| per unit" runs over the bar, its top tick and the
 // labels' column: over them the title and the bar's top (its edge, the top
 // tick and the top value's label) are separate runs of inked rows, with at
 // least one clear row between them.
@@ -85,13 +85,13 @@ TEST(MapLegend, TheNoteIsEightPointsAndGrowsWithTheZoom) {
             if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text")) continue;
             const double fontSize = xml.attributes().value(QLatin1String("font-size")).toDouble();
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (text.contains(QLatin1String("downhill")) || text.contains(QLatin1String("electrons"))) {
+            if (text.contains(QLatin1String("away")) || text.contains(QLatin1String("electrons"))) {
                 note += text;
                 size = std::max(size, fontSize);
             }
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        EXPECT_TRUE(note.contains(QLatin1String("downhill"))) << zoom;
+        EXPECT_TRUE(note.contains(QLatin1String("away")) && note.contains(QLatin1String("electrons"))) << zoom;
         EXPECT_GE(size, kEightPoints * zoom) << zoom;
     }
 }

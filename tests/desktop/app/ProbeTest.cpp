@@ -45,7 +45,7 @@ class ProbeTest : public QObject {
         QCoreApplication::sendEvent(view, &enter);
     }
     void SetEveryCell(float value) { std::fill(System().m_fineGrid, System().m_fineGrid + kFineCells, value); }
-    // The number after a label in the probe's line ("x", "V").
+    // The number after a label in the probe's line ("x", "U").
     double Reads(const QString& label) const {
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("\\b%1 (-?[0-9.]+)").arg(label)).match(Message());
@@ -72,10 +72,10 @@ private slots:
         CPotentialView* view = LinearPotential();
         if (zoom == 2) AppFixture::Trigger(*app, ID_VIEW_ZOOM200);
         Point(view, QPointF(60, 40), zoom);
-        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0: V 0.7000, |E| 0.005 per unit at 0\u00b0")),
+        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0: U 0.7000, |F| 0.005 per unit at 0\u00b0")),
                  qPrintable(Message()));
         Point(view, QPointF(150, 170), zoom);
-        QVERIFY2(Message().startsWith(QStringLiteral("x 150.0, y 170.0: V 0.2500, |E| 0.005 per unit at 0\u00b0")),
+        QVERIFY2(Message().startsWith(QStringLiteral("x 150.0, y 170.0: U 0.2500, |F| 0.005 per unit at 0\u00b0")),
                  qPrintable(Message()));
     }
 
@@ -94,10 +94,10 @@ private slots:
         potential->Refresh();
         QVERIFY(field->IsStale());
         Point(field, QPointF(60, 40));
-        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0: V 0.7000, |E| 0.005 per unit at 0\u00b0")),
+        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0: U 0.7000, |F| 0.005 per unit at 0\u00b0")),
                  qPrintable(Message()));
         Point(potential, QPointF(60, 40));
-        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0: V 0.2500, |E| 0 per unit")),
+        QVERIFY2(Message().startsWith(QStringLiteral("x 60.0, y 40.0: U 0.2500, |F| 0 per unit")),
                  qPrintable(Message()));
     }
 
@@ -107,17 +107,17 @@ private slots:
     void theProbeFollowsChangesUnderAStillPointer() {
         CPotentialView* view = LinearPotential();
         Point(view, QPointF(60, 40));
-        QCOMPARE(Reads(QStringLiteral("V")), 0.7);
+        QCOMPARE(Reads(QStringLiteral("U")), 0.7);
         SetEveryCell(0.25f);
         view->Refresh();
-        QCOMPARE(Reads(QStringLiteral("V")), 0.25);
+        QCOMPARE(Reads(QStringLiteral("U")), 0.25);
 
         LinearPotential();
         Point(view, QPointF(20, 100));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(20, 100));
         Point(view, QPointF(120, 100));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(120, 100));
-        QVERIFY2(Message().endsWith(QStringLiteral("pin 1 to 2: \u0394V -0.5000 over 100.0")), qPrintable(Message()));
+        QVERIFY2(Message().endsWith(QStringLiteral("pin 1 to 2: \u0394U -0.5000 over 100.0")), qPrintable(Message()));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(120, 100));  // on the second pin
         QCOMPARE(app->Pins().size(), std::size_t(1));
         QVERIFY2(!Message().contains(QStringLiteral("pin 1 to 2")), qPrintable(Message()));
@@ -125,7 +125,7 @@ private slots:
         Leave(view);
         QVERIFY(!Message().startsWith(QStringLiteral("x ")));
         Enter(view, QPointF(120, 100));
-        QVERIFY2(Message().startsWith(QStringLiteral("x 120.0, y 100.0: V 0.4000")), qPrintable(Message()));
+        QVERIFY2(Message().startsWith(QStringLiteral("x 120.0, y 100.0: U 0.4000")), qPrintable(Message()));
 
         // The charges' frame keeps its place at every zoom: the pointer stays
         // over the same pixel, now half as far into the region.
@@ -166,7 +166,7 @@ private slots:
         for (int p = 0; p < 457; ++p) {
             const QPoint at = across ? QPoint(p, 200) : QPoint(200, p);
             QTest::mouseMove(view, at);
-            const double v = Reads(QStringLiteral("V"));
+            const double v = Reads(QStringLiteral("U"));
             const bool oddRead = v >= 0.5;
             const int cell = qRound((v - (oddRead ? 0.5 : 0.0)) * 1000.0);
             const bool oddDrawn = qGray(drawn.pixel(at * ratio)) > 90;
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(view->PictureOptions().pins.size(), std::size_t(2));
         QCOMPARE(g_pChargesView->PictureOptions().pins.size(), std::size_t(2));  // on every map
         Point(view, QPointF(70, 72));
-        QVERIFY2(Message().endsWith(QStringLiteral("pin 1 to 2: \u0394V -0.5000 over 100.0")), qPrintable(Message()));
+        QVERIFY2(Message().endsWith(QStringLiteral("pin 1 to 2: \u0394U -0.5000 over 100.0")), qPrintable(Message()));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(21, 101));  // on the first pin
         QCOMPARE(app->Pins().size(), std::size_t(1));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
