@@ -17,28 +17,9 @@
 #include "desktop/app/OmegaCurveRun.h"
 #include "desktop/common/AppIcon.h"
 #include "desktop/views/OmegaCurveChart.h"
+#include "tests/desktop/app/ScreenshotSteps.h"
 
-namespace {
-
-void Trigger(CChargeApp& app, int command) {
-    app.Action(command)->trigger();
-    QCoreApplication::processEvents();
-}
-
-void RunUntil(CChargeApp& app, const std::function<bool()>& done) {
-    while (!done()) {
-        app.OnIdle();
-        QCoreApplication::processEvents();
-    }
-}
-
-bool Save(QWidget* widget, const QString& path) {
-    const bool saved = widget->grab().save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
-}
-
-}  // namespace
+using namespace ScreenshotSteps;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
