@@ -14,10 +14,7 @@
 namespace MapPicture {
 namespace {
 
-constexpr double kPinHaloWidth = 0.5;  // each side of a pin's ring
 constexpr double kArrowWidth = 1.1;
-constexpr double kPinRadius = 3.5;
-constexpr double kPinFont = parts::kSmallestText;
 
 }  // namespace
 
@@ -36,24 +33,6 @@ void parts::PaintArrows(QPainter& painter, const float* fine, const Options& opt
         const QPointF base = head - u * barb;
         painter.drawLine(tail, base);
         painter.drawPolygon(QPolygonF{head, base + n * (barb * 0.5), base - n * (barb * 0.5)});
-    }
-    painter.setBrush(Qt::NoBrush);
-}
-
-void parts::PaintPins(QPainter& painter, const Options& options) {
-    const double zoom = ZoomOf(options);
-    const QFont font = TextFont(kPinFont * zoom, true);
-    for (std::size_t k = 0; k < options.pins.size(); ++k) {
-        const QPointF at = PictureAt(options.pins[k], zoom);
-        const double ring = std::max(1.0, 0.8 * zoom);
-        painter.setPen(QPen(HaloColor(), ring + 2.0 * std::max(1.0, kPinHaloWidth * zoom)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(at, kPinRadius * zoom, kPinRadius * zoom);
-        painter.setPen(QPen(ContourColor(), ring));
-        painter.setBrush(PinColor());
-        painter.drawEllipse(at, kPinRadius * zoom, kPinRadius * zoom);
-        HaloText(painter, at + QPointF(kPinRadius * zoom + 1.0, -kPinRadius * zoom), QString::number(k + 1), font,
-                 Qt::black, Qt::white);
     }
     painter.setBrush(Qt::NoBrush);
 }

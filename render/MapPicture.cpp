@@ -198,7 +198,7 @@ void Paint(QPainter& painter, const Data& data, const Options& options) {
         parts::PaintContours(painter, data.fine.data(), options);
     if (hasPotential && options.map == Map::Field && options.arrows)
         parts::PaintArrows(painter, data.fine.data(), options);
-    parts::PaintPins(painter, options);
+    parts::PaintPins(painter, data, options);
     if (!options.staleNotice.isEmpty()) PaintStaleBand(painter, options, layout.map);
     painter.restore();
 

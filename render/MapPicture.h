@@ -42,7 +42,7 @@ struct Options {
     bool legend = false;
     double contourSpacing = 0.0;  // equipotentials over the potential map; 0: none
     bool arrows = false;          // E over the field map
-    std::vector<QPointF> pins;    // region positions, marked 1, 2, ... on every map
+    std::vector<QPointF> pins;    // region positions, marked 1, 2, ... on every map, with their values
     QString caption;              // one line under the picture; empty: none
     // A map computed for an earlier arrangement of the charges carries a dark
     // band across its top with this notice on it; empty: none.
@@ -89,6 +89,11 @@ QPointF ProbePosition(QPointF picturePoint, double zoom, double ratio = 1.0);
 // device: a widget, a QImage, an SVG generator. Text (legend, labels,
 // caption) needs a running QGuiApplication.
 void Paint(QPainter& painter, const Data& data, const Options& options);
+
+// The words beside pin `index` (from 0) at region position `pin`: its
+// number and what the map shows there as the probe reads it (U on the
+// potential map, |F| on the field map); the number alone elsewhere.
+QString PinLabel(const Data& data, Map map, std::size_t index, QPointF pin);
 
 // The picture as an opaque image of LayoutOf(options).size.
 QImage Render(const Data& data, const Options& options);

@@ -41,6 +41,6 @@ void PaintLegend(QPainter& painter, const Data& data, const Options& options, co
 void PaintLabLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
 void PaintContours(QPainter& painter, const float* fine, const Options& options);
 void PaintArrows(QPainter& painter, const float* fine, const Options& options);
-void PaintPins(QPainter& painter, const Options& options);
+void PaintPins(QPainter& painter, const Data& data, const Options& options);
 
 }  // namespace MapPicture::parts

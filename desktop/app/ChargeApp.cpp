@@ -168,11 +168,13 @@ void CChargeApp::FindOrCreateView(WindowKind kind) {
         view = m_pWindows->FindOrCreate(kind);
         connect(view, &CMapView::pointed, this,
                 [this, kind, view](const QPointF& region) { OnMapPointed(kind, *view, region); });
-        connect(view, &CMapView::leftMap, this, &CChargeApp::OnMapLeft);
+        connect(view, &CMapView::leftMap, this, [this, view] { OnMapLeft(view); });
         connect(view, &CMapView::clicked, this, &CChargeApp::OnMapClicked);
         connect(view, &CMapView::escapePressed, this, &CChargeApp::ClearPins);
+        connect(view, &CMapView::pinDropRequested, &m_maps, &CMapOptionsHolder::AddPin);
+        connect(view, &CMapView::nearestPinRemovalRequested, &m_maps, &CMapOptionsHolder::RemoveNearestPin);
         // A window closed under the pointer takes its probe line with it.
-        connect(view, &QObject::destroyed, this, &CChargeApp::OnMapLeft);
+        connect(view, &QObject::destroyed, this, [this] { OnMapLeft(); });
         if (auto* charges = qobject_cast<CElectronChargesView*>(view)) m_pEditor->Attach(*charges);
         // An exported picture's caption says what its map was computed from.
         view->SetCaptionSource([this] { return MapCaption(); });

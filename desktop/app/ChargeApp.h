@@ -118,10 +118,13 @@ public:
     const std::vector<QPointF>& Pins() const { return m_maps.Value().pins; }
     // The probe and the pins: the pointer over a map, a click on it, Escape.
     // The probe reads the map the view draws, from the view's own data.
-    void OnMapPointed(WindowKind kind, const CMapView& view, const QPointF& region);
-    void OnMapLeft();
+    // The status bar, the readout (View > Readout) and the view's accessible
+    // value all show the one reading.
+    void OnMapPointed(WindowKind kind, CMapView& view, const QPointF& region);
+    void OnMapLeft(CMapView* view = nullptr);
     void OnMapClicked(const QPointF& region) { m_maps.ClickPin(region); }
     void ClearPins() { m_maps.ClearPins(); }
+    bool ReadoutShown() const { return m_maps.Value().readout; }
 
     // --- the runs that ended, as the Notebook lists them
     const CRunLog& RunLog() const { return m_records.Log(); }

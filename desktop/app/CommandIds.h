@@ -82,6 +82,8 @@ enum Command : int {
     ID_VIEW_SHOWERROR = 32841,
     ID_VIEW_SHOWRESIDUAL = 32842,
     ID_SIMULATION_OMEGACURVE = 32843,
+    // The large readout beside the probe.
+    ID_VIEW_READOUT = 32850,
 
     // The Help menu's pages for a class.
     ID_HELP_MODEL = 32900,

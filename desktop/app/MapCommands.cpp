@@ -34,6 +34,9 @@ void CChargeApp::OnMapOptionsChanged(CMapOptionsHolder::Change what) {
         return;
     }
     UpdateMapViews();
+    // The probe reads again under the new options: pins, the readout.
+    if (m_pWindows)
+        for (CMapView* view : m_pWindows->OpenViews()) view->ReportProbe();
 }
 
 void CChargeApp::UpdateMapChecks() {
@@ -52,6 +55,7 @@ void CChargeApp::UpdateMapChecks() {
     check(ID_VIEW_LEGEND, options.legend);
     check(ID_VIEW_EQUIPOTENTIALS, options.equipotentials);
     check(ID_VIEW_FIELDARROWS, options.fieldArrows);
+    check(ID_VIEW_READOUT, options.readout);
 }
 
 void CChargeApp::UpdateMapViews() {
@@ -71,19 +75,27 @@ void CChargeApp::UpdateMapViews() {
     if (Zoom() != kZoomFit) m_pMainFrame->FitToShow(m_pWindows->OpenFramesBounds());
 }
 
-void CChargeApp::OnMapPointed(WindowKind kind, const CMapView& view, const QPointF& region) {
-    // The error and residual maps read the value they show.
-    if (const auto* potential = qobject_cast<const CPotentialView*>(&view);
-        potential && potential->Shown() != MapPicture::Map::Potential) {
-        m_pMainFrame->SetProbeText(LabProbeText(view.Data(), potential->Shown(), region));
-        return;
+void CChargeApp::OnMapPointed(WindowKind kind, CMapView& view, const QPointF& region) {
+    QString line;
+    QStringList readout;
+    const auto* potential = qobject_cast<const CPotentialView*>(&view);
+    if (potential && potential->Shown() != MapPicture::Map::Potential) {
+        // The error and residual maps read the value they show.
+        line = LabProbeText(view.Data(), potential->Shown(), region);
+    } else if (kind == WindowKind::Charges) {
+        line = ChargesProbeText(*m_pSystem, region);
+    } else {
+        const PotentialProbe probe = ReadPotentialProbe(view.Data().fine, region, Pins());
+        line = probe.Line();
+        if (ReadoutShown()) readout = probe.ReadoutLines();
     }
-    m_pMainFrame->SetProbeText(kind == WindowKind::Charges ? ChargesProbeText(*m_pSystem, region)
-                                                           : PotentialProbeText(view.Data().fine, region, Pins()));
+    view.ShowReading(line, readout);
+    m_pMainFrame->SetProbeText(line);
 }
 
 // Leaving the map gives the status bar back its usual text; moving the
 // pointer is no command, so a kept result line stays.
-void CChargeApp::OnMapLeft() {
+void CChargeApp::OnMapLeft(CMapView* view) {
+    if (view) view->ShowReading(QString(), QStringList());
     if (m_pMainFrame) m_pMainFrame->SetProbeText(QString());
 }

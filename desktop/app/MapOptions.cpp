@@ -52,18 +52,47 @@ void CMapOptionsHolder::SetShown(int map) {
     emit changed(Change::Maps);
 }
 
+void CMapOptionsHolder::SetReadout(bool shown) {
+    m_value.readout = shown;
+    emit changed(Change::Maps);
+}
+
+namespace {
+
+double DistanceBetween(const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+}  // namespace
+
 void CMapOptionsHolder::ClickPin(const QPointF& region) {
+    // A click within a pin's ring (3.5 units drawn) is a click on it; of two
+    // overlapping pins the nearer goes.
     constexpr double kPinRadius = 3.0;
     std::vector<QPointF>& pins = m_value.pins;
-    const auto hit = std::find_if(pins.begin(), pins.end(), [&](const QPointF& pin) {
-        return std::hypot(pin.x() - region.x(), pin.y() - region.y()) <= kPinRadius;
+    const auto nearest = std::min_element(pins.begin(), pins.end(), [&](const QPointF& a, const QPointF& b) {
+        return DistanceBetween(a, region) < DistanceBetween(b, region);
     });
-    if (hit != pins.end()) {
-        pins.erase(hit);
-    } else {
-        if (pins.size() == 2) pins.erase(pins.begin());
-        pins.push_back(region);
+    if (nearest != pins.end() && DistanceBetween(*nearest, region) <= kPinRadius) {
+        pins.erase(nearest);
+        emit changed(Change::Maps);
+        return;
     }
+    AddPin(region);
+}
+
+void CMapOptionsHolder::AddPin(const QPointF& region) {
+    std::vector<QPointF>& pins = m_value.pins;
+    if (pins.size() >= MapOptions::kMaxPins) pins.erase(pins.begin(), pins.end() - (MapOptions::kMaxPins - 1));
+    pins.push_back(region);
+    emit changed(Change::Maps);
+}
+
+void CMapOptionsHolder::RemoveNearestPin(const QPointF& region) {
+    std::vector<QPointF>& pins = m_value.pins;
+    const auto nearest = std::min_element(pins.begin(), pins.end(), [&](const QPointF& a, const QPointF& b) {
+        return DistanceBetween(a, region) < DistanceBetween(b, region);
+    });
+    if (nearest == pins.end()) return;
+    pins.erase(nearest);
     emit changed(Change::Maps);
 }
 

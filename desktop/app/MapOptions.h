@@ -23,7 +23,10 @@ struct MapOptions {
     bool equipotentials = false;
     float contourSpacing = 0.1f;
     bool fieldArrows = false;
-    std::vector<QPointF> pins;  // region units, at most two
+    // The large readout that floats beside the probe over the potential and field maps.
+    bool readout = false;
+    static constexpr std::size_t kMaxPins = 8;
+    std::vector<QPointF> pins;  // region units, oldest first, at most kMaxPins
     // What the potential window shows: the potential, its error or its residual.
     MapPicture::Map shown = MapPicture::Map::Potential;
 };
@@ -50,9 +53,13 @@ public:
     void SetFieldArrows(bool shown);
     // Potential, Error or Residual (as ints of MapPicture::Map); any other value is ignored.
     void SetShown(int map);
-    // A click on a pin removes it; elsewhere a pin goes there, the older of
-    // two making way.
+    void SetReadout(bool shown);
+    // A click on a pin removes that pin; elsewhere a pin goes there.
     void ClickPin(const QPointF& region);
+    // A pin goes there; with kMaxPins down, the oldest makes way.
+    void AddPin(const QPointF& region);
+    // The pin nearest the place goes; none: nothing changes.
+    void RemoveNearestPin(const QPointF& region);
     void ClearPins();
     // |E| at the field map's 1.0, kept from the potential the field was computed from.
     void SetFieldStrength(std::optional<double> strength);

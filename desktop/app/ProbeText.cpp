@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/field/Grid.h"
-
 #include "core/display/ElectronProbe.h"
 #include "core/field/Grid.h"
 #include "core/field/Probe.h"
@@ -18,25 +16,58 @@ QString Position(double x, double y) { return QStringLiteral("x %1, y %2").arg(x
 
 }  // namespace
 
-QString PotentialProbeText(const std::vector<float>& fine, const QPointF& region, const std::vector<QPointF>& pins) {
-    if (fine.size() != std::size_t(kFineCells)) return Position(region.x(), region.y());
+PotentialProbe ReadPotentialProbe(const std::vector<float>& fine, const QPointF& region,
+                                  const std::vector<QPointF>& pins) {
+    PotentialProbe probe;
+    probe.position = Position(region.x(), region.y());
+    if (fine.size() != std::size_t(kFineCells)) return probe;
     const ProbeReading here = ProbeAt(fine.data(), region.x(), region.y());
     // U is the potential energy of a test electron, the map's value; F =
     // -grad U the force on it, which points away from the electrons.
-    QString text = QCoreApplication::translate("ProbeText", "%1: U %2, |F| %3 per unit at %4\u00b0")
-                       .arg(Position(region.x(), region.y()))
-                       .arg(double(here.potential), 0, 'f', 4)
-                       .arg(here.strength, 0, 'g', 3)
-                       .arg(here.directionDegrees, 0, 'f', 0);
-    if (pins.size() == 2) {
-        const ProbeReading a = ProbeAt(fine.data(), pins[0].x(), pins[0].y());
-        const ProbeReading b = ProbeAt(fine.data(), pins[1].x(), pins[1].y());
-        const ProbeDifference d = CompareReadings(a, b);
-        text += QCoreApplication::translate("ProbeText", "   pin 1 to 2: \u0394U %1 over %2")
-                    .arg(d.potentialChange, 0, 'f', 4)
-                    .arg(d.distance, 0, 'f', 1);
+    probe.potential = QCoreApplication::translate("ProbeText", "U %L1").arg(double(here.potential), 0, 'f', 4);
+    probe.force = QCoreApplication::translate("ProbeText", "|F| %L1 per unit at %L2\u00b0")
+                      .arg(here.strength, 0, 'g', 3)
+                      .arg(here.directionDegrees, 0, 'f', 0);
+    if (pins.empty()) return probe;
+    const ProbeReading first = ProbeAt(fine.data(), pins[0].x(), pins[0].y());
+    for (std::size_t k = 0; k < pins.size(); ++k) {
+        const ProbeReading pin = k == 0 ? first : ProbeAt(fine.data(), pins[k].x(), pins[k].y());
+        const QString number = QString::number(k + 1);
+        if (k == 0) {
+            probe.pins << QCoreApplication::translate("ProbeText", "pin %1: U %L2")
+                              .arg(number)
+                              .arg(double(pin.potential), 0, 'f', 4);
+            continue;
+        }
+        const ProbeDifference d = CompareReadings(first, pin);
+        probe.pins << QCoreApplication::translate("ProbeText", "pin %1: U %L2, \u0394U %L3 over %L4 from pin 1")
+                          .arg(number)
+                          .arg(double(pin.potential), 0, 'f', 4)
+                          .arg(d.potentialChange, 0, 'f', 4)
+                          .arg(d.distance, 0, 'f', 1);
+        if (k == 1)
+            probe.pinPair = QCoreApplication::translate("ProbeText", "pin 1 to 2: \u0394U %L1 over %L2")
+                                .arg(d.potentialChange, 0, 'f', 4)
+                                .arg(d.distance, 0, 'f', 1);
     }
-    return text;
+    return probe;
+}
+
+QString PotentialProbe::Line() const {
+    if (potential.isEmpty()) return position;
+    QString line = QCoreApplication::translate("ProbeText", "%1: %2, %3").arg(position, potential, force);
+    if (!pinPair.isEmpty()) line += QStringLiteral("   ") + pinPair;
+    return line;
+}
+
+QStringList PotentialProbe::ReadoutLines() const {
+    QStringList lines{position};
+    if (!potential.isEmpty()) lines << potential << force;
+    return lines + pins;
+}
+
+QString PotentialProbeText(const std::vector<float>& fine, const QPointF& region, const std::vector<QPointF>& pins) {
+    return ReadPotentialProbe(fine, region, pins).Line();
 }
 
 QString ChargesProbeText(const CChargeSystem& system, const QPointF& region) {

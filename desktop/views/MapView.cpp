@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/views/MapView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,18 +12,46 @@
 #include <cmath>
 
 #include "core/model/ChargeSystem.h"
+#include "core/field/Grid.h"
 #include "core/settings/Region.h"
 #include "desktop/views/MapDataOf.h"
 #include "desktop/views/MapDescription.h"
 #include "desktop/views/ViewKeys.h"
 
+namespace {
+
+// The cross starts at the centre of the square.
+constexpr QPoint kCentreCell(kFineSide / 2, kFineSide / 2);
+
+// What a screen reader asks of a map view: its name and description as any
+// widget's, and as its value the probe's reading.
+class MapViewAccessible : public QAccessibleWidget {
+public:
+    explicit MapViewAccessible(CMapView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return static_cast<const CMapView*>(widget())->Reading();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* MapViewAccessibleFactory(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<CMapView*>(object)) return new MapViewAccessible(view);
+    return nullptr;
+}
+
+}  // namespace
+
 CMapView::CMapView(const CChargeSystem& system, MapPicture::Map map, QColor background, QWidget* parent)
-    : QWidget(parent), m_system(system), m_background(background) {
+    : QWidget(parent), m_system(system), m_background(background), m_lastCross(kCentreCell) {
+    static const bool factoryInstalled = (QAccessible::installFactory(MapViewAccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
     m_options.map = map;
     // Every pixel is painted: no background erase before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // The potential and field maps take Tab focus for their keyboard probe;
+    // the charges map takes focus when clicked.
+    setFocusPolicy(map == MapPicture::Map::Charges ? Qt::ClickFocus : Qt::StrongFocus);
     m_data = MapDataOf(m_system, map);
     PreparePicture();
     RefreshAccessibleDescription();
@@ -47,7 +79,7 @@ void CMapView::Refresh() {
     PreparePicture();
     RefreshAccessibleDescription();
     update();
-    ReportPointer();
+    ReportProbe();
 }
 
 void CMapView::RefreshNow() {
@@ -55,17 +87,21 @@ void CMapView::RefreshNow() {
     PreparePicture();
     RefreshAccessibleDescription();
     repaint();
-    ReportPointer();
+    ReportProbe();
 }
 
-void CMapView::ReportPointer() {
-    if (!m_bPointing) return;
-    if (OverSquare(m_pointer)) {
+void CMapView::ReportProbe() {
+    if (m_bPointing && OverSquare(m_pointer)) {
         emit pointed(MapPicture::ProbePosition(m_pointer, EffectiveZoom(), devicePixelRatioF()));
-    } else {
-        m_bPointing = false;
-        emit leftMap();
+        return;
     }
+    const bool left = m_bPointing;
+    m_bPointing = false;
+    // The cross holds the probe while the pointer is away.
+    if (m_cross)
+        emit pointed(QPointF(*m_cross));
+    else if (left)
+        emit leftMap();
 }
 
 void CMapView::SetPictureOptions(const MapPicture::Options& options) {
@@ -75,7 +111,7 @@ void CMapView::SetPictureOptions(const MapPicture::Options& options) {
         m_options = std::move(next);
         PreparePicture();
         RefreshAccessibleDescription();
-        ReportPointer();
+        ReportProbe();
     }
     update();
 }
@@ -93,7 +129,7 @@ void CMapView::SetZoom(int zoom) {
     m_nZoom = zoom;
     PreparePicture();
     update();
-    ReportPointer();
+    ReportProbe();
 }
 
 void CMapView::PreparePicture() {
@@ -120,7 +156,7 @@ void CMapView::resizeEvent(QResizeEvent* event) {
     // At Fit the zoom follows the view's size.
     if (m_nZoom == 0 && EffectiveZoom() != m_fPictureZoom) {
         PreparePicture();
-        ReportPointer();
+        ReportProbe();
     }
     QWidget::resizeEvent(event);
 }
@@ -173,16 +209,24 @@ void CMapView::paintEvent(QPaintEvent*) {
     const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
     for (const QRect& beyond : QRegion(rect()).subtracted(picture)) painter.fillRect(beyond, m_background);
     painter.drawImage(QPointF(0.0, 0.0), m_picture);
+    // The probe's cross and readout are drawn over the picture at each
+    // paint: they move with every key and pointer move, the picture does not.
+    if (m_cross) PaintCross(painter);
+    if (!m_readout.isEmpty()) PaintReadout(painter);
 }
 
 void CMapView::mouseMoveEvent(QMouseEvent* event) {
     m_pointer = event->position();
     if (OverSquare(m_pointer)) {
+        // The pointer takes the probe back from the keyboard.
+        if (m_cross) {
+            m_cross.reset();
+            update();
+        }
         m_bPointing = true;
-        ReportPointer();
+        ReportProbe();
     } else if (m_bPointing) {
-        m_bPointing = false;
-        emit leftMap();
+        ReportProbe();
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -192,7 +236,7 @@ void CMapView::mouseMoveEvent(QMouseEvent* event) {
 void CMapView::enterEvent(QEnterEvent* event) {
     m_pointer = event->position();
     m_bPointing = OverSquare(m_pointer);
-    ReportPointer();
+    ReportProbe();
     QWidget::enterEvent(event);
 }
 
@@ -204,7 +248,10 @@ void CMapView::mousePressEvent(QMouseEvent* event) {
 void CMapView::leaveEvent(QEvent* event) {
     if (m_bPointing) {
         m_bPointing = false;
-        emit leftMap();
+        if (m_cross)
+            ReportProbe();
+        else
+            emit leftMap();
     }
     QWidget::leaveEvent(event);
 }
@@ -216,10 +263,162 @@ void CMapView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const int step = row->modifiers & Qt::ShiftModifier ? 10 : 1;
     switch (row->action) {
     case ViewKeyAction::ClearPins:
     case ViewKeyAction::CancelOrClear: emit escapePressed(); break;
+    case ViewKeyAction::ProbeLeft: MoveCross(-step, 0); break;
+    case ViewKeyAction::ProbeRight: MoveCross(step, 0); break;
+    case ViewKeyAction::ProbeUp: MoveCross(0, -step); break;
+    case ViewKeyAction::ProbeDown: MoveCross(0, step); break;
+    case ViewKeyAction::ProbeCentre:
+        m_lastCross = kCentreCell;
+        if (m_cross) m_cross = kCentreCell;
+        ShowCross();
+        break;
+    case ViewKeyAction::DropPin:
+        ShowCross();
+        emit pinDropRequested(QPointF(*m_cross));
+        break;
+    case ViewKeyAction::RemoveNearestPin:
+        ShowCross();
+        emit nearestPinRemovalRequested(QPointF(*m_cross));
+        break;
     // The rest are the keys of a view of its own (the charges').
     default: QWidget::keyPressEvent(event); break;
     }
+}
+
+// The cross shows when the map is reached by the keyboard; a click or a
+// window coming back to the front leaves it to the pointer.
+void CMapView::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeyboard =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (byKeyboard && m_options.map != MapPicture::Map::Charges) ShowCross();
+    QWidget::focusInEvent(event);
+}
+
+void CMapView::focusOutEvent(QFocusEvent* event) {
+    HideCross();
+    QWidget::focusOutEvent(event);
+}
+
+void CMapView::ShowCross() {
+    if (!m_cross) m_cross = m_lastCross;
+    m_bPointing = false;
+    update();
+    ReportProbe();
+}
+
+void CMapView::HideCross() {
+    if (!m_cross) return;
+    m_cross.reset();
+    update();
+    if (!m_bPointing) emit leftMap();
+}
+
+void CMapView::MoveCross(int dx, int dy) {
+    const QPoint from = m_cross.value_or(m_lastCross);
+    // The cross stays on the square's cells, 0 to 201 along each side.
+    m_lastCross = QPoint(std::clamp(from.x() + dx, 0, kFineSide - 1), std::clamp(from.y() + dy, 0, kFineSide - 1));
+    m_cross = m_lastCross;
+    ShowCross();
+}
+
+std::optional<QPointF> CMapView::ProbePoint() const {
+    if (m_bPointing) return m_pointer;
+    if (m_cross) return MapPicture::PictureAt(QPointF(*m_cross), EffectiveZoom());
+    return std::nullopt;
+}
+
+void CMapView::PaintCross(QPainter& painter) const {
+    const double zoom = EffectiveZoom();
+    const QPointF at = MapPicture::PictureAt(QPointF(*m_cross), zoom);
+    // Four arms around a gap, so the cell read stays in sight; dark over a
+    // light halo, like the pins, on every palette.
+    const double arm = std::max(8.0, 4.0 * zoom), gap = std::max(2.0, 1.0 * zoom);
+    const double width = std::max(1.5, 0.4 * zoom);
+    const QLineF arms[] = {{at - QPointF(arm, 0), at - QPointF(gap, 0)},
+                           {at + QPointF(gap, 0), at + QPointF(arm, 0)},
+                           {at - QPointF(0, arm), at - QPointF(0, gap)},
+                           {at + QPointF(0, gap), at + QPointF(0, arm)}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(MapPicture::HaloColor(), width + 3.0, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(arms, 4);
+    painter.setPen(QPen(MapPicture::ContourColor(), width, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(arms, 4);
+    painter.restore();
+}
+
+void CMapView::ShowReading(const QString& reading, const QStringList& readout) {
+    if (reading != m_reading) {
+        m_reading = reading;
+        QAccessibleValueChangeEvent changed(this, m_reading);
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (readout != m_readout) {
+        m_readout = readout;
+        update();
+    }
+}
+
+int CMapView::ReadoutPixelSize() const {
+    // Readable from the back of a room at Fit on a projector: about 5 to 6
+    // region units of the map are 6 lines of text at any zoom.
+    return std::max(14, static_cast<int>(6.0 * EffectiveZoom()));
+}
+
+namespace {
+
+QFont ReadoutFont(const QFont& base, int pixelSize) {
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+QRect CMapView::ReadoutRect() const {
+    const std::optional<QPointF> at = ProbePoint();
+    if (!at || m_readout.isEmpty()) return QRect();
+    const int pixels = ReadoutPixelSize();
+    const QFontMetricsF metrics(ReadoutFont(font(), pixels));
+    double textWidth = 0.0;
+    for (const QString& line : m_readout) textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    const double pad = 0.4 * pixels;
+    const QSize size(static_cast<int>(std::ceil(textWidth + 2.0 * pad)),
+                     static_cast<int>(std::ceil(metrics.lineSpacing() * m_readout.size() + 2.0 * pad)));
+    // Below and to the right of the point read, beyond the cross's arms;
+    // turned to the other side of it where the view's edge would cut it.
+    const double gap = std::max(12.0, 5.0 * EffectiveZoom());
+    double x = at->x() + gap, y = at->y() + gap;
+    if (x + size.width() > width() - 1) x = at->x() - gap - size.width();
+    if (y + size.height() > height() - 1) y = at->y() - gap - size.height();
+    return QRect(QPoint(static_cast<int>(std::max(0.0, x)), static_cast<int>(std::max(0.0, y))), size);
+}
+
+void CMapView::PaintReadout(QPainter& painter) const {
+    const QRect panel = ReadoutRect();
+    if (panel.isEmpty()) return;
+    const int pixels = ReadoutPixelSize();
+    const QFont font = ReadoutFont(this->font(), pixels);
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Dark text on a light panel, mostly opaque, whatever the map beneath.
+    painter.setPen(QPen(QColor(40, 40, 40), 1.0));
+    painter.setBrush(QColor(255, 255, 246, 235));
+    painter.drawRoundedRect(QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5), 0.3 * pixels, 0.3 * pixels);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double pad = 0.4 * pixels;
+    double baseline = panel.top() + pad + metrics.ascent();
+    for (const QString& line : m_readout) {
+        painter.drawText(QPointF(panel.left() + pad, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+    painter.restore();
 }

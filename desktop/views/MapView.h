@@ -3,8 +3,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "render/MapPicture.h"
 
@@ -19,7 +21,11 @@ class CChargeSystem;
 // the options, the zoom, its staleness or (at Fit) its size change; a paint
 // only draws the prepared picture, so expose events cost a copy.
 // Pointer movements and clicks over the map are reported in region units,
-// for the application's probe and pins.
+// for the application's probe and pins. A focused potential or field map
+// also has a keyboard probe: a cross the arrow keys move a cell at a time,
+// reported along the same path as the pointer. What the probe reads is the
+// application's; the view shows what it is given (the large readout beside
+// the probe, and the reading as its accessible value).
 class CMapView : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +70,24 @@ public:
     bool IsStale() const { return m_bStale; }
     static QString StaleNotice() { return tr("Computed for an earlier arrangement of the charges"); }
 
+    // What the probe reads where it is now, as the status bar says it (the
+    // view's accessible value, announced to a screen reader when it changes),
+    // and the lines of the large readout to float beside it (none: no readout).
+    void ShowReading(const QString& reading, const QStringList& readout);
+    const QString& Reading() const { return m_reading; }
+    const QStringList& ReadoutLines() const { return m_readout; }
+    // Where the readout is drawn and its text's pixel size: 6 pixels a
+    // region unit at the zoom in force, at least 14; empty with no readout.
+    QRect ReadoutRect() const;
+    int ReadoutPixelSize() const;
+
+    // The keyboard probe's cross, in region units (whole cells; the cell
+    // read is the one to its lower right, as for the pointer); unset while
+    // it is hidden.
+    std::optional<QPoint> Cross() const { return m_cross; }
+    // Tells the probe again what lies under the pointer or the cross.
+    void ReportProbe();
+
 signals:
     // The pointer is over the square at this region position, the position a
     // probe reports (MapPicture::ProbePosition). Sent when the pointer moves
@@ -74,6 +98,9 @@ signals:
     void leftMap();
     void clicked(const QPointF& region);
     void escapePressed();
+    // The keyboard asks for a pin at the cross, or for the pin nearest it to go.
+    void pinDropRequested(const QPointF& region);
+    void nearestPinRemovalRequested(const QPointF& region);
 
 protected:
     // The view draws another map of the same simulation from now on.
@@ -89,8 +116,19 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Shows the cross (at the centre the first time) and hands the probe to it.
+    void ShowCross();
+    void HideCross();
+    void MoveCross(int dx, int dy);
+    // The cross and the readout, over the prepared picture.
+    void PaintCross(QPainter& painter) const;
+    void PaintReadout(QPainter& painter) const;
+    // The picture point the probe reads: the pointer, or else the cross.
+    std::optional<QPointF> ProbePoint() const;
     double EffectiveZoom() const;
     // The description a screen reader gives: the quantity, its range, the
     // electrons, whether the map is stale. Kept up to date with every change
@@ -102,8 +140,6 @@ private:
     void PreparePicture();
     // The data copied from the simulation now, with its description.
     void CopyData();
-    // Tells the probe what is now under a pointer that stays over the map.
-    void ReportPointer();
 
     const CChargeSystem& m_system;
     MapPicture::Data m_data;
@@ -117,6 +153,10 @@ private:
     bool m_bStale = false;
     bool m_bPointing = false;
     QPointF m_pointer;  // the pointer's last place over the view
+    std::optional<QPoint> m_cross;
+    QPoint m_lastCross;  // where the cross comes back
+    QString m_reading;
+    QStringList m_readout;
     std::function<QString()> m_captionSource;
     QString m_caption;
 };

@@ -27,6 +27,15 @@ enum class ViewKeyAction {
     Centre,
     Add,
     Remove,
+    // The keyboard probe of the potential and field maps: move its cross a
+    // cell (Shift: ten), centre it, drop a pin there, remove the nearest pin.
+    ProbeLeft,
+    ProbeRight,
+    ProbeUp,
+    ProbeDown,
+    ProbeCentre,
+    DropPin,
+    RemoveNearestPin,
 };
 
 struct ViewKey {

@@ -127,6 +127,7 @@ private slots:
                                       "&Legend",
                                       "&Equipotentials",
                                       "Field &Arrows",
+                                      "&Readout",
                                       "-",
                                       "&Convergence",
                                       "&Simulation:",

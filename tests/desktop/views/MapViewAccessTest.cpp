@@ -36,10 +36,15 @@ struct Effect {
     int escapes = 0, centres = 0, adds = 0, removes = 0;
     QList<QPointF> nudges;
     int selectedBefore = -1, selectedAfter = -1;
+    // The keyboard probe of the potential and field maps.
+    std::optional<QPoint> crossBefore, crossAfter;
+    QList<QPointF> drops, removals;
 };
 
 Effect Press(CMapView& view, const ViewKey& key) {
     QSignalSpy escapes(&view, &CMapView::escapePressed);
+    QSignalSpy drops(&view, &CMapView::pinDropRequested);
+    QSignalSpy removals(&view, &CMapView::nearestPinRemovalRequested);
     auto* charges = qobject_cast<CElectronChargesView*>(&view);
     std::optional<QSignalSpy> nudges, centres, adds, removes;
     Effect effect;
@@ -50,8 +55,12 @@ Effect Press(CMapView& view, const ViewKey& key) {
         removes.emplace(charges, &CElectronChargesView::removeRequested);
         effect.selectedBefore = charges->SelectedElectron();
     }
+    effect.crossBefore = view.Cross();
     QTest::keyClick(&view, key.key, key.modifiers);
+    effect.crossAfter = view.Cross();
     effect.escapes = static_cast<int>(escapes.count());
+    for (const QList<QVariant>& drop : drops) effect.drops.append(drop[0].toPointF());
+    for (const QList<QVariant>& removal : removals) effect.removals.append(removal[0].toPointF());
     if (charges) {
         for (const QList<QVariant>& nudge : *nudges) effect.nudges.append({nudge[1].toDouble(), nudge[2].toDouble()});
         effect.centres = static_cast<int>(centres->count());
@@ -66,8 +75,15 @@ Effect Press(CMapView& view, const ViewKey& key) {
 bool DidAction(const Effect& e, ViewKeyAction action, Qt::KeyboardModifiers modifiers) {
     using A = ViewKeyAction;
     const double step = modifiers & Qt::ShiftModifier ? 10.0 : 1.0;
-    const bool quiet = e.nudges.isEmpty() && e.centres == 0 && e.adds == 0 && e.removes == 0;
-    const bool kept = e.selectedAfter == e.selectedBefore;
+    const bool quiet = e.nudges.isEmpty() && e.centres == 0 && e.adds == 0 && e.removes == 0 && e.drops.isEmpty() &&
+                       e.removals.isEmpty();
+    const bool kept = e.selectedAfter == e.selectedBefore && e.crossAfter == e.crossBefore;
+    // The cross moved by so many cells (from where it was), and nothing else happened.
+    const auto crossed = [&](int dx, int dy) {
+        return e.escapes == 0 && quiet && e.crossBefore && e.crossAfter &&
+               *e.crossAfter == *e.crossBefore + QPoint(int(dx * step), int(dy * step));
+    };
+    const QPoint centre(kFineSide / 2, kFineSide / 2);
     const auto nudged = [&](double dx, double dy) {
         return e.escapes == 0 && e.centres == 0 && e.adds == 0 && e.removes == 0 && kept &&
                e.nudges == QList<QPointF>{QPointF(dx * step, dy * step)};
@@ -84,6 +100,15 @@ bool DidAction(const Effect& e, ViewKeyAction action, Qt::KeyboardModifiers modi
     case A::Centre: return e.escapes == 0 && e.centres == 1 && e.nudges.isEmpty() && e.adds == 0 && e.removes == 0;
     case A::Add: return e.escapes == 0 && e.adds == 1 && e.nudges.isEmpty() && e.centres == 0 && e.removes == 0;
     case A::Remove: return e.escapes == 0 && e.removes == 1 && e.nudges.isEmpty() && e.centres == 0 && e.adds == 0;
+    case A::ProbeLeft: return crossed(-1, 0);
+    case A::ProbeRight: return crossed(1, 0);
+    case A::ProbeUp: return crossed(0, -1);
+    case A::ProbeDown: return crossed(0, 1);
+    case A::ProbeCentre: return e.escapes == 0 && quiet && e.crossAfter == centre;
+    case A::DropPin:
+        return e.escapes == 0 && e.removals.isEmpty() && kept && e.drops == QList<QPointF>{QPointF(*e.crossAfter)};
+    case A::RemoveNearestPin:
+        return e.escapes == 0 && e.drops.isEmpty() && kept && e.removals == QList<QPointF>{QPointF(*e.crossAfter)};
     }
     return false;
 }
@@ -125,6 +150,12 @@ private slots:
                 std::unique_ptr<CMapView> view = ViewOf(system, map, &window);
                 window.show();
                 if (auto* charges = qobject_cast<CElectronChargesView*>(view.get())) charges->SetSelectedElectron(2);
+                // The probe's cross shown away from the centre, so each key's move shows.
+                if (map != Map::Charges) {
+                    QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+                    QTest::keyClick(view.get(), Qt::Key_Right);
+                    QCOMPARE(view->Cross(), std::optional<QPoint>(QPoint(102, 111)));
+                }
                 const ViewKey* own = ViewKeyFor(map, key.key, key.modifiers);
                 // Where this row works it is the row the view finds (one row a key).
                 if (key.WorksIn(map)) QCOMPARE(own, &key);
@@ -135,7 +166,8 @@ private slots:
                     QVERIFY2(window.keys == 0, qPrintable(where));
                 } else {
                     QVERIFY2(effect.escapes == 0 && effect.nudges.isEmpty() && effect.adds == 0 &&
-                                 effect.removes == 0 && effect.centres == 0,
+                                 effect.removes == 0 && effect.centres == 0 && effect.drops.isEmpty() &&
+                                 effect.removals.isEmpty() && effect.crossAfter == effect.crossBefore,
                              qPrintable(where));
                     if (key.key != Qt::Key_Tab) QVERIFY2(window.keys == 1, qPrintable(where));
                 }
