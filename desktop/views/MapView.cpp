@@ -338,7 +338,7 @@ void CMapView::PaintCross(QPainter& painter) const {
     // Four arms around a gap, so the cell read stays in sight; dark over a
     // light halo, like the pins, on every palette.
     const double arm = std::max(8.0, 4.0 * zoom), gap = std::max(2.0, 1.0 * zoom);
-    const double width = std::max(1.5, 0.4 * zoom);
+    const double width = std::max(2.0, 0.5 * zoom);
     const QLineF arms[] = {{at - QPointF(arm, 0), at - QPointF(gap, 0)},
                            {at + QPointF(gap, 0), at + QPointF(arm, 0)},
                            {at - QPointF(0, arm), at - QPointF(0, gap)},

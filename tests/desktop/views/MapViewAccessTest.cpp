@@ -276,6 +276,26 @@ private slots:
         QVERIFY2(DescriptionOf(&view).contains(QStringLiteral("to 1.0000")), qPrintable(DescriptionOf(&view)));
     }
 
+    // A map's accessible value is the reading it is handed, on every map,
+    // and it goes with the reading; the name and description stay apart.
+    void theReadingIsTheMapsAccessibleValue() {
+        CChargeSystem system(7u);
+        for (Map map : kMaps) {
+            std::unique_ptr<CMapView> view = ViewOf(system, map, nullptr);
+            view->show();
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(view.get());
+            QVERIFY(access);
+            QCOMPARE(access->text(QAccessible::Value), QString());
+            const QString reading = QStringLiteral("x 12.0, y 30.0: U 0.2500, |F| 0.004 per unit at 90\u00b0");
+            view->ShowReading(reading, {});
+            QCOMPARE(access->text(QAccessible::Value), reading);
+            QCOMPARE(access->text(QAccessible::Description), DescriptionOf(view.get()));
+            QVERIFY(!access->text(QAccessible::Description).contains(QStringLiteral("x 12.0")));
+            view->ShowReading(QString(), {});
+            QCOMPARE(access->text(QAccessible::Value), QString());
+        }
+    }
+
     // The plots name their page and how many curves it has.
     void thePlotsNameTheirPage() {
         CConvergencePanel panel;

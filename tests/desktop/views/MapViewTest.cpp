@@ -93,6 +93,30 @@ private slots:
         view->resize(800, 400);  // wider, the same zoom
         QCOMPARE(view->PictureCount(), pictures);
     }
+
+    // The keyboard's cross and the readout are drawn over the prepared
+    // picture at each paint: moving them prepares nothing again.
+    void theCrossAndTheReadoutPrepareNothing() {
+        view->SetZoom(3);
+        view->resize(3 * kFineSide, 3 * kFineSide);
+        QCoreApplication::processEvents();
+        const int pictures = view->PictureCount();
+        QTest::keyClick(view.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QCOMPARE(view->Cross(), std::optional<QPoint>(QPoint(111, 102)));
+        view->ShowReading(QStringLiteral("x 111.0, y 102.0: U 0.5000"),
+                          {QStringLiteral("x 111.0, y 102.0"), QStringLiteral("U 0.5000")});
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(view->PictureCount(), pictures);
+        // An arm of the cross, dark on the gray map, to the right of its centre.
+        const int ratio = qRound(shown.devicePixelRatio());
+        QVERIFY(qGray(shown.pixel(QPoint(111 * 3 + 6, 102 * 3) * ratio)) < 40);
+        QCOMPARE(shown.pixel(QPoint(50, 50) * ratio), Gray(0.5f));
+        // The readout's light panel, below and to the right of the cross.
+        const QRect panel = view->ReadoutRect();
+        QVERIFY(panel.left() > 111 * 3 && panel.top() > 102 * 3);
+        QVERIFY(qGray(shown.pixel((panel.topLeft() + QPoint(3, panel.height() / 2)) * ratio)) > 230);
+    }
 };
 
 QTEST_MAIN(MapViewTest)
