@@ -12,7 +12,9 @@
 
 namespace {
 
-QString Position(double x, double y) { return QStringLiteral("x %1, y %2").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1); }
+QString Position(double x, double y) {
+    return QCoreApplication::translate("ProbeText", "x %L1, y %L2").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
+}
 
 }  // namespace
 
@@ -76,11 +78,12 @@ QString ChargesProbeText(const CChargeSystem& system, const QPointF& region) {
     const int k = ElectronNear(system.m_x, system.m_y, n, region.x(), region.y());
     if (k < 0) return text;
     const double nearest = NearestNeighbourDistance(system.m_x, system.m_y, n, k);
-    text += QStringLiteral(": electron %1 at (%2, %3)")
+    text += QCoreApplication::translate("ProbeText", ": electron %1 at (%L2, %L3)")
                 .arg(k + 1)
                 .arg(double(system.m_x[k]), 0, 'f', 1)
                 .arg(double(system.m_y[k]), 0, 'f', 1);
-    if (std::isfinite(nearest)) text += QStringLiteral(", nearest neighbour %1 away").arg(nearest, 0, 'f', 1);
+    if (std::isfinite(nearest))
+        text += QCoreApplication::translate("ProbeText", ", nearest neighbour %L1 away").arg(nearest, 0, 'f', 1);
     return text;
 }
 

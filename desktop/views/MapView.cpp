@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -289,12 +290,18 @@ void CMapView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// The cross shows when the map is reached by the keyboard; a click or a
-// window coming back to the front leaves it to the pointer.
+// The cross shows when the map is reached by the keyboard (Tab, or the MDI
+// area's window keys); a click, a new window or the main window coming back
+// to the front leaves the probe to the pointer.
 void CMapView::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    const bool byKeyboard =
-        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    // The MDI area's Ctrl+Tab and Ctrl+F6 bring a window already shown
+    // forward with no reason of their own; Ctrl held down tells them from a
+    // click, and having been painted from a window just opened.
+    const bool windowKey =
+        reason == Qt::OtherFocusReason && m_nPaints > 0 && (QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason || windowKey;
     if (byKeyboard && m_options.map != MapPicture::Map::Charges) ShowCross();
     QWidget::focusInEvent(event);
 }

@@ -89,12 +89,13 @@ public:
     void ReportProbe();
 
 signals:
-    // The pointer is over the square at this region position, the position a
-    // probe reports (MapPicture::ProbePosition). Sent when the pointer moves
-    // or comes back over the map, and again whenever what lies under it
-    // changes: the data, the options (pins among them) or the zoom.
+    // The probe is over the square at this region position: the pointer's,
+    // as a probe reports it (MapPicture::ProbePosition), or else the keyboard
+    // cross's. Sent when the pointer or the cross moves or comes back over the
+    // map, and again whenever what lies under it changes: the data, the
+    // options (pins among them) or the zoom.
     void pointed(const QPointF& region);
-    // The pointer left the square.
+    // The pointer left the square, and no cross holds the probe.
     void leftMap();
     void clicked(const QPointF& region);
     void escapePressed();

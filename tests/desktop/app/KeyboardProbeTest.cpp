@@ -64,6 +64,12 @@ class KeyboardProbeTest : public QObject {
         view->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
     }
+    // The test's Ctrl+Tab leaves Ctrl down in the application's modifier
+    // state, as a real key release does until the next event: let go of it.
+    static void LetGoOfCtrl(QWidget* widget) {
+        QTest::keyRelease(widget, Qt::Key_Control, Qt::NoModifier);
+        QVERIFY(QGuiApplication::keyboardModifiers() == Qt::NoModifier);
+    }
     static void Press(CMapView* view, const Keys& keys) {
         for (const QKeyCombination& key : keys) QTest::keyClick(view, key.key(), key.keyboardModifiers());
     }
@@ -198,6 +204,32 @@ private slots:
         QVERIFY(!view->Cross());
         QVERIFY(!g_pChargesView->Cross());  // the charges map keeps its keys for the electrons
         QVERIFY2(!Message().startsWith(QStringLiteral("x ")), qPrintable(Message()));
+
+        // Ctrl+Tab, the MDI area's way through the windows, reaches the map by
+        // the keyboard too.
+        QMdiArea* area = app->MainFrame()->MdiArea();
+        QCOMPARE(area->activeSubWindow()->widget(), g_pChargesView);
+        QTest::keyClick(g_pChargesView, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(area->activeSubWindow()->widget(), view);
+        QCOMPARE(view->Cross(), std::optional<QPoint>(QPoint(101, 100)));
+        LetGoOfCtrl(view);
+    }
+
+    // A window just opened takes the focus, and leaves the probe to the
+    // pointer: no cross, no reading in the status bar.
+    void aNewWindowShowsNoCross() {
+        LinearPotential();
+        g_bPotentialValid = 1;
+        app->RefreshCommandState();
+        // Even opened by a key with Ctrl (the state the test's Ctrl+Tab leaves).
+        QTest::keyPress(g_pPotentialView, Qt::Key_Control, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        QVERIFY(g_pFieldView->hasFocus());
+        QVERIFY(!g_pFieldView->Cross());
+        QVERIFY(!g_pPotentialView->Cross());
+        QVERIFY2(!Message().startsWith(QStringLiteral("x ")), qPrintable(Message()));
+        LetGoOfCtrl(g_pFieldView);
     }
 
     // The readout is the probe's reading, line for line: the status bar's
