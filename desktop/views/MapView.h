@@ -121,6 +121,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The cross starts at the centre cell of the square's 202 across.
+    static constexpr QPoint kCentreCell{101, 101};
+
     // Shows the cross (at the centre the first time) and hands the probe to it.
     void ShowCross();
     void HideCross();
