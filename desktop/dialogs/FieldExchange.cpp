@@ -2,6 +2,7 @@
 #include "desktop/dialogs/FieldExchange.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cfloat>
 
@@ -14,20 +15,28 @@ QLocale FieldLocale(QLocale locale) {
     return locale;
 }
 
+// Whether a text may be meant in the user's form with group separators:
+// digits grouped by threes from a leading group that is not 0 ("1.000" in
+// German or Spanish is a thousand to some readers, whatever the locale's own
+// rules; "0.001" is no grouped number).
+bool MayBeGrouped(const QString& text, const QLocale& locale) {
+    const QString separator = locale.groupSeparator();
+    if (separator.isEmpty()) return false;
+    const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9]\\d{0,2}(") + QRegularExpression::escape(separator) +
+                                     QStringLiteral("\\d{3})+(?!\\d)"));
+    return grouped.match(text).hasMatch();
+}
+
 // A number in the user's form or, failing that, in the C form a saved file
-// and the command line write, unless the text also reads as the user's form
-// with group separators: "1.000" in German is a thousand to some and one to
-// others, and is refused rather than guessed.
+// and the command line write, unless the text may also be meant as the
+// user's form with group separators: then it is refused rather than guessed.
 template <typename Number, typename Read>
 std::optional<Number> ReadEitherForm(const QString& text, Read read) {
     const QString trimmed = text.trimmed();
     bool ok = false;
     const Number shown = read(FieldLocale(QLocale()), trimmed, &ok);
     if (ok) return shown;
-    QLocale grouped;
-    grouped.setNumberOptions(QLocale::OmitGroupSeparator);
-    read(grouped, trimmed, &ok);
-    if (ok) return std::nullopt;
+    if (MayBeGrouped(trimmed, QLocale())) return std::nullopt;
     const Number plain = read(FieldLocale(QLocale::c()), trimmed, &ok);
     if (ok) return plain;
     return std::nullopt;
