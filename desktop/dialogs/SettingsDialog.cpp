@@ -225,16 +225,19 @@ void CSettingsDialog::CreateControls() {
 }
 
 void CSettingsDialog::ShowMethodName() {
-    const std::optional<RelaxMethod> method = RelaxMethodListedAs(m_pMethodList->currentText().toStdString());
-    if (!method) {
+    // By the entry's place in the list, which holds the methods in order:
+    // its text may be a translation.
+    const int entry = m_pMethodList->currentIndex();
+    if (entry < 0 || entry >= kRelaxMethodCount) {
         m_pMethodName->clear();
         return;
     }
+    const RelaxMethod method = kRelaxMethods[entry].method;
     const double omega = FieldExchange::ReadNumber(m_pOmegaEdit->text()).value_or(static_cast<double>(m_fOmega));
     // The factor in the user's form, as the edit beside it shows it; no
     // standard name holds a point of its own.
     m_pMethodName->setText(
-        QString::fromStdString(StandardNameWith(*method, omega)).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        QString::fromStdString(StandardNameWith(method, omega)).replace(QLatin1Char('.'), QLocale().decimalPoint()));
 }
 
 void CSettingsDialog::setVisible(bool visible) {
