@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -234,6 +237,33 @@ private slots:
             QVERIFY2(!name->text().isEmpty(), qPrintable(list->currentText()));
             QVERIFY2(name->width() >= name->sizeHint().width(), qPrintable(name->text()));
         }
+    }
+
+    // The list of keys opens as wide as its columns: no key, action or
+    // place runs under the edge.
+    void everyShortcutShowsWhole_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyShortcutShowsWhole() {
+        QFETCH(QString, language);
+        const ScopedLanguage inForce(language);
+        QVERIFY(inForce.Loaded());
+        CKeyboardShortcutsDialog dialog;
+        // As long as fits the tests' screen (800 pixels across) in the
+        // pseudo-translation; a longer list scrolls within the screen.
+        dialog.SetRows({{QStringLiteral("Shift+Up"), Translated("Move the probe cross by ten cells"),
+                         Translated("Potential Energy, Energy Field")},
+                        {QStringLiteral("Home"), Translated("Centre the probe cross"), Translated("Everywhere")}});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget* table = dialog.Table();
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                QVERIFY2(table->visualItemRect(table->item(row, column)).width() >=
+                             table->fontMetrics().horizontalAdvance(table->item(row, column)->text()),
+                         qPrintable(table->item(row, column)->text()));
     }
 
     // In English the dialog stands exactly where it stood before its units
