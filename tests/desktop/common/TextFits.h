@@ -24,15 +24,17 @@
 namespace TextFits {
 
 inline bool ShowsText(const QWidget* w) {
-    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-           qobject_cast<const QGroupBox*>(w) || qobject_cast<const QComboBox*>(w);
+    // A button of an icon alone (the file dialog's Back) has no text to cut.
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return !button->text().isEmpty();
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
 // The controls whose rectangles must not meet: those with text and those
 // that take input or show a list.
 inline bool IsControl(const QWidget* w) {
-    return ShowsText(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QDialogButtonBox*>(w);
+    return ShowsText(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QDialogButtonBox*>(w);
 }
 
 // The parts Qt builds inside a control (a list's popup, a spin box's edit, a

@@ -177,6 +177,21 @@ const std::vector<DialogCase>& Dialogs() {
                      Translated("Line 3 holds no number."), UserPrompts::Icon::Warning);
              });
          }},
+        {"file to open",
+         [] {
+             return ProblemsOfModal([] {
+                 QtUserPrompts().AskOpenFileName(nullptr, {Translated("Open Charges"), Translated("Ionoscape (*.isc)"),
+                                                           QStringLiteral("isc"), false});
+             });
+         }},
+        {"file to save",
+         [] {
+             return ProblemsOfModal([] {
+                 QtUserPrompts().AskSaveFileName(
+                     nullptr,
+                     {Translated("Save With Settings"), Translated("Ionoscape (*.isc)"), QStringLiteral("isc"), true});
+             });
+         }},
         {"whole number",
          [] {
              return ProblemsOfModal([] {
