@@ -69,9 +69,9 @@ private:
     bool m_loaded = true;
 };
 
-// What the prompts show: a message with a file's name, one with a second
-// line under it, and the question for a whole number. The texts go through
-// the translation as the program's own do.
+// The texts the test hands the prompts and the list of keys go through the
+// translation as the program's own do, so the pseudo-translation lengthens
+// them too.
 QString Translated(const char* text) { return QCoreApplication::translate("DialogOverflowTest", text); }
 
 // Runs a modal prompt and checks it while it waits for the user, then
