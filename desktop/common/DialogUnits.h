@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include <QFont>
 #include <QString>
@@ -25,18 +26,49 @@ public:
     explicit DialogUnits(const QFont& font) {
         const QFontMetrics metrics(font);
         const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        m_baseX = std::max(1, (metrics.horizontalAdvance(letters) / 26 + 1) / 2);
-        m_baseY = std::max(1, metrics.height());
+        m_fineX = kFine * std::max(1, (metrics.horizontalAdvance(letters) / 26 + 1) / 2);
+        m_fineY = kFine * std::max(1, metrics.height());
     }
 
-    int X(int units) const { return (units * m_baseX + 2) / 4; }
-    int Y(int units) const { return (units * m_baseY + 4) / 8; }
+    // The bases are kept in sixteenths of a pixel, so units can grow by less
+    // than a pixel each; units that never grew convert exactly as whole
+    // pixels would: a quarter (an eighth) of the base, rounded to nearest.
+    int X(int units) const { return (units * m_fineX + 2 * kFine) / (4 * kFine); }
+    int Y(int units) const { return (units * m_fineY + 4 * kFine) / (8 * kFine); }
     QSize Size(int width, int height) const { return {X(width), Y(height)}; }
 
     // Both corners are converted, so neighbouring controls meet where their
     // units meet and rounding never opens or closes a gap between them.
     QRect Rect(int x, int y, int width, int height) const {
         return QRect(QPoint(X(x), Y(y)), QPoint(X(x + width) - 1, Y(y + height) - 1));
+    }
+
+    // What a control's text needs, and the room a template gives it: a
+    // rectangle in dialog units, in the dialog's coordinates.
+    struct TextRoom {
+        QSize need;
+        QRect room;
+    };
+
+    // The least units, no smaller than these, in which every text has its
+    // room: across and down separately, so a longer translation widens the
+    // whole layout in proportion and a taller font makes it taller. Rooms
+    // already wide and tall enough leave the units as they are.
+    DialogUnits GrownToFit(const std::vector<TextRoom>& rooms) const {
+        DialogUnits grown = *this;
+        grown.m_fineX = LeastFineBase(m_fineX, [&](int fine) {
+            grown.m_fineX = fine;
+            return std::all_of(rooms.begin(), rooms.end(), [&](const TextRoom& r) {
+                return grown.X(r.room.x() + r.room.width()) - grown.X(r.room.x()) >= r.need.width();
+            });
+        });
+        grown.m_fineY = LeastFineBase(m_fineY, [&](int fine) {
+            grown.m_fineY = fine;
+            return std::all_of(rooms.begin(), rooms.end(), [&](const TextRoom& r) {
+                return grown.Y(r.room.y() + r.room.height()) - grown.Y(r.room.y()) >= r.need.height();
+            });
+        });
+        return grown;
     }
 
     // Places a control at a rectangle given in its dialog's coordinates,
@@ -88,6 +120,20 @@ private:
         return origin;
     }
 
-    int m_baseX = 1;
-    int m_baseY = 1;
+    // The least base from start up for which allFit holds, a sixteenth of a
+    // pixel at a time: rounding makes the ratio of need to room a step or two
+    // short, and a few hundred steps cost nothing beside laying a dialog out.
+    template <typename AllFit>
+    static int LeastFineBase(int start, AllFit allFit) {
+        // A room of no size holds no text at any scale: beyond this many
+        // times the font's own unit the search gives up.
+        constexpr int kMostGrowth = 8;
+        int fine = start;
+        while (fine < kMostGrowth * start && !allFit(fine)) ++fine;
+        return fine;
+    }
+
+    static constexpr int kFine = 16;
+    int m_fineX = kFine;
+    int m_fineY = kFine;
 };

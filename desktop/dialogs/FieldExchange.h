@@ -3,14 +3,23 @@
 
 #include <QString>
 
-// Text of the Settings dialog's number fields. Numbers are shown and read in
-// the C locale's form ('.' before the decimals, no group separators) on every
-// desktop, so a value reads the same as in a saved file and the command line.
+#include <optional>
+
+// Text of the dialogs' number fields. Numbers are shown in the user's form,
+// as the default QLocale writes them ("0,85" in German) but without group
+// separators; they are read in that form and, where it cannot be taken for
+// the user's, in the C form of saved files and the command line as well.
 namespace FieldExchange {
 
-// Up to six significant digits: 0.85 stays "0.85", 1e-9 shows as "1e-09".
+// Up to six significant digits: 0.85 stays "0.85", 1e-9 shows as "1e-09"
+// (in the C locale; "0,85" and "1E-09" in German).
 QString FormatFloat(float value);
 QString FormatInt(int value);
+
+// The number a field's text holds, surrounding spaces aside; nullopt when it
+// holds none or is ambiguous.
+std::optional<double> ReadNumber(const QString& text);
+std::optional<int> ReadInteger(const QString& text);
 
 // Both return an empty string when the text holds one number within min to
 // max, inclusive, and store it in value; otherwise the message for the user,

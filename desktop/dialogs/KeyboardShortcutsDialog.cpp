@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +54,18 @@ void CKeyboardShortcutsDialog::SetRows(const QList<Row>& rows) {
         const QString cells[] = {rows[r].keys, rows[r].action, rows[r].where};
         for (int c = 0; c < 3; ++c) m_pTable->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
-    // Every key and action shows whole; the last column takes the rest.
+    // Every key and action shows whole; the last column takes the rest, and
+    // a list about to open is as wide as its columns, within the screen, so
+    // no text runs under the edge in a language of longer words.
+    QHeaderView* header = m_pTable->horizontalHeader();
+    header->setStretchLastSection(false);
     m_pTable->resizeColumnsToContents();
+    int columns = 2 * m_pTable->frameWidth() + m_pTable->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_pTable->columnCount(); ++column) columns += header->sectionSize(column);
+    header->setStretchLastSection(true);
+    if (isVisible()) return;
+    const QMargins margins = layout()->contentsMargins();
+    QSize wanted = size().expandedTo(QSize(columns + margins.left() + margins.right(), 0));
+    if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(wanted.expandedTo(size()));
 }

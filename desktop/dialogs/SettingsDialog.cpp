@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
-#include "desktop/common/DialogUnits.h"
+#include "desktop/common/DialogTemplate.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/UserPrompts.h"
 #include "core/settings/ChargeSettings.h"
@@ -73,39 +75,42 @@ CSettingsDialog::CSettingsDialog(QWidget* pParent)
 // Controls in template order, which is also the tab order; each sits inside
 // its group box so the group's mnemonic moves the focus to its first field.
 void CSettingsDialog::CreateControls() {
-    const DialogUnits du(font());
+    // Placed once every control holds its text, in units grown to fit it.
+    DialogTemplate dt(this);
     // Wider than the program's first dialog: the relaxation group has room
     // for the method's standard name, the factor and the stop rule.
-    setFixedSize(du.Size(470, 273));
+    dt.SetSize(470, 273);
 
     auto* settingsGroup = new QGroupBox(QStringLiteral("Settings"), this);
-    du.Place(settingsGroup, 7, 7, 456, 259);
+    dt.Place(settingsGroup, 7, 7, 456, 259);
 
     auto* wallGroup = new QGroupBox(QStringLiteral("&Wall Charges"), settingsGroup);
-    du.Place(wallGroup, 22, 17, 97, 99);
+    dt.Place(wallGroup, 22, 17, 97, 99);
     // The four edits sit where their walls are: top, left, bottom, right.
     // Each is wide enough for the largest charge the range allows.
     const QString widestWall = FieldExchange::FormatFloat(SettingsRanges::kWallMax);
     m_pTopEdit = NewEdit(wallGroup, "top");
-    du.PlaceEdit(m_pTopEdit, 60, 37, 22, 14, widestWall);
+    dt.PlaceEdit(m_pTopEdit, 60, 37, 22, 14, widestWall);
     m_pLeftEdit = NewEdit(wallGroup, "left");
-    du.PlaceEdit(m_pLeftEdit, 33, 60, 22, 14, widestWall);
+    dt.PlaceEdit(m_pLeftEdit, 33, 60, 22, 14, widestWall);
     m_pBottomEdit = NewEdit(wallGroup, "bottom");
-    du.PlaceEdit(m_pBottomEdit, 61, 84, 22, 14, widestWall);
+    dt.PlaceEdit(m_pBottomEdit, 61, 84, 22, 14, widestWall);
     m_pRightEdit = NewEdit(wallGroup, "right");
-    du.PlaceEdit(m_pRightEdit, 86, 60, 22, 14, widestWall);
+    dt.PlaceEdit(m_pRightEdit, 86, 60, 22, 14, widestWall);
 
     auto* optionsGroup = new QGroupBox(QStringLiteral("&Options"), settingsGroup);
-    du.Place(optionsGroup, 23, 122, 97, 110);
+    dt.Place(optionsGroup, 23, 122, 97, 110);
     m_pAnimateCheck = new QCheckBox(QStringLiteral("Animate Relaxation"), optionsGroup);
     m_pAnimateCheck->setObjectName(QStringLiteral("animate"));
-    du.Place(m_pAnimateCheck, 27, 137, 77, 10);
+    // A check box's text may run to the group's edge.
+    const QSize checkRoom(89, 14);
+    dt.Place(m_pAnimateCheck, 27, 137, 77, 10, checkRoom);
     m_pAutoCoolCheck = new QCheckBox(QStringLiteral("Automatic Cooling"), optionsGroup);
     m_pAutoCoolCheck->setObjectName(QStringLiteral("autoCool"));
-    du.Place(m_pAutoCoolCheck, 27, 156, 73, 10);
+    dt.Place(m_pAutoCoolCheck, 27, 156, 73, 10, checkRoom);
 
     auto* annealGroup = new QGroupBox(QStringLiteral("&Annealing variables"), settingsGroup);
-    du.Place(annealGroup, 144, 17, 154, 99);
+    dt.Place(annealGroup, 144, 17, 154, 99);
     const struct {
         const char* label;
         const char* name;
@@ -117,60 +122,55 @@ void CSettingsDialog::CreateControls() {
         {"Trials per temperature", "trials", 70, &m_pTrialsEdit},
         {"Temp to step ratio", "ratio", 89, &m_pRatioEdit},
     };
-    // The edits start where the template puts them, or further right where
-    // the font makes a label longer than the room the template leaves it.
-    int labelsRight = 0;
+    // A label may run on past the edits' column, which then moves right, as
+    // long as the edits keep their width inside the group.
+    constexpr int kAnnealLabelRoom = 298 - 4 - 40 - 4 - 153;
+    std::vector<QLabel*> annealLabels;
     for (const auto& field : annealFields) {
         auto* label = new QLabel(QLatin1String(field.label), annealGroup);
-        du.PlaceLabel(label, 153, field.y + 1);
-        labelsRight = std::max(labelsRight, label->geometry().right() + 1);
+        dt.PlaceLabel(label, 153, field.y + 1, kAnnealLabelRoom);
+        annealLabels.push_back(label);
     }
-    const int gap = du.X(4);
     for (const auto& field : annealFields) {
         *field.edit = NewEdit(annealGroup, field.name);
-        du.Place(*field.edit, 229, field.y, 40, 14);
-        QRect placed = (*field.edit)->geometry();
-        const int shift = labelsRight + gap - placed.left();
-        if (shift > 0) {
-            const int groupRoom = annealGroup->width() - gap - placed.left();
-            placed.translate(shift, 0);
-            placed.setWidth(std::min(placed.width(), groupRoom - shift));
-            (*field.edit)->setGeometry(placed);
-        }
+        dt.Place(*field.edit, 229, field.y, 40, 14);
     }
 
     auto* relaxGroup = new QGroupBox(QStringLiteral("&Relaxation Parameters"), settingsGroup);
-    du.Place(relaxGroup, 144, 122, 318, 110);
-    du.PlaceLabel(new QLabel(QStringLiteral("Method"), relaxGroup), 152, 143);
-    du.PlaceLabel(new QLabel(QStringLiteral("Finishup Iterations"), relaxGroup), 152, 162);
-    du.PlaceLabel(new QLabel(QStringLiteral("Tolerance"), relaxGroup), 152, 183);
+    dt.Place(relaxGroup, 144, 122, 318, 110);
+    // The labels' text may run to just before the column of lists and edits.
+    constexpr int kListLabelRoom = 223 - 4 - 152;
+    constexpr int kFactorLabelRoom = 240 - 4 - 152;
+    dt.PlaceLabel(new QLabel(QStringLiteral("Method"), relaxGroup), 152, 143, kListLabelRoom);
+    dt.PlaceLabel(new QLabel(QStringLiteral("Finishup Iterations"), relaxGroup), 152, 162, kListLabelRoom);
+    dt.PlaceLabel(new QLabel(QStringLiteral("Tolerance"), relaxGroup), 152, 183, kListLabelRoom);
     m_pToleranceEdit = NewEdit(relaxGroup, "tolerance");
-    du.Place(m_pToleranceEdit, 223, 178, 69, 12);
+    dt.Place(m_pToleranceEdit, 223, 178, 69, 12);
     m_pMethodName = new QLabel(relaxGroup);
     m_pMethodName->setObjectName(QStringLiteral("methodName"));
-    du.Place(m_pMethodName, 348, 138, 110, 10);
-    du.PlaceLabel(new QLabel(tr("Over-relaxation factor"), relaxGroup), 152, 199);
+    dt.Place(m_pMethodName, 348, 138, 110, 10);
+    dt.PlaceLabel(new QLabel(tr("Over-relaxation factor"), relaxGroup), 152, 199, kFactorLabelRoom);
     m_pOmegaEdit = NewEdit(relaxGroup, "omega");
-    du.Place(m_pOmegaEdit, 240, 196, 30, 12);
+    dt.Place(m_pOmegaEdit, 240, 196, 30, 12);
     auto* optimalButton =
-        new QPushButton(tr("Optimal \u03c9 = %1").arg(static_cast<double>(OptimalOmega()), 0, 'f', 3), relaxGroup);
+        new QPushButton(tr("Optimal \u03c9 = %1").arg(FieldExchange::FormatFloat(OptimalOmega())), relaxGroup);
     optimalButton->setObjectName(QStringLiteral("optimalOmega"));
     optimalButton->setAutoDefault(false);
-    du.Place(optimalButton, 276, 195, 70, 14);
-    du.PlaceLabel(new QLabel(tr("Stop when"), relaxGroup), 152, 216);
+    dt.Place(optimalButton, 276, 195, 70, 14);
+    dt.PlaceLabel(new QLabel(tr("Stop when"), relaxGroup), 152, 216, kFactorLabelRoom);
 
     auto* defaultsButton = new QPushButton(QStringLiteral("&Defaults"), settingsGroup);
     defaultsButton->setObjectName(QStringLiteral("defaults"));
     defaultsButton->setAutoDefault(false);
-    du.Place(defaultsButton, 123, 240, 50, 14);
+    dt.Place(defaultsButton, 123, 240, 50, 14);
     auto* cancelButton = new QPushButton(QStringLiteral("&Cancel"), settingsGroup);
     cancelButton->setObjectName(QStringLiteral("cancel"));
     cancelButton->setAutoDefault(false);
-    du.Place(cancelButton, 186, 240, 50, 14);
+    dt.Place(cancelButton, 186, 240, 50, 14);
     auto* okButton = new QPushButton(QStringLiteral("&OK"), settingsGroup);
     okButton->setObjectName(QStringLiteral("ok"));
     okButton->setDefault(true);
-    du.Place(okButton, 249, 240, 50, 14);
+    dt.Place(okButton, 249, 240, 50, 14);
 
     // The template places the drop-down lists last; their height is the
     // closed list's, the rest of their units is room for the open list.
@@ -180,15 +180,32 @@ void CSettingsDialog::CreateControls() {
     // Sized by the room it has; the open list still shows every name whole.
     m_pMethodList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_pMethodList->setMinimumContentsLength(12);
-    du.Place(m_pMethodList, 223, 136, 120, 14);
+    dt.Place(m_pMethodList, 223, 136, 120, 14);
     m_pFinishupList = new QComboBox(relaxGroup);
     m_pFinishupList->setObjectName(QStringLiteral("finishup"));
     m_pFinishupList->addItems(FinishupNames());
-    du.Place(m_pFinishupList, 223, 157, 69, 14);
+    dt.Place(m_pFinishupList, 223, 157, 69, 14);
     m_pStopList = new QComboBox(relaxGroup);
     m_pStopList->setObjectName(QStringLiteral("stop"));
     m_pStopList->addItems(StopRuleNames());
-    du.Place(m_pStopList, 240, 213, 106, 14);
+    dt.Place(m_pStopList, 240, 213, 106, 14);
+
+    const DialogUnits du = dt.LayOut();
+    // The edits start where the template puts them, or further right where
+    // a label is longer than the room the template leaves it.
+    int labelsRight = 0;
+    for (const QLabel* label : annealLabels) labelsRight = std::max(labelsRight, label->geometry().right() + 1);
+    const int gap = du.X(4);
+    for (const auto& field : annealFields) {
+        QRect placed = (*field.edit)->geometry();
+        const int shift = labelsRight + gap - placed.left();
+        if (shift > 0) {
+            const int groupRoom = annealGroup->width() - gap - placed.left();
+            placed.translate(shift, 0);
+            placed.setWidth(std::min(placed.width(), groupRoom - shift));
+            (*field.edit)->setGeometry(placed);
+        }
+    }
 
     QWidget* const tabOrder[] = {m_pTopEdit,       m_pLeftEdit,      m_pBottomEdit,  m_pRightEdit,  m_pAnimateCheck,
                                  m_pAutoCoolCheck, m_pElectronsEdit, m_pCoolingEdit, m_pTrialsEdit, m_pRatioEdit,
@@ -208,15 +225,19 @@ void CSettingsDialog::CreateControls() {
 }
 
 void CSettingsDialog::ShowMethodName() {
-    const std::optional<RelaxMethod> method = RelaxMethodListedAs(m_pMethodList->currentText().toStdString());
-    if (!method) {
+    // By the entry's place in the list, which holds the methods in order:
+    // its text may be a translation.
+    const int entry = m_pMethodList->currentIndex();
+    if (entry < 0 || entry >= kRelaxMethodCount) {
         m_pMethodName->clear();
         return;
     }
-    bool parsed = false;
-    const double omega = m_pOmegaEdit->text().toDouble(&parsed);
+    const RelaxMethod method = kRelaxMethods[entry].method;
+    const double omega = FieldExchange::ReadNumber(m_pOmegaEdit->text()).value_or(static_cast<double>(m_fOmega));
+    // The factor in the user's form, as the edit beside it shows it; no
+    // standard name holds a point of its own.
     m_pMethodName->setText(
-        QString::fromStdString(StandardNameWith(*method, parsed ? omega : static_cast<double>(m_fOmega))));
+        QString::fromStdString(StandardNameWith(method, omega)).replace(QLatin1Char('.'), QLocale().decimalPoint()));
 }
 
 void CSettingsDialog::setVisible(bool visible) {

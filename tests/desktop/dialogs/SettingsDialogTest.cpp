@@ -54,6 +54,8 @@ class SettingsDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The fields' texts below are in the C form; the German form has its own test.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() {
         m_prompts = std::make_unique<ScriptedPrompts>();
         m_dialog = std::make_unique<CSettingsDialog>();
