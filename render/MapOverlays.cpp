@@ -8,14 +8,15 @@
 #include "core/field/FieldArrows.h"
 #include "render/MapPictureParts.h"
 
-// What is drawn over a map besides the equipotentials: field arrows and
-// pins, region positions at zoom times themselves.
+// What is drawn over a map besides the equipotentials: arrows of the force
+// on a test electron and pins, region positions at zoom times themselves.
 
 namespace MapPicture {
 namespace {
 
 constexpr double kPinHaloWidth = 0.5;  // each side of a pin's ring
 constexpr double kArrowWidth = 1.1;
+constexpr double kArrowHaloWidth = 0.5;  // each side of an arrow over the potential map
 constexpr double kPinRadius = 3.5;
 constexpr double kPinFont = parts::kSmallestText;
 
@@ -23,21 +24,38 @@ constexpr double kPinFont = parts::kSmallestText;
 
 void parts::PaintArrows(QPainter& painter, const float* fine, const Options& options) {
     const double zoom = ZoomOf(options);
-    const QColor colour = ArrowColor();
-    painter.setPen(QPen(colour, std::max(1.0, kArrowWidth * zoom), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(colour);
-    for (const FieldArrow& a : ComputeFieldArrows(fine)) {
-        const QPointF tail(a.tailX * zoom, a.tailY * zoom), head(a.headX * zoom, a.headY * zoom);
-        const QPointF d = head - tail;
-        const double length = std::hypot(d.x(), d.y());
-        if (length <= 0.0) continue;
-        const QPointF u = d / length, n(-u.y(), u.x());
-        const double barb = std::min(0.35 * length, 3.5 * zoom);
-        const QPointF base = head - u * barb;
-        painter.drawLine(tail, base);
-        painter.drawPolygon(QPolygonF{head, base + n * (barb * 0.5), base - n * (barb * 0.5)});
-    }
+    const FieldArrows field = ComputeFieldArrows(fine);
+    // Over the potential map the arrows follow the equipotentials' rule,
+    // dark over a light halo, whatever the palette; the gray field map
+    // takes them in red alone.
+    const bool overPotential = options.map == Map::Potential;
+    const ArrowInk ink{overPotential ? ContourColor() : ArrowColor(), HaloColor(), std::max(1.0, kArrowWidth * zoom),
+                       overPotential ? std::max(1.0, kArrowHaloWidth * zoom) : 0.0};
+    for (const FieldArrow& a : field.arrows)
+        PaintArrow(painter, QPointF(a.tailX, a.tailY) * zoom, QPointF(a.headX, a.headY) * zoom, a.capped, zoom, ink);
     painter.setBrush(Qt::NoBrush);
+}
+
+void parts::PaintArrow(QPainter& painter, QPointF tail, QPointF head, bool capped, double zoom, const ArrowInk& ink) {
+    const QPointF d = head - tail;
+    const double length = std::hypot(d.x(), d.y());
+    if (length <= 0.0) return;
+    const QPointF u = d / length, n(-u.y(), u.x());
+    const double barb = std::min(0.35 * length, 3.5 * zoom);
+    const QPointF base = head - u * barb;
+    const QPolygonF tip{head, base + n * (barb * 0.5), base - n * (barb * 0.5)};
+    const auto stroke = [&](QColor colour, double width) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(tail, base);
+        // A capped arrow's head is open: a thinner outline around the halo's
+        // colour, so the opening shows at every zoom.
+        if (capped && colour != ink.haloColour)
+            painter.setPen(QPen(colour, width * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(capped ? ink.haloColour : colour);
+        painter.drawPolygon(tip);
+    };
+    if (ink.halo > 0.0) stroke(ink.haloColour, ink.width + 2.0 * ink.halo);
+    stroke(ink.colour, ink.width);
 }
 
 void parts::PaintPins(QPainter& painter, const Options& options) {

@@ -41,7 +41,7 @@ struct Options {
     // from 0 to its largest |E|.
     bool legend = false;
     double contourSpacing = 0.0;  // equipotentials over the potential map; 0: none
-    bool arrows = false;          // E over the field map
+    bool arrows = false;          // F over the potential and the field maps
     std::vector<QPointF> pins;    // region positions, marked 1, 2, ... on every map
     QString caption;              // one line under the picture; empty: none
     // A map computed for an earlier arrangement of the charges carries a dark
@@ -100,7 +100,8 @@ QByteArray Svg(const Data& data, const Options& options);
 // The colours of the instruments. Equipotentials and pins are dark, drawn
 // over a light halo: whatever colour a palette gives the map beside them,
 // one of the two stands out from it by a luminance contrast of at least
-// 3:1. Arrows contrast with the gray field map.
+// 3:1; so are the arrows over the potential map. Over the gray field map
+// the arrows are ArrowColor, which contrasts with every gray.
 QColor ContourColor();
 QColor HaloColor();
 QColor ArrowColor();

@@ -41,6 +41,14 @@ void PaintLegend(QPainter& painter, const Data& data, const Options& options, co
 void PaintLabLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
 void PaintContours(QPainter& painter, const float* fine, const Options& options);
 void PaintArrows(QPainter& painter, const float* fine, const Options& options);
+
+// How an arrow is drawn: a line and a head in `colour`, `width` wide, over a
+// halo `halo` wider each side (none at 0). A capped arrow has an open head.
+struct ArrowInk {
+    QColor colour, haloColour;
+    double width = 1.0, halo = 0.0;
+};
+void PaintArrow(QPainter& painter, QPointF tail, QPointF head, bool capped, double zoom, const ArrowInk& ink);
 void PaintPins(QPainter& painter, const Options& options);
 
 }  // namespace MapPicture::parts

@@ -129,7 +129,7 @@ const CommandSpec kCommands[] = {
      kSpacingGroup, 0.2f},
     {ID_VIEW_SPACING025, "0.25", "", "Draw an equipotential every 0.25 of potential\nSpacing 0.25", kSpacing, C::Radio,
      kSpacingGroup, 0.25f},
-    {ID_VIEW_FIELDARROWS, "Field &Arrows", "", "Draw arrows of the field over the field map\nField Arrows",
+    {ID_VIEW_FIELDARROWS, "Field &Arrows", "", "Draw arrows of the force on a test electron over the potential and field maps\nField Arrows",
      MapCheck(&CMapOptionsHolder::SetFieldArrows), C::Off},
     {ID_VIEW_SHOWPOTENTIAL, "&Potential", "", "Show the potential in the potential window\nPotential", kShown,
      C::RadioOn, kShownGroup, static_cast<int>(MapPicture::Map::Potential)},

@@ -85,9 +85,9 @@ MapPicture::Options CMapOptionsHolder::PictureOptionsFor(WindowKind kind) const 
     if (kind == WindowKind::Charges) return options;
     options.legend = m_value.legend;
     if (kind == WindowKind::Potential && m_value.equipotentials) options.contourSpacing = m_value.contourSpacing;
-    if (kind == WindowKind::Field) {
-        options.arrows = m_value.fieldArrows;
-        options.fieldStrength = m_fieldStrength;
-    }
+    // One item draws the arrows on both maps, so they cross the
+    // equipotentials on the potential map.
+    options.arrows = m_value.fieldArrows;
+    if (kind == WindowKind::Field) options.fieldStrength = m_fieldStrength;
     return options;
 }

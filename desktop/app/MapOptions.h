@@ -22,7 +22,7 @@ struct MapOptions {
     bool legend = false;
     bool equipotentials = false;
     float contourSpacing = 0.1f;
-    bool fieldArrows = false;
+    bool fieldArrows = false;  // on the potential and the field maps
     std::vector<QPointF> pins;  // region units, at most two
     // What the potential window shows: the potential, its error or its residual.
     MapPicture::Map shown = MapPicture::Map::Potential;

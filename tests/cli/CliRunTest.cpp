@@ -290,6 +290,7 @@ TEST(CliRun, RelaxDrawsTheInstrumentsOnItsMaps) {
     o.map = MapPicture::Map::Potential;
     o.palette = PaletteViridis;
     o.contourSpacing = 0.1;
+    o.arrows = true;
     const QImage potential = LoadedPng(path("p.png"));
     EXPECT_EQ(potential.size(), MapPicture::LayoutOf(o).size);
     EXPECT_GE(potential.width(), 404 + 180);
@@ -299,7 +300,6 @@ TEST(CliRun, RelaxDrawsTheInstrumentsOnItsMaps) {
     EXPECT_TRUE(potential == MapPicture::Render(dataOf(o.map), o));
     o.map = MapPicture::Map::Field;
     o.contourSpacing = 0.0;
-    o.arrows = true;
     EXPECT_TRUE(LoadedPng(path("f.png")) == MapPicture::Render(dataOf(o.map), o));
 }
 

@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include "core/display/Palette.h"
+#include "core/field/FieldArrows.h"
 #include "core/field/FineGrid.h"
 #include "core/field/Grid.h"
 #include "core/field/Probe.h"
@@ -256,22 +257,109 @@ TEST(MapPictureText, NoTextIsSmallerThanEightPoints) {
     }
 }
 
-bool AnyPixel(const QImage& image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour) return true;
-    return false;
+// A peak of potential whose force spans decades: the arrows beside it are
+// capped, those far out are not.
+MapPicture::Data PeakData() {
+    MapPicture::Data data;
+    data.fine.resize(kFineCells);
+    for (int r = 0; r < kFineSide; ++r)
+        for (int c = 0; c < kFineSide; ++c)
+            data.fine[r * kFineSide + c] =
+                static_cast<float>(1.0 / (1.0 + 0.01 * std::pow(std::hypot(r - 100.0, c - 100.0), 3.0)));
+    data.field.resize(kFineCells);
+    ComputeField(data.fine.data(), data.field.data());
+    data.fieldStrength = FieldStrengthMaximum(data.fine.data());
+    return data;
 }
 
-TEST(MapPictureArrows, DrawnOverTheFieldMapOnlyWhenAsked) {
+struct ArrowCase {
+    const char* name;
+    Map map;
+    int palette;
+    QRgb ink;
+    bool halo;  // a light halo around the dark arrow
+};
+
+const ArrowCase kArrowMaps[] = {
+    {"PotentialGray", Map::Potential, PaletteGrayScale, qRgb(0, 0, 0), true},
+    {"PotentialInverse", Map::Potential, PaletteGrayScaleInverse, qRgb(0, 0, 0), true},
+    {"PotentialSpectrum", Map::Potential, PaletteSpectrum, qRgb(0, 0, 0), true},
+    {"PotentialViridis", Map::Potential, PaletteViridis, qRgb(0, 0, 0), true},
+    {"Field", Map::Field, 0, qRgb(255, 0, 0), false},
+};
+
+// The pixel at a region position of a picture at a zoom.
+QRgb PixelAt(const QImage& picture, double x, double y, double zoom) {
+    return picture.pixel(static_cast<int>(x * zoom), static_cast<int>(y * zoom));
+}
+
+// The arrows go on the potential map too, dark over a light halo whatever
+// the palette, and red alone on the gray field map: every arrow's middle is
+// drawn in its ink, and beside the potential map's a halo keeps it apart
+// from the map.
+TEST(MapPictureArrows, DrawnOverThePotentialAndFieldMapsWhenAsked) {
     const MapPicture::Data cone = ConeData();
-    Options o = MapOptions(Map::Field, 0, 2.0);
-    const QRgb arrow = MapPicture::ArrowColor().rgb();
-    EXPECT_FALSE(AnyPixel(MapPicture::Render(cone, o), arrow));
-    o.arrows = true;
-    EXPECT_TRUE(AnyPixel(MapPicture::Render(cone, o), arrow));
-    o.map = Map::Potential;  // arrows belong to the field map
-    EXPECT_FALSE(AnyPixel(MapPicture::Render(cone, o), arrow));
+    constexpr double kZoom = 4.0;
+    const FieldArrows field = ComputeFieldArrows(cone.fine.data());
+    ASSERT_GT(field.arrows.size(), 100u);
+    EXPECT_EQ(MapPicture::ContourColor().rgb(), qRgb(0, 0, 0));
+    EXPECT_EQ(MapPicture::ArrowColor().rgb(), qRgb(255, 0, 0));
+    for (const ArrowCase& m : kArrowMaps) {
+        Options o = MapOptions(m.map, m.palette, kZoom);
+        const QImage without = MapPicture::Render(cone, o);
+        o.arrows = true;
+        const QImage with = MapPicture::Render(cone, o);
+        for (const FieldArrow& a : field.arrows) {
+            ASSERT_EQ(PixelAt(with, a.centreX, a.centreY, kZoom), m.ink) << m.name << " at " << a.centreX;
+            // Across the line, just beyond its edge.
+            const double length = std::hypot(a.headX - a.tailX, a.headY - a.tailY);
+            const double nx = -(a.headY - a.tailY) / length, ny = (a.headX - a.tailX) / length;
+            const double off = (m.halo ? 3.2 : 4.2) / kZoom;
+            const QRgb beside = PixelAt(with, a.centreX + nx * off, a.centreY + ny * off, kZoom);
+            if (m.halo) {
+                ASSERT_GT(qGray(beside), 220) << m.name << " at " << a.centreX;
+            } else {
+                ASSERT_EQ(beside, PixelAt(without, a.centreX + nx * off, a.centreY + ny * off, kZoom)) << m.name;
+            }
+        }
+    }
+    // The charges map has no arrows.
+    Options charges = MapOptions(Map::Charges, 0, 2.0);
+    const QImage without = MapPicture::Render(cone, charges);
+    charges.arrows = true;
+    EXPECT_TRUE(MapPicture::Render(cone, charges) == without);
+}
+
+// A capped arrow has an open head, the halo's colour inside its outline; an
+// arrow within the cap a filled one.
+TEST(MapPictureArrows, CappedArrowsHaveOpenHeads) {
+    const MapPicture::Data peak = PeakData();
+    constexpr double kZoom = 8.0;
+    const FieldArrows field = ComputeFieldArrows(peak.fine.data());
+    for (const ArrowCase& m : {kArrowMaps[0], kArrowMaps[4]}) {
+        Options o = MapOptions(m.map, m.palette, kZoom);
+        o.arrows = true;
+        const QImage picture = MapPicture::Render(peak, o);
+        int capped = 0, filled = 0;
+        for (const FieldArrow& a : field.arrows) {
+            const double length = std::hypot(a.headX - a.tailX, a.headY - a.tailY);
+            if (length < 0.3 * field.capLength) continue;  // a head too small to look into
+            // The head's centroid: two thirds of the barb back from its point.
+            const double barb = std::min(0.35 * length, 3.5);
+            const double cx = a.headX - (a.headX - a.tailX) / length * barb * 2.0 / 3.0;
+            const double cy = a.headY - (a.headY - a.tailY) / length * barb * 2.0 / 3.0;
+            const QRgb inside = PixelAt(picture, cx, cy, kZoom);
+            if (a.capped) {
+                EXPECT_EQ(inside, MapPicture::HaloColor().rgb()) << m.name << " at " << a.centreX << ", " << a.centreY;
+                ++capped;
+            } else {
+                EXPECT_EQ(inside, m.ink) << m.name << " at " << a.centreX << ", " << a.centreY;
+                ++filled;
+            }
+        }
+        EXPECT_GT(capped, 3) << m.name;
+        EXPECT_GT(filled, 3) << m.name;
+    }
 }
 
 TEST(MapPicturePins, MarkTheirRegionPositionsOnEveryMap) {
