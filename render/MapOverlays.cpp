@@ -25,15 +25,20 @@ constexpr double kPinFont = parts::kSmallestText;
 void parts::PaintArrows(QPainter& painter, const float* fine, const Options& options) {
     const double zoom = ZoomOf(options);
     const FieldArrows field = ComputeFieldArrows(fine);
+    const ArrowInk ink = ArrowInkOf(options);
+    for (const FieldArrow& a : field.arrows)
+        PaintArrow(painter, QPointF(a.tailX, a.tailY) * zoom, QPointF(a.headX, a.headY) * zoom, a.capped, zoom, ink);
+    painter.setBrush(Qt::NoBrush);
+}
+
+parts::ArrowInk parts::ArrowInkOf(const Options& options) {
+    const double zoom = ZoomOf(options);
     // Over the potential map the arrows follow the equipotentials' rule,
     // dark over a light halo, whatever the palette; the gray field map
     // takes them in red alone.
     const bool overPotential = options.map == Map::Potential;
-    const ArrowInk ink{overPotential ? ContourColor() : ArrowColor(), HaloColor(), std::max(1.0, kArrowWidth * zoom),
-                       overPotential ? std::max(1.0, kArrowHaloWidth * zoom) : 0.0};
-    for (const FieldArrow& a : field.arrows)
-        PaintArrow(painter, QPointF(a.tailX, a.tailY) * zoom, QPointF(a.headX, a.headY) * zoom, a.capped, zoom, ink);
-    painter.setBrush(Qt::NoBrush);
+    return {overPotential ? ContourColor() : ArrowColor(), HaloColor(), std::max(1.0, kArrowWidth * zoom),
+            overPotential ? std::max(1.0, kArrowHaloWidth * zoom) : 0.0};
 }
 
 void parts::PaintArrow(QPainter& painter, QPointF tail, QPointF head, bool capped, double zoom, const ArrowInk& ink) {

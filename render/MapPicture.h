@@ -114,7 +114,21 @@ QString NoExactSolutionNotice();
 QString FieldNote();
 
 // The colour bar inside a legend strip (for tests and for reading the
-// legend's values off a picture).
+// legend's values off a picture). With arrows on, it makes room under it for
+// the arrow key.
 QRectF LegendBar(const Options& options);
+
+// The legend's key to the arrows: an arrow drawn as long as the map draws an
+// arrow of the stated |F| (the cap of the arrows' length rule), in picture
+// coordinates, with its words; and beneath it the open-headed arrow of a
+// capped one. None without arrows, a legend or a potential to draw them from.
+struct ArrowKey {
+    QPointF tail, head;  // the arrow of `strength`
+    double strength = 0.0;
+    QString text;                    // "0.005 per unit", the number in the user's form
+    QPointF cappedTail, cappedHead;  // the arrow of a stronger force
+    QString cappedText;              // "stronger"
+};
+std::optional<ArrowKey> ArrowKeyOf(const Data& data, const Options& options);
 
 }  // namespace MapPicture

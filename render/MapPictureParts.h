@@ -36,6 +36,9 @@ QFont FittedFont(QFont font, const QString& text, double width);
 void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour, QColor halo);
 
 void PaintLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
+// Whether the legend strip holds the arrow key under its bar.
+bool HasArrowKey(const Options& options);
+void PaintArrowKey(QPainter& painter, const Data& data, const Options& options);
 // The legend of the error map (diverging, symmetric about 0) and of the
 // residual map (log scale, six decades), at the same place as the others.
 void PaintLabLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
@@ -48,6 +51,7 @@ struct ArrowInk {
     QColor colour, haloColour;
     double width = 1.0, halo = 0.0;
 };
+ArrowInk ArrowInkOf(const Options& options);  // the map's arrows
 void PaintArrow(QPainter& painter, QPointF tail, QPointF head, bool capped, double zoom, const ArrowInk& ink);
 void PaintPins(QPainter& painter, const Options& options);
 

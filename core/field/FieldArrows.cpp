@@ -45,6 +45,7 @@ FieldArrows ComputeFieldArrows(const float* fine, int spacing) {
     result.cap = RoundCapAbove(*quantile);
     result.capLength = kFieldArrowLongest * spacing;
     for (const ProbeReading& p : readings) {
+        if (p.strength < kFieldArrowWeakest * result.cap) continue;
         const double half = FieldArrowLength(p.strength, result.cap, result.capLength) * 0.5;
         const double ux = p.fieldX / p.strength, uy = p.fieldY / p.strength;
         FieldArrow a;

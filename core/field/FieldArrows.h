@@ -16,11 +16,13 @@
 // above the kFieldArrowCapShare quantile of |F| over the lattice: the typical
 // field draws a readable length, and at most a tenth of the arrows (the
 // strongest, beside the electrons) are cut to the cap and marked as capped.
-// Where F vanishes there is no arrow.
+// Where F is weaker than kFieldArrowWeakest of the cap there is no arrow: it
+// would be a dot, its direction unreadable, and the bare map says "weak".
 
 inline constexpr int kFieldArrowSpacing = 12;  // region units
 inline constexpr double kFieldArrowLongest = 0.9;
 inline constexpr double kFieldArrowCapShare = 0.9;
+inline constexpr double kFieldArrowWeakest = 0.1;
 
 struct FieldArrow {
     double centreX = 0.0, centreY = 0.0;  // region units

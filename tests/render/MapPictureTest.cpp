@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QBuffer>
 #include <QImage>
+#include <QLocale>
 #include <QStringList>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -360,6 +362,84 @@ TEST(MapPictureArrows, CappedArrowsHaveOpenHeads) {
         EXPECT_GT(capped, 3) << m.name;
         EXPECT_GT(filled, 3) << m.name;
     }
+}
+
+// The legend's key: an arrow as long as the map draws one of the stated
+// |F|, the cap of the length rule, measured on the picture; the number in
+// the user's form.
+TEST(MapPictureArrowKey, ItsArrowIsAsLongAsTheMapDrawsItsStatedStrength) {
+    const MapPicture::Data peak = PeakData();
+    const FieldArrows field = ComputeFieldArrows(peak.fine.data());
+    for (const ArrowCase& m : kArrowMaps) {
+        for (const double zoom : {1.0, 2.0, 4.0}) {
+            Options o = MapOptions(m.map, m.palette, zoom);
+            o.legend = true;
+            o.arrows = true;
+            const std::optional<MapPicture::ArrowKey> key = MapPicture::ArrowKeyOf(peak, o);
+            ASSERT_TRUE(key) << m.name;
+            EXPECT_DOUBLE_EQ(key->strength, field.cap) << m.name;
+            const double length = (key->head.x() - key->tail.x()) / zoom;
+            EXPECT_NEAR(length, field.capLength, 1e-9) << m.name;
+            // Every uncapped arrow of the map: length over strength as the key's.
+            for (const FieldArrow& a : field.arrows) {
+                if (a.capped) continue;
+                ASSERT_NEAR(std::hypot(a.headX - a.tailX, a.headY - a.tailY) / a.strength, length / key->strength,
+                            1e-6 * length / key->strength);
+            }
+            // On the picture: the ink along the key's row runs from its tail
+            // to its head, the round ends half the line's width beyond.
+            const QImage picture = MapPicture::Render(peak, o);
+            const int y = static_cast<int>(key->tail.y());
+            int first = -1, last = -1;
+            for (int x = static_cast<int>(kFineSide * zoom); x < static_cast<int>(key->head.x() + 4 * zoom); ++x) {
+                // The line's middle may lie on the edge between two rows.
+                bool ink = false;
+                for (const int row : {y - 1, y}) {
+                    const QRgb p = picture.pixel(x, row);
+                    ink = ink || (m.halo ? qGray(p) < 100 : (qRed(p) > 200 && qGreen(p) < 100));
+                }
+                if (!ink) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+            const double halfWidth = std::max(1.0, 1.1 * zoom) / 2.0;
+            EXPECT_NEAR(first, key->tail.x() - halfWidth, 1.5) << m.name << " at " << zoom;
+            EXPECT_NEAR(last + 1, key->head.x() + halfWidth, 1.5) << m.name << " at " << zoom;
+        }
+    }
+}
+
+TEST(MapPictureArrowKey, OnThePotentialAndFieldLegendsWhenArrowsAreOn) {
+    const MapPicture::Data peak = PeakData();
+    for (const Map map : {Map::Potential, Map::Field}) {
+        Options o = MapOptions(map, 0, 2.0);
+        o.legend = true;
+        const QRectF fullBar = MapPicture::LegendBar(o);
+        EXPECT_FALSE(MapPicture::ArrowKeyOf(peak, o));
+        o.arrows = true;
+        EXPECT_TRUE(MapPicture::ArrowKeyOf(peak, o));
+        EXPECT_LT(MapPicture::LegendBar(o).bottom(), MapPicture::ArrowKeyOf(peak, o)->tail.y() - 4.0);
+        EXPECT_LT(MapPicture::LegendBar(o).height(), fullBar.height());
+        o.legend = false;
+        EXPECT_FALSE(MapPicture::ArrowKeyOf(peak, o));
+    }
+    Options charges = MapOptions(Map::Charges, 0, 2.0);
+    charges.legend = charges.arrows = true;
+    EXPECT_FALSE(MapPicture::ArrowKeyOf(peak, charges));
+}
+
+TEST(MapPictureArrowKey, WritesItsNumberInTheUsersForm) {
+    const MapPicture::Data peak = PeakData();
+    Options o = MapOptions(Map::Potential, 0, 1.0);
+    o.legend = o.arrows = true;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German));
+    const std::optional<MapPicture::ArrowKey> key = MapPicture::ArrowKeyOf(peak, o);
+    QLocale::setDefault(before);
+    ASSERT_TRUE(key);
+    ASSERT_LT(key->strength, 1.0);
+    EXPECT_TRUE(key->text.startsWith(QLocale(QLocale::German).toString(key->strength))) << key->text.toStdString();
+    EXPECT_TRUE(key->text.startsWith(QStringLiteral("0,"))) << key->text.toStdString();
 }
 
 TEST(MapPicturePins, MarkTheirRegionPositionsOnEveryMap) {

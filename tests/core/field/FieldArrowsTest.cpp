@@ -10,6 +10,7 @@
 #include "core/field/ExactSolution.h"
 #include "core/field/FieldArrows.h"
 #include "core/field/Grid.h"
+#include "core/field/Probe.h"
 #include "core/field/Relaxation.h"
 
 namespace {
@@ -80,20 +81,20 @@ TEST(ComputeFieldArrows, AUniformFieldGivesEqualArrows) {
 
 // Around a peak the strength spans decades: an arrow's length is
 // proportional to |F| up to the cap, the few stronger ones are drawn at the
-// cap's length and marked, and no arrow leaves its lattice square.
+// cap's length and marked, the weakest are left out, and no arrow leaves
+// its lattice square.
 TEST(ComputeFieldArrows, LengthProportionalToStrengthUpToTheCap) {
     const std::vector<float> grid =
         GridOf([](int r, int c) { return 1.0 / (1.0 + 0.01 * std::pow(std::hypot(r - 100.0, c - 100.0), 3.0)); });
     const FieldArrows field = ComputeFieldArrows(grid.data());
     ASSERT_FALSE(field.arrows.empty());
     const double spacing = kFieldArrowSpacing;
-    std::vector<double> strengths;
     int capped = 0;
     for (const FieldArrow& a : field.arrows) {
-        strengths.push_back(a.strength);
         EXPECT_LE(std::abs(a.headX - a.centreX), 0.45 * spacing + 1e-9);
         EXPECT_LE(std::abs(a.headY - a.centreY), 0.45 * spacing + 1e-9);
         EXPECT_EQ(a.capped, a.strength > field.cap);
+        EXPECT_GE(a.strength, kFieldArrowWeakest * field.cap);
         if (a.capped) {
             ++capped;
             EXPECT_NEAR(Length(a), field.capLength, 1e-9);
@@ -102,9 +103,13 @@ TEST(ComputeFieldArrows, LengthProportionalToStrengthUpToTheCap) {
         }
     }
     EXPECT_GT(capped, 0) << "the peak's neighbours are far stronger than the typical field";
-    EXPECT_LE(capped, static_cast<int>(0.1 * field.arrows.size()));
-    // A round number, above nine tenths of the lattice's strengths and
-    // within a factor 2.5 of their quantile.
+    // A round number, above nine tenths of the strengths on the lattice (16
+    // by 16 cell centres, 12 apart, from cell 11) and within a factor 2.5 of
+    // their quantile.
+    std::vector<double> strengths;
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < 16; ++j) strengths.push_back(ProbeAt(grid.data(), 11.5 + 12 * i, 11.5 + 12 * j).strength);
+    EXPECT_LE(capped, static_cast<int>(0.1 * strengths.size()));
     std::sort(strengths.begin(), strengths.end());
     const double quantile = strengths[static_cast<std::size_t>(std::ceil(0.9 * strengths.size())) - 1];
     EXPECT_GE(field.cap, quantile);
