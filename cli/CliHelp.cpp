@@ -132,6 +132,9 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
                          proportional to |F| up to a cap (a round number at
                          the 90th percentile), stronger ones drawn at the cap
                          with an open head; the legend's key gives the cap
+  --field-lines          lines of force on both maps: from around each
+                         electron along F (at most 8 an electron, 256 in
+                         all) to a wall, an electron or a step limit
   --caption              a line under both maps: electrons, walls, method,
                          steps and mean change
   --exact                measure the published potential against the exact

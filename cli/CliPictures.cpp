@@ -44,6 +44,7 @@ MapPicture::Options PictureOptionsOf(const CChargeSystem& system, const CliOptio
     p.zoom = o.picture.Scale();
     p.legend = o.picture.legend;
     p.arrows = o.picture.arrows;
+    p.fieldLines = o.picture.fieldLines;
     if (o.picture.caption) {
         const CaptionFacts facts{system.GetElectronCount(), o.walls, system.MethodInUse(), steps, system.m_fMeanChange};
         p.caption = QString::fromStdString(CaptionText(facts));

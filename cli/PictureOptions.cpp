@@ -58,6 +58,7 @@ std::optional<std::string> CheckPictureOptions(const CliPictureOptions& picture,
         return "--contours draws on the potential map and needs --potential-png";
     if (potentialPng || fieldPng) return std::nullopt;
     if (picture.arrows) return "--arrows draws on the PNG maps and needs --potential-png or --field-png";
+    if (picture.fieldLines) return "--field-lines draws on the PNG maps and needs --potential-png or --field-png";
     if (picture.scale) return "--scale sizes the PNG maps and needs --potential-png or --field-png";
     if (picture.legend) return "--legend draws on the PNG maps and needs --potential-png or --field-png";
     if (picture.caption) return "--caption draws on the PNG maps and needs --potential-png or --field-png";

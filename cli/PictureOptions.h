@@ -13,6 +13,7 @@ struct CliPictureOptions {
     bool legend = false;          // --legend: the colour bar beside each map
     double contourSpacing = 0.0;  // --contours SPACING on the potential map; 0: none
     bool arrows = false;          // --arrows: F over both maps
+    bool fieldLines = false;      // --field-lines: lines of force over both maps
     bool caption = false;         // --caption: the line naming what made the map
 
     int Scale() const { return scale.value_or(1); }

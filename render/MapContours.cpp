@@ -173,6 +173,8 @@ void Label(QPainter& painter, const QPolygonF& line, const QString& text, const 
 
 }  // namespace
 
+QPolygonF parts::SimplifiedLine(const QPolygonF& line, double tolerance) { return Simplified(line, tolerance); }
+
 void parts::PaintContours(QPainter& painter, const float* fine, const Options& options) {
     const double zoom = ZoomOf(options);
     const QColor colour = ContourColor();

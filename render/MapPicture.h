@@ -42,6 +42,7 @@ struct Options {
     bool legend = false;
     double contourSpacing = 0.0;  // equipotentials over the potential map; 0: none
     bool arrows = false;          // F over the potential and the field maps
+    bool fieldLines = false;      // lines of force over the potential and the field maps
     std::vector<QPointF> pins;    // region positions, marked 1, 2, ... on every map
     QString caption;              // one line under the picture; empty: none
     // A map computed for an earlier arrangement of the charges carries a dark

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -44,6 +45,11 @@ void PaintArrowKey(QPainter& painter, const Data& data, const Options& options);
 void PaintLabLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
 void PaintContours(QPainter& painter, const float* fine, const Options& options);
 void PaintArrows(QPainter& painter, const float* fine, const Options& options);
+void PaintFieldLines(QPainter& painter, const Data& data, const Options& options);
+
+// A line with the points dropped that lie within `tolerance` of the chord
+// between the points kept; the ends stay.
+QPolygonF SimplifiedLine(const QPolygonF& line, double tolerance);
 
 // How an arrow is drawn: a line and a head in `colour`, `width` wide, over a
 // halo `halo` wider each side (none at 0). A capped arrow has an open head.

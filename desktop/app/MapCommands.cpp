@@ -52,6 +52,7 @@ void CChargeApp::UpdateMapChecks() {
     check(ID_VIEW_LEGEND, options.legend);
     check(ID_VIEW_EQUIPOTENTIALS, options.equipotentials);
     check(ID_VIEW_FIELDARROWS, options.fieldArrows);
+    check(ID_VIEW_FIELDLINES, options.fieldLines);
 }
 
 void CChargeApp::UpdateMapViews() {

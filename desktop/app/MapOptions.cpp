@@ -44,6 +44,11 @@ void CMapOptionsHolder::SetFieldArrows(bool shown) {
     emit changed(Change::Maps);
 }
 
+void CMapOptionsHolder::SetFieldLines(bool shown) {
+    m_value.fieldLines = shown;
+    emit changed(Change::Maps);
+}
+
 void CMapOptionsHolder::SetShown(int map) {
     const auto shown = static_cast<MapPicture::Map>(map);
     if (shown != MapPicture::Map::Potential && shown != MapPicture::Map::Error && shown != MapPicture::Map::Residual)
@@ -88,6 +93,7 @@ MapPicture::Options CMapOptionsHolder::PictureOptionsFor(WindowKind kind) const 
     // One item draws the arrows on both maps, so they cross the
     // equipotentials on the potential map.
     options.arrows = m_value.fieldArrows;
+    options.fieldLines = m_value.fieldLines;
     if (kind == WindowKind::Field) options.fieldStrength = m_fieldStrength;
     return options;
 }

@@ -22,7 +22,8 @@ struct MapOptions {
     bool legend = false;
     bool equipotentials = false;
     float contourSpacing = 0.1f;
-    bool fieldArrows = false;  // on the potential and the field maps
+    bool fieldArrows = false;   // on the potential and the field maps
+    bool fieldLines = false;    // lines of force, on the potential and the field maps
     std::vector<QPointF> pins;  // region units, at most two
     // What the potential window shows: the potential, its error or its residual.
     MapPicture::Map shown = MapPicture::Map::Potential;
@@ -48,6 +49,7 @@ public:
     void SetEquipotentials(bool shown);
     void SetContourSpacing(float spacing);
     void SetFieldArrows(bool shown);
+    void SetFieldLines(bool shown);
     // Potential, Error or Residual (as ints of MapPicture::Map); any other value is ignored.
     void SetShown(int map);
     // A click on a pin removes it; elsewhere a pin goes there, the older of

@@ -16,10 +16,13 @@
 #include <QXmlStreamReader>
 
 #include "core/display/Palette.h"
+#include "core/field/ExactSolution.h"
 #include "core/field/FieldArrows.h"
+#include "core/field/FieldLines.h"
 #include "core/field/FineGrid.h"
 #include "core/field/Grid.h"
 #include "core/field/Probe.h"
+#include "core/field/Relaxation.h"
 #include "render/MapImage.h"
 #include "render/MapPicture.h"
 
@@ -440,6 +443,70 @@ TEST(MapPictureArrowKey, WritesItsNumberInTheUsersForm) {
     ASSERT_LT(key->strength, 1.0);
     EXPECT_TRUE(key->text.startsWith(QLocale(QLocale::German).toString(key->strength))) << key->text.toStdString();
     EXPECT_TRUE(key->text.startsWith(QStringLiteral("0,"))) << key->text.toStdString();
+}
+
+// Nine electrons on a square lattice between walls of 10, solved exactly:
+// the potential, its field, and the electrons the lines of force start at.
+MapPicture::Data NineData() {
+    std::vector<float> x, y;
+    for (const float b : {40.0f, 101.0f, 162.0f})
+        for (const float a : {40.0f, 101.0f, 162.0f}) {
+            x.push_back(a);
+            y.push_back(b);
+        }
+    std::vector<float> source(kCoarseCells), fine(kFineCells), field(kFineCells);
+    BuildSourceGrid(x.data(), y.data(), 9, WallCharges{10.0f, 10.0f, 10.0f, 10.0f}, source.data());
+    ExactSolutionCache cache;
+    cache.Solve(source.data()).ToFine(fine.data());
+    ComputeField(fine.data(), field.data());
+    return MapPicture::DataOf(Map::Potential,
+                              {.fine = fine.data(), .field = field.data(), .x = x.data(), .y = y.data(), .count = 9});
+}
+
+// The lines of force are drawn only when asked, on the potential (whatever
+// its palette) and the field maps, dark along the lines core/field computes;
+// every pixel they change is the line's dark or its halo's light colour.
+TEST(MapPictureFieldLines, DrawnOnThePotentialAndFieldMapsOnlyWhenAsked) {
+    MapPicture::Data nine = NineData();
+    ASSERT_EQ(nine.electrons.size(), 9u);
+    constexpr double kZoom = 4.0;
+    std::vector<float> x, y;
+    for (const MapPicture::Position& p : nine.electrons) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    const std::vector<FieldLine> lines = ComputeFieldLines(nine.fine.data(), x, y);
+    ASSERT_EQ(lines.size(), 72u);
+    for (const ArrowCase& m : kArrowMaps) {
+        Options o = MapOptions(m.map, m.palette, kZoom);
+        const QImage without = MapPicture::Render(nine, o);
+        o.fieldLines = true;
+        const QImage with = MapPicture::Render(nine, o);
+        int changed = 0, other = 0;
+        for (int py = 0; py < with.height(); ++py) {
+            for (int px = 0; px < with.width(); ++px) {
+                const QRgb p = with.pixel(px, py);
+                if (p == without.pixel(px, py)) continue;
+                ++changed;
+                if (p != MapPicture::ContourColor().rgb() && p != MapPicture::HaloColor().rgb()) ++other;
+            }
+        }
+        EXPECT_GT(changed, 5000) << m.name;
+        EXPECT_EQ(other, 0) << m.name;
+        int points = 0, dark = 0;
+        for (const FieldLine& line : lines) {
+            for (const FieldLinePoint& p : line.points) {
+                ++points;
+                if (PixelAt(with, p.x, p.y, kZoom) == MapPicture::ContourColor().rgb()) ++dark;
+            }
+        }
+        EXPECT_GT(dark, 0.95 * points) << m.name << ": " << dark << " of " << points;
+    }
+    Options charges = MapOptions(Map::Charges, 0, 2.0);
+    const MapPicture::Data dots = MapPicture::DataOf(Map::Charges, {.x = x.data(), .y = y.data(), .count = 9});
+    const QImage plain = MapPicture::Render(dots, charges);
+    charges.fieldLines = true;
+    EXPECT_TRUE(MapPicture::Render(dots, charges) == plain);
 }
 
 TEST(MapPicturePins, MarkTheirRegionPositionsOnEveryMap) {

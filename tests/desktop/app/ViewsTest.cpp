@@ -207,6 +207,25 @@ private slots:
         QVERIFY(app->Action(ID_VIEW_FIELDARROWS)->statusTip().contains(QStringLiteral("potential and field maps")));
     }
 
+    // View > Field Lines, off at first, draws the lines of force on the
+    // potential and the field maps and nothing on the charges.
+    void fieldLinesDrawOnThePotentialAndTheFieldMaps() {
+        CPotentialView* potential = OpenPotentialAtRest();
+        g_bPotentialValid = 1;
+        app->RefreshCommandState();
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        QVERIFY(g_pFieldView && g_pChargesView);
+        QVERIFY(!app->Action(ID_VIEW_FIELDLINES)->isChecked());
+        QVERIFY(!potential->PictureOptions().fieldLines && !g_pFieldView->PictureOptions().fieldLines);
+        AppFixture::Trigger(*app, ID_VIEW_FIELDLINES);
+        QVERIFY(app->Action(ID_VIEW_FIELDLINES)->isChecked());
+        QVERIFY(potential->PictureOptions().fieldLines);
+        QVERIFY(g_pFieldView->PictureOptions().fieldLines);
+        QVERIFY(!g_pChargesView->PictureOptions().fieldLines);
+        AppFixture::Trigger(*app, ID_VIEW_FIELDLINES);
+        QVERIFY(!potential->PictureOptions().fieldLines && !g_pFieldView->PictureOptions().fieldLines);
+    }
+
     // At 200% every cell is a crisp 2 x 2 block: the picture is the 100% one
     // with every pixel doubled, and each frame shows exactly the zoomed square
     // at twice its place.

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <vector>
+
+#include <QPainter>
+
+#include "core/field/FieldLines.h"
+#include "render/MapPictureParts.h"
+
+// Lines of force over the potential and the field maps, from around each
+// electron along F to a wall, another electron or the step limit, in the
+// equipotentials' rule: dark over a light halo, so they stand out from the
+// map whatever its colour. Points are region positions, drawn at zoom times
+// themselves.
+
+namespace MapPicture {
+namespace {
+
+constexpr double kFieldLineWidth = 0.6;  // at zoom 1, as an equipotential
+constexpr double kHaloWidth = 0.25;      // each side of a line, at zoom 1
+// How far a drawn line may stray from the integrated points, in picture
+// pixels: the steps of half a unit become a few long segments where a line
+// runs straight.
+constexpr double kFieldLineTolerance = 0.25;
+
+}  // namespace
+
+void parts::PaintFieldLines(QPainter& painter, const Data& data, const Options& options) {
+    if (data.electrons.empty()) return;
+    const double zoom = ZoomOf(options);
+    std::vector<float> x, y;
+    x.reserve(data.electrons.size());
+    y.reserve(data.electrons.size());
+    for (const Position& p : data.electrons) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    QVector<QLineF> segments;
+    for (const FieldLine& line : ComputeFieldLines(data.fine.data(), x, y)) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(line.points.size()));
+        for (const FieldLinePoint& p : line.points) polygon << QPointF(p.x * zoom, p.y * zoom);
+        const QPolygonF drawn = SimplifiedLine(polygon, kFieldLineTolerance);
+        for (qsizetype k = 1; k < drawn.size(); ++k) segments.append(QLineF(drawn[k - 1], drawn[k]));
+    }
+    // Separate square-capped segments without antialiasing, as the
+    // equipotentials are drawn (the raster engine's fast path); every halo
+    // under every line, so no halo covers a line it crosses.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const double width = std::max(1.0, kFieldLineWidth * zoom);
+    painter.setPen(QPen(HaloColor(), width + 2.0 * std::max(1.0, kHaloWidth * zoom), Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(segments);
+    painter.setPen(QPen(ContourColor(), width, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(segments);
+    painter.restore();
+}
+
+}  // namespace MapPicture
