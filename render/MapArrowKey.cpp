@@ -58,8 +58,7 @@ void parts::PaintArrowKey(QPainter& painter, const Data& data, const Options& op
     const double width = kFineSide * zoom + kLegendWidth * zoom - textLeft - 2.0 * zoom;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    PaintArrow(painter, key->tail, key->head, false, zoom, ink);
-    PaintArrow(painter, key->cappedTail, key->cappedHead, true, zoom, ink);
+    PaintArrowShapes(painter, {{key->tail, key->head, false}, {key->cappedTail, key->cappedHead, true}}, zoom, ink);
     painter.setPen(Qt::black);
     for (const auto& [y, text] :
          {std::pair{key->tail.y(), key->text}, std::pair{key->cappedTail.y(), key->cappedText}}) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include "core/field/FieldArrows.h"
@@ -25,10 +27,11 @@ constexpr double kPinFont = parts::kSmallestText;
 void parts::PaintArrows(QPainter& painter, const float* fine, const Options& options) {
     const double zoom = ZoomOf(options);
     const FieldArrows field = ComputeFieldArrows(fine);
-    const ArrowInk ink = ArrowInkOf(options);
+    std::vector<ArrowShape> shapes;
+    shapes.reserve(field.arrows.size());
     for (const FieldArrow& a : field.arrows)
-        PaintArrow(painter, QPointF(a.tailX, a.tailY) * zoom, QPointF(a.headX, a.headY) * zoom, a.capped, zoom, ink);
-    painter.setBrush(Qt::NoBrush);
+        shapes.push_back({QPointF(a.tailX, a.tailY) * zoom, QPointF(a.headX, a.headY) * zoom, a.capped});
+    PaintArrowShapes(painter, shapes, zoom, ArrowInkOf(options));
 }
 
 parts::ArrowInk parts::ArrowInkOf(const Options& options) {
@@ -41,26 +44,69 @@ parts::ArrowInk parts::ArrowInkOf(const Options& options) {
             overPotential ? std::max(1.0, kArrowHaloWidth * zoom) : 0.0};
 }
 
-void parts::PaintArrow(QPainter& painter, QPointF tail, QPointF head, bool capped, double zoom, const ArrowInk& ink) {
-    const QPointF d = head - tail;
-    const double length = std::hypot(d.x(), d.y());
-    if (length <= 0.0) return;
-    const QPointF u = d / length, n(-u.y(), u.x());
-    const double barb = std::min(0.35 * length, 3.5 * zoom);
-    const QPointF base = head - u * barb;
-    const QPolygonF tip{head, base + n * (barb * 0.5), base - n * (barb * 0.5)};
-    const auto stroke = [&](QColor colour, double width) {
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(tail, base);
-        // A capped arrow's head is open: a thinner outline around the halo's
-        // colour, so the opening shows at every zoom.
-        if (capped && colour != ink.haloColour)
-            painter.setPen(QPen(colour, width * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(capped ? ink.haloColour : colour);
-        painter.drawPolygon(tip);
-    };
-    if (ink.halo > 0.0) stroke(ink.haloColour, ink.width + 2.0 * ink.halo);
-    stroke(ink.colour, ink.width);
+namespace {
+
+// The triangle grown (factor above 1) or shrunk about its incentre: each side
+// moved out or in by the same distance, factor - 1 times the inradius.
+QPolygonF AboutIncentre(const QPolygonF& t, double factor) {
+    const auto side = [](QPointF p, QPointF q) { return std::sqrt(QPointF::dotProduct(q - p, q - p)); };
+    const double a = side(t[1], t[2]), b = side(t[2], t[0]), c = side(t[0], t[1]);
+    const QPointF centre = (t[0] * a + t[1] * b + t[2] * c) / (a + b + c);
+    QPolygonF out;
+    for (const QPointF& p : t) out << centre + (p - centre) * factor;
+    return out;
+}
+
+double Inradius(const QPolygonF& t) {
+    const auto side = [](QPointF p, QPointF q) { return std::sqrt(QPointF::dotProduct(q - p, q - p)); };
+    const double perimeter = side(t[1], t[2]) + side(t[2], t[0]) + side(t[0], t[1]);
+    const QPointF u = t[1] - t[0], v = t[2] - t[0];
+    const double area = std::abs(u.x() * v.y() - u.y() * v.x()) / 2.0;
+    return perimeter > 0.0 ? 2.0 * area / perimeter : 0.0;
+}
+
+}  // namespace
+
+void parts::PaintArrowShapes(QPainter& painter, const std::vector<ArrowShape>& arrows, double zoom,
+                             const ArrowInk& ink) {
+    // Every arrow in four batches (the shafts as separate lines, the heads
+    // as one path each for the halo, the ink and the open heads' insides),
+    // without antialiasing: the raster engine's fast path, as the
+    // equipotentials are drawn. The heads all turn the same way round, so
+    // overlapping ones fill as one under the winding rule.
+    QVector<QLineF> shafts;
+    QPainterPath haloHeads, heads, openings;
+    for (QPainterPath* path : {&haloHeads, &heads, &openings}) path->setFillRule(Qt::WindingFill);
+    for (const ArrowShape& arrow : arrows) {
+        const QPointF d = arrow.head - arrow.tail;
+        const double length = std::sqrt(QPointF::dotProduct(d, d));
+        if (!(length > 0.0)) continue;
+        const QPointF u = d / length, n(-u.y(), u.x());
+        const double barb = std::min(0.35 * length, 3.5 * zoom);
+        const QPointF base = arrow.head - u * barb;
+        const QPolygonF tip{arrow.head, base + n * (barb * 0.5), base - n * (barb * 0.5)};
+        const double r = Inradius(tip);
+        if (!(r > 0.0)) continue;
+        shafts.append(QLineF(arrow.tail, base + u * (barb * 0.25)));
+        if (ink.halo > 0.0) haloHeads.addPolygon(AboutIncentre(tip, (r + ink.halo) / r));
+        heads.addPolygon(tip);
+        // A capped arrow's head is open: its inside in the halo's colour,
+        // an outline of 0.6 of the line's width left around it.
+        const double outline = 0.6 * ink.width;
+        if (arrow.capped && r > outline) openings.addPolygon(AboutIncentre(tip, (r - outline) / r));
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (ink.halo > 0.0) {
+        painter.setPen(QPen(ink.haloColour, ink.width + 2.0 * ink.halo, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLines(shafts);
+        painter.fillPath(haloHeads, ink.haloColour);
+    }
+    painter.setPen(QPen(ink.colour, ink.width, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(shafts);
+    painter.fillPath(heads, ink.colour);
+    painter.fillPath(openings, ink.haloColour);
+    painter.restore();
 }
 
 void parts::PaintPins(QPainter& painter, const Options& options) {

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 #include "render/MapPicture.h"
 
@@ -51,14 +52,19 @@ void PaintFieldLines(QPainter& painter, const Data& data, const Options& options
 // between the points kept; the ends stay.
 QPolygonF SimplifiedLine(const QPolygonF& line, double tolerance);
 
-// How an arrow is drawn: a line and a head in `colour`, `width` wide, over a
-// halo `halo` wider each side (none at 0). A capped arrow has an open head.
+// How arrows are drawn: lines and heads in `colour`, `width` wide, over a
+// halo `halo` wider each side (none at 0).
 struct ArrowInk {
     QColor colour, haloColour;
     double width = 1.0, halo = 0.0;
 };
 ArrowInk ArrowInkOf(const Options& options);  // the map's arrows
-void PaintArrow(QPainter& painter, QPointF tail, QPointF head, bool capped, double zoom, const ArrowInk& ink);
+// An arrow in picture coordinates; a capped one has an open head.
+struct ArrowShape {
+    QPointF tail, head;
+    bool capped = false;
+};
+void PaintArrowShapes(QPainter& painter, const std::vector<ArrowShape>& arrows, double zoom, const ArrowInk& ink);
 void PaintPins(QPainter& painter, const Options& options);
 
 }  // namespace MapPicture::parts

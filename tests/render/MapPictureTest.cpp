@@ -389,8 +389,8 @@ TEST(MapPictureArrowKey, ItsArrowIsAsLongAsTheMapDrawsItsStatedStrength) {
                 ASSERT_NEAR(std::hypot(a.headX - a.tailX, a.headY - a.tailY) / a.strength, length / key->strength,
                             1e-6 * length / key->strength);
             }
-            // On the picture: the ink along the key's row runs from its tail
-            // to its head, the round ends half the line's width beyond.
+            // On the picture: the ink along the key's row runs from its tail,
+            // the square end half the line's width beyond, to its head's point.
             const QImage picture = MapPicture::Render(peak, o);
             const int y = static_cast<int>(key->tail.y());
             int first = -1, last = -1;
@@ -407,7 +407,7 @@ TEST(MapPictureArrowKey, ItsArrowIsAsLongAsTheMapDrawsItsStatedStrength) {
             }
             const double halfWidth = std::max(1.0, 1.1 * zoom) / 2.0;
             EXPECT_NEAR(first, key->tail.x() - halfWidth, 1.5) << m.name << " at " << zoom;
-            EXPECT_NEAR(last + 1, key->head.x() + halfWidth, 1.5) << m.name << " at " << zoom;
+            EXPECT_NEAR(last + 1, key->head.x(), 1.5) << m.name << " at " << zoom;
         }
     }
 }
