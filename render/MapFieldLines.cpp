@@ -18,10 +18,12 @@ namespace {
 
 constexpr double kFieldLineWidth = 0.6;  // at zoom 1, as an equipotential
 constexpr double kHaloWidth = 0.25;      // each side of a line, at zoom 1
-// How far a drawn line may stray from the integrated points, in picture
-// pixels: the steps of half a unit become a few long segments where a line
-// runs straight.
-constexpr double kFieldLineTolerance = 0.25;
+// How far a drawn line may stray from the integrated points: a fifth of a
+// region unit, at least half a picture pixel. Each segment drawn costs far
+// more than its pixels, so the unit steps become a few long segments where a
+// line runs straight, with no difference the eye sees.
+constexpr double kFieldLineTolerance = 0.2;       // region units
+constexpr double kFieldLineLeastTolerance = 0.5;  // picture pixels
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void parts::PaintFieldLines(QPainter& painter, const Data& data, const Options& 
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(line.points.size()));
         for (const FieldLinePoint& p : line.points) polygon << QPointF(p.x * zoom, p.y * zoom);
-        const QPolygonF drawn = SimplifiedLine(polygon, kFieldLineTolerance);
+        const QPolygonF drawn = SimplifiedLine(polygon, std::max(kFieldLineLeastTolerance, kFieldLineTolerance * zoom));
         for (qsizetype k = 1; k < drawn.size(); ++k) segments.append(QLineF(drawn[k - 1], drawn[k]));
     }
     // Separate square-capped segments without antialiasing, as the
