@@ -23,10 +23,13 @@ namespace {
 
 constexpr double kContourWidth = 0.6;  // at zoom 1
 constexpr double kHaloWidth = 0.25;    // each side of a line, at zoom 1
-// How far a drawn equipotential may stray from the marching squares' points,
-// in picture pixels: far below what the eye sees, enough to draw long
-// straight runs as one segment.
-constexpr double kContourTolerance = 0.25;
+// How far a drawn equipotential may stray from the marching squares' points:
+// a quarter of a picture pixel, or at larger zooms a twentieth of a region
+// unit (a pixel at Fit on a projector, under a third of the line's width),
+// far below what the eye sees. Each segment drawn costs far more than its
+// pixels, so long gentle runs are drawn as one.
+constexpr double kContourTolerance = 0.25;       // picture pixels
+constexpr double kContourZoomedTolerance = 0.2;  // region units
 constexpr double kLabelFont = parts::kSmallestText;
 
 // The relative luminance of a colour (sRGB).
@@ -192,7 +195,8 @@ void parts::PaintContours(QPainter& painter, const float* fine, const Options& o
     for (const ContourLevel& level : levels) {
         std::vector<QPolygonF> polygons;
         for (const auto& line : JoinSegments(level.segments))
-            polygons.push_back(Simplified(PictureLine(line, zoom), kContourTolerance));
+            polygons.push_back(
+                Simplified(PictureLine(line, zoom), std::max(kContourTolerance, kContourZoomedTolerance * zoom)));
         const bool halo = NeedsHalo(options.palette, level.value, options.contourSpacing);
         for (const QPolygonF& p : polygons) {
             for (qsizetype k = 1; k < p.size(); ++k) {
