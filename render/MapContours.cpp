@@ -32,15 +32,6 @@ constexpr double kContourTolerance = 0.25;       // picture pixels
 constexpr double kContourZoomedTolerance = 0.2;  // region units
 constexpr double kLabelFont = parts::kSmallestText;
 
-// The relative luminance of a colour (sRGB).
-double LuminanceOf(Rgb c) {
-    const auto linear = [](std::uint8_t channel) {
-        const double u = channel / 255.0;
-        return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
-}
-
 // Whether a level's line needs its halo: the map beside the line shows the
 // values within half a spacing of the level, and where one of them is too
 // dark for the dark line to stand out from it by 3:1 (a luminance below
@@ -50,7 +41,7 @@ bool NeedsHalo(int palette, double level, double spacing) {
     constexpr int kSamples = 10;
     for (int k = -kSamples; k <= kSamples; ++k) {
         const auto value = static_cast<float>(level + spacing * 0.5 * k / kSamples);
-        if (LuminanceOf(ValueColor(palette, value).value_or(kUnpaintedColor)) < 0.1) return true;
+        if (parts::TooDarkForTheLine(ValueColor(palette, value).value_or(kUnpaintedColor))) return true;
     }
     return false;
 }

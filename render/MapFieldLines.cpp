@@ -4,13 +4,15 @@
 
 #include <QPainter>
 
+#include "core/display/Palette.h"
 #include "core/field/FieldLines.h"
+#include "core/field/Grid.h"
 #include "render/MapPictureParts.h"
 
 // Lines of force over the potential and the field maps, from around each
 // electron along F to a wall, another electron or the step limit, in the
-// equipotentials' rule: dark over a light halo, so they stand out from the
-// map whatever its colour. Points are region positions, drawn at zoom times
+// equipotentials' rule: dark, over a light halo wherever the map beside them
+// is too dark for 3:1, so they stand out from the map whatever its colour. Points are region positions, drawn at zoom times
 // themselves.
 
 namespace MapPicture {
@@ -37,13 +39,28 @@ void parts::PaintFieldLines(QPainter& painter, const Data& data, const Options& 
         x.push_back(p.x);
         y.push_back(p.y);
     }
-    QVector<QLineF> segments;
+    // The map's colour in each cell under a line decides whether the line
+    // needs its halo there, as an equipotential's does.
+    const bool overField = options.map == Map::Field && data.field.size() == data.fine.size();
+    const std::vector<float>& shown = overField ? data.field : data.fine;
+    const int palette = overField ? int(PaletteGrayScale) : options.palette;
+    const auto needsHalo = [&](QPointF middle) {
+        const int r = std::clamp(static_cast<int>(middle.x() / zoom), 0, kFineSide - 1);
+        const int c = std::clamp(static_cast<int>(middle.y() / zoom), 0, kFineSide - 1);
+        return TooDarkForTheLine(ValueColor(palette, shown[std::size_t(r) * kFineSide + c]).value_or(kUnpaintedColor));
+    };
+    QVector<QLineF> segments, haloed;
     for (const FieldLine& line : ComputeFieldLines(data.fine.data(), x, y)) {
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(line.points.size()));
         for (const FieldLinePoint& p : line.points) polygon << QPointF(p.x * zoom, p.y * zoom);
         const QPolygonF drawn = SimplifiedLine(polygon, std::max(kFieldLineLeastTolerance, kFieldLineTolerance * zoom));
-        for (qsizetype k = 1; k < drawn.size(); ++k) segments.append(QLineF(drawn[k - 1], drawn[k]));
+        for (qsizetype k = 1; k < drawn.size(); ++k) {
+            segments.append(QLineF(drawn[k - 1], drawn[k]));
+            // A long segment takes the darkest of its ends and middle.
+            if (needsHalo(drawn[k - 1]) || needsHalo(drawn[k]) || needsHalo((drawn[k - 1] + drawn[k]) / 2.0))
+                haloed.append(segments.back());
+        }
     }
     // Separate square-capped segments without antialiasing, as the
     // equipotentials are drawn (the raster engine's fast path); every halo
@@ -52,7 +69,7 @@ void parts::PaintFieldLines(QPainter& painter, const Data& data, const Options& 
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double width = std::max(1.0, kFieldLineWidth * zoom);
     painter.setPen(QPen(HaloColor(), width + 2.0 * std::max(1.0, kHaloWidth * zoom), Qt::SolidLine, Qt::SquareCap));
-    painter.drawLines(segments);
+    painter.drawLines(haloed);
     painter.setPen(QPen(ContourColor(), width, Qt::SolidLine, Qt::SquareCap));
     painter.drawLines(segments);
     painter.restore();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,6 +17,14 @@ double ZoomOf(const Options& options) {
 }
 
 bool HasLegend(const Options& options) { return options.legend && options.map != Map::Charges; }
+
+bool TooDarkForTheLine(Rgb c) {
+    const auto linear = [](std::uint8_t channel) {
+        const double u = channel / 255.0;
+        return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue) < 0.1;
+}
 
 QFont TextFont(double pixelSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));

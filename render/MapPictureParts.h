@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/display/Palette.h"
 #include "render/MapPicture.h"
 
 class QPainter;
@@ -27,6 +28,11 @@ inline constexpr double kLegendWidth = 110.0;
 // The smallest text of a picture, in pixels at zoom 1: 8 points at 96 pixels
 // an inch, so the legend, the labels and the caption can be read at 100%.
 inline constexpr double kSmallestText = 11.0;
+
+// Whether a dark line beside a colour of the map needs its light halo: the
+// colour's relative luminance (sRGB) is below 0.1, too dark for the line to
+// stand out from it by 3:1.
+bool TooDarkForTheLine(Rgb colour);
 
 // The sans-serif font of every text, at a pixel size (at least 6).
 QFont TextFont(double pixelSize, bool bold = false);
