@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <QPainter>
@@ -56,10 +57,23 @@ void parts::PaintFieldLines(QPainter& painter, const Data& data, const Options& 
         for (const FieldLinePoint& p : line.points) polygon << QPointF(p.x * zoom, p.y * zoom);
         const QPolygonF drawn = SimplifiedLine(polygon, std::max(kFieldLineLeastTolerance, kFieldLineTolerance * zoom));
         for (qsizetype k = 1; k < drawn.size(); ++k) {
-            segments.append(QLineF(drawn[k - 1], drawn[k]));
-            // A long segment takes the darkest of its ends and middle.
-            if (needsHalo(drawn[k - 1]) || needsHalo(drawn[k]) || needsHalo((drawn[k - 1] + drawn[k]) / 2.0))
-                haloed.append(segments.back());
+            const QLineF segment(drawn[k - 1], drawn[k]);
+            segments.append(segment);
+            // The halo is decided half a cell's length at a time along the
+            // segment, by the cell under each piece's middle (a long
+            // straight run may pass from dark to light), each run of dark
+            // pieces one haloed line.
+            const int pieces = std::max(1, static_cast<int>(std::ceil(2.0 * segment.length() / zoom)));
+            int runStart = -1;
+            for (int piece = 0; piece <= pieces; ++piece) {
+                const bool dark = piece < pieces && needsHalo(segment.pointAt((piece + 0.5) / pieces));
+                if (dark && runStart < 0) runStart = piece;
+                if (!dark && runStart >= 0) {
+                    haloed.append(
+                        QLineF(segment.pointAt(double(runStart) / pieces), segment.pointAt(double(piece) / pieces)));
+                    runStart = -1;
+                }
+            }
         }
     }
     // Separate square-capped segments without antialiasing, as the

@@ -606,6 +606,65 @@ TEST(MapPictureContours, TheLineOrItsHaloContrastsWithEveryPalette) {
     }
 }
 
+// Field lines follow the equipotentials' contrast rule: wherever the map
+// under a line is too dark for the dark line, its light halo is beside it;
+// where the map is light, no halo is drawn (on the inverse gray map white
+// appears only near its dark cells, the electrons' high ground).
+TEST(MapPictureFieldLines, HaloedWhereTheMapIsTooDarkForTheLine) {
+    const MapPicture::Data nine = NineData();
+    constexpr double kZoom = 4.0;
+    std::vector<float> x, y;
+    for (const MapPicture::Position& p : nine.electrons) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    const std::vector<FieldLine> lines = ComputeFieldLines(nine.fine.data(), x, y);
+    const QRgb white = MapPicture::HaloColor().rgb();
+    const auto cellLuminance = [&](int palette, int r, int c) {
+        r = std::clamp(r, 0, kFineSide - 1);
+        c = std::clamp(c, 0, kFineSide - 1);
+        const Rgb colour = ValueColor(palette, nine.fine[std::size_t(r) * kFineSide + c]).value_or(kUnpaintedColor);
+        return LuminanceOf(qRgb(colour.red, colour.green, colour.blue));
+    };
+    for (const int palette : {int(PaletteGrayScale), int(PaletteViridis), int(PaletteGrayScaleInverse)}) {
+        Options o = MapOptions(Map::Potential, palette, kZoom);
+        o.fieldLines = true;
+        const QImage picture = MapPicture::Render(nine, o);
+        int dark = 0, haloed = 0;
+        for (const FieldLine& line : lines) {
+            for (const FieldLinePoint& p : line.points) {
+                if (cellLuminance(palette, int(p.x), int(p.y)) >= 0.05) continue;
+                ++dark;
+                bool found = false;
+                for (int dy = -4; dy <= 4 && !found; ++dy)
+                    for (int dx = -4; dx <= 4 && !found; ++dx)
+                        found = picture.pixel(std::clamp(int(p.x * kZoom) + dx, 0, picture.width() - 1),
+                                              std::clamp(int(p.y * kZoom) + dy, 0, picture.height() - 1)) == white;
+                haloed += found;
+            }
+        }
+        EXPECT_GE(haloed, 0.98 * dark) << PaletteName(palette) << ": " << haloed << " of " << dark;
+        if (palette == PaletteGrayScaleInverse) {
+            o.fieldLines = false;
+            const QImage bare = MapPicture::Render(nine, o);
+            int stray = 0, halo = 0;
+            for (int py = 0; py < picture.height(); ++py) {
+                for (int px = 0; px < picture.width(); ++px) {
+                    if (picture.pixel(px, py) != white || bare.pixel(px, py) == white) continue;
+                    ++halo;
+                    bool nearDark = false;
+                    for (int dr = -6; dr <= 6 && !nearDark; ++dr)
+                        for (int dc = -6; dc <= 6 && !nearDark; ++dc)
+                            nearDark = cellLuminance(palette, int(px / kZoom) + dr, int(py / kZoom) + dc) < 0.1;
+                    stray += !nearDark;
+                }
+            }
+            EXPECT_GT(halo, 0);
+            EXPECT_EQ(stray, 0) << "of " << halo << " halo pixels, far from any dark cell";
+        }
+    }
+}
+
 // A pin is ringed in the line's colour over the halo, whatever map it is on.
 TEST(MapPicturePins, RingedDarkOverAHalo) {
     const MapPicture::Data cone = ConeData();
