@@ -5,7 +5,8 @@
 // on, equipotentials at 0.05 over the potential, arrows over the field, at
 // 400% (the client area the picture's own size) and at Fit in a maximised
 // window on a 1920 x 1080 screen (a client area of about 1900 x 1000, the
-// map about 1000 pixels square). The budget is 8 ms a frame.
+// map about 1000 pixels square). The budget is 8 ms a frame, with every
+// overlay on as well.
 //
 // The widgets need a QApplication; it is made on the offscreen platform
 // (unless QT_QPA_PLATFORM names another), so the benchmarks run without a
@@ -77,6 +78,40 @@ void BM_MapFrame(benchmark::State& state) {
     state.counters["zoom"] = view->PictureOptions().zoom;
 }
 BENCHMARK(BM_MapFrame)
+    ->ArgNames({"field", "zoom", "electrons"})
+    ->ArgsProduct({{0, 1}, {4, 0}, {9, 128}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same frame with every overlay on both maps: legend (with the arrow
+// key), equipotentials at 0.05 over the potential, arrows, field lines and
+// eight pins.
+void BM_MapFrameEveryOverlay(benchmark::State& state) {
+    EnsureApplication();
+    const bool field = state.range(0) == 1;
+    const int zoom = static_cast<int>(state.range(1));
+    const CChargeSystem& system = Relaxed(static_cast<int>(state.range(2)));
+    std::unique_ptr<CMapView> view;
+    if (field)
+        view = std::make_unique<CFieldView>(system);
+    else
+        view = std::make_unique<CPotentialView>(system);
+    MapPicture::Options options;
+    options.legend = true;
+    options.contourSpacing = field ? 0.0 : 0.05;
+    options.arrows = true;
+    options.fieldLines = true;
+    for (int k = 0; k < 8; ++k) options.pins.push_back(QPointF(20.0 + 22.0 * k, 30.0 + 18.0 * k));
+    if (field) options.fieldStrength = FieldStrengthMaximum(system.m_fineGrid);
+    view->SetPictureOptions(options);
+    view->SetZoom(zoom);
+    view->resize(zoom == 0 ? kMaximisedClient : MapPicture::LayoutOf(view->PictureOptions()).size);
+    view->show();
+    QApplication::processEvents();
+    for (auto _ : state) view->RefreshNow();
+    state.counters["zoom"] = view->PictureOptions().zoom;
+}
+BENCHMARK(BM_MapFrameEveryOverlay)
     ->ArgNames({"field", "zoom", "electrons"})
     ->ArgsProduct({{0, 1}, {4, 0}, {9, 128}})
     ->Unit(benchmark::kMillisecond)

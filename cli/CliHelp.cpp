@@ -124,11 +124,17 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
   --contours SPACING     equipotential lines on that map every SPACING, one
                          of 0.05, 0.1, 0.2, 0.25, labelled with their values
   --field-png OUT        the field map, in gray
-  --arrows               arrows of the force F = -grad U on a test electron
-                         on that map; F points away from the electrons
   --scale K              K x K pixels a grid cell on both maps, 1 to 8
                          (default: 1)
   --legend               a colour bar with values beside both maps
+  --arrows               arrows of the force F = -grad U on a test electron
+                         on both maps, away from the electrons; length
+                         proportional to |F| up to a cap (a round number at
+                         the 90th percentile), stronger ones drawn at the cap
+                         with an open head; the legend's key gives the cap
+  --field-lines          lines of force on both maps: from around each
+                         electron along F (at most 8 an electron, 256 in
+                         all) to a wall, an electron or a step limit
   --caption              a line under both maps: electrons, walls, method,
                          steps and mean change
   --exact                measure the published potential against the exact

@@ -300,6 +300,11 @@ const OptionRule kOptions[] = {
          o.picture.arrows = true;
          return std::nullopt;
      }},
+    {"--field-lines", nullptr, kRelax, false,
+     [](CliOptions& o, std::string_view) -> Error {
+         o.picture.fieldLines = true;
+         return std::nullopt;
+     }},
     {"--caption", nullptr, kRelax, false,
      [](CliOptions& o, std::string_view) -> Error {
          o.picture.caption = true;

@@ -43,6 +43,8 @@ MapPicture::Options PictureOptionsOf(const CChargeSystem& system, const CliOptio
     MapPicture::Options p;
     p.zoom = o.picture.Scale();
     p.legend = o.picture.legend;
+    p.arrows = o.picture.arrows;
+    p.fieldLines = o.picture.fieldLines;
     if (o.picture.caption) {
         const CaptionFacts facts{system.GetElectronCount(), o.walls, system.MethodInUse(), steps, system.m_fMeanChange};
         p.caption = QString::fromStdString(CaptionText(facts));
@@ -64,6 +66,5 @@ QImage CliPotentialPicture(const CChargeSystem& system, const CliOptions& option
 QImage CliFieldPicture(const CChargeSystem& system, const CliOptions& options, int steps) {
     MapPicture::Options p = PictureOptionsOf(system, options, steps);
     p.map = MapPicture::Map::Field;
-    p.arrows = options.picture.arrows;
     return MapPicture::Render(MapDataOf(system, p.map), p);
 }

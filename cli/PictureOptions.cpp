@@ -56,8 +56,9 @@ std::optional<std::string> CheckPngName(std::string_view option, std::string_vie
 std::optional<std::string> CheckPictureOptions(const CliPictureOptions& picture, bool potentialPng, bool fieldPng) {
     if (picture.contourSpacing > 0.0 && !potentialPng)
         return "--contours draws on the potential map and needs --potential-png";
-    if (picture.arrows && !fieldPng) return "--arrows draws on the field map and needs --field-png";
     if (potentialPng || fieldPng) return std::nullopt;
+    if (picture.arrows) return "--arrows draws on the PNG maps and needs --potential-png or --field-png";
+    if (picture.fieldLines) return "--field-lines draws on the PNG maps and needs --potential-png or --field-png";
     if (picture.scale) return "--scale sizes the PNG maps and needs --potential-png or --field-png";
     if (picture.legend) return "--legend draws on the PNG maps and needs --potential-png or --field-png";
     if (picture.caption) return "--caption draws on the PNG maps and needs --potential-png or --field-png";

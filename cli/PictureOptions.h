@@ -12,7 +12,8 @@ struct CliPictureOptions {
     std::optional<int> scale;     // --scale K: K x K pixels a cell, 1 to 8 (default 1)
     bool legend = false;          // --legend: the colour bar beside each map
     double contourSpacing = 0.0;  // --contours SPACING on the potential map; 0: none
-    bool arrows = false;          // --arrows: E over the field map
+    bool arrows = false;          // --arrows: F over both maps
+    bool fieldLines = false;      // --field-lines: lines of force over both maps
     bool caption = false;         // --caption: the line naming what made the map
 
     int Scale() const { return scale.value_or(1); }
@@ -34,5 +35,5 @@ std::optional<std::string> ParseContourSpacing(std::string_view text, CliPicture
 std::optional<std::string> CheckPngName(std::string_view option, std::string_view path);
 
 // Each picture option needs a map to draw on: --contours the potential PNG,
-// --arrows the field PNG, the others either.
+// the others either.
 std::optional<std::string> CheckPictureOptions(const CliPictureOptions& picture, bool potentialPng, bool fieldPng);

@@ -23,20 +23,14 @@ namespace {
 
 constexpr double kContourWidth = 0.6;  // at zoom 1
 constexpr double kHaloWidth = 0.25;    // each side of a line, at zoom 1
-// How far a drawn equipotential may stray from the marching squares' points,
-// in picture pixels: far below what the eye sees, enough to draw long
-// straight runs as one segment.
-constexpr double kContourTolerance = 0.25;
+// How far a drawn equipotential may stray from the marching squares' points:
+// a quarter of a picture pixel, or at larger zooms a twentieth of a region
+// unit (a pixel at Fit on a projector, under a third of the line's width),
+// far below what the eye sees. Each segment drawn costs far more than its
+// pixels, so long gentle runs are drawn as one.
+constexpr double kContourTolerance = 0.25;       // picture pixels
+constexpr double kContourZoomedTolerance = 0.2;  // region units
 constexpr double kLabelFont = parts::kSmallestText;
-
-// The relative luminance of a colour (sRGB).
-double LuminanceOf(Rgb c) {
-    const auto linear = [](std::uint8_t channel) {
-        const double u = channel / 255.0;
-        return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
-}
 
 // Whether a level's line needs its halo: the map beside the line shows the
 // values within half a spacing of the level, and where one of them is too
@@ -47,7 +41,7 @@ bool NeedsHalo(int palette, double level, double spacing) {
     constexpr int kSamples = 10;
     for (int k = -kSamples; k <= kSamples; ++k) {
         const auto value = static_cast<float>(level + spacing * 0.5 * k / kSamples);
-        if (LuminanceOf(ValueColor(palette, value).value_or(kUnpaintedColor)) < 0.1) return true;
+        if (parts::TooDarkForTheLine(ValueColor(palette, value).value_or(kUnpaintedColor))) return true;
     }
     return false;
 }
@@ -173,6 +167,8 @@ void Label(QPainter& painter, const QPolygonF& line, const QString& text, const 
 
 }  // namespace
 
+QPolygonF parts::SimplifiedLine(const QPolygonF& line, double tolerance) { return Simplified(line, tolerance); }
+
 void parts::PaintContours(QPainter& painter, const float* fine, const Options& options) {
     const double zoom = ZoomOf(options);
     const QColor colour = ContourColor();
@@ -190,7 +186,8 @@ void parts::PaintContours(QPainter& painter, const float* fine, const Options& o
     for (const ContourLevel& level : levels) {
         std::vector<QPolygonF> polygons;
         for (const auto& line : JoinSegments(level.segments))
-            polygons.push_back(Simplified(PictureLine(line, zoom), kContourTolerance));
+            polygons.push_back(
+                Simplified(PictureLine(line, zoom), std::max(kContourTolerance, kContourZoomedTolerance * zoom)));
         const bool halo = NeedsHalo(options.palette, level.value, options.contourSpacing);
         for (const QPolygonF& p : polygons) {
             for (qsizetype k = 1; k < p.size(); ++k) {

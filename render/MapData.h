@@ -24,7 +24,8 @@ struct Data {
     std::vector<float> fine;
     // The normalised field magnitude, kFineCells values (the field map only).
     std::vector<float> field;
-    // The electrons in use (the charges map only).
+    // The electrons in use: the charges map's dots, and where the potential
+    // and field maps' lines of force start.
     std::vector<Position> electrons;
     // |E| at the field map's 1.0 by the potential in `fine`, potential units
     // per region unit (the field map only).

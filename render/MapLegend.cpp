@@ -32,6 +32,7 @@ constexpr double kNoteWidth = 29.0;
 constexpr double kTitleBottom = 18.0;  // the title's row, clear of the top value's label
 constexpr double kBarTop = 27.0;
 constexpr double kBarBottom = 194.0;
+constexpr double kBarBottomOverKey = 164.0;  // the arrow key's two rows beneath
 constexpr double kTitleFont = 12.0;
 constexpr double kLabelFont = parts::kSmallestText;
 constexpr double kWordFont = parts::kSmallestText;
@@ -109,7 +110,8 @@ void UpwardLines(QPainter& painter, QPointF centre, double length, double thickn
 QRectF LegendBar(const Options& options) {
     const double zoom = parts::ZoomOf(options);
     const double left = kFineSide * zoom;
-    return QRectF(left + kBarLeft * zoom, kBarTop * zoom, kBarWidth * zoom, (kBarBottom - kBarTop) * zoom);
+    const double bottom = parts::HasArrowKey(options) ? kBarBottomOverKey : kBarBottom;
+    return QRectF(left + kBarLeft * zoom, kBarTop * zoom, kBarWidth * zoom, (bottom - kBarTop) * zoom);
 }
 
 void parts::PaintLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip) {
@@ -189,6 +191,7 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
     UpwardLines(painter, QPointF(strip.left() + (kNoteColumn + kNoteWidth / 2.0) * zoom, bar.center().y()),
                 bar.height(), kNoteWidth * zoom, FieldNote(), TextFont(kNoteFont * zoom));
     painter.restore();
+    if (HasArrowKey(options)) PaintArrowKey(painter, data, options);
 }
 
 }  // namespace MapPicture

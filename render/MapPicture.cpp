@@ -196,8 +196,9 @@ void Paint(QPainter& painter, const Data& data, const Options& options) {
     const bool hasPotential = data.fine.size() == kFineCells;
     if (hasPotential && options.map == Map::Potential && options.contourSpacing > 0.0)
         parts::PaintContours(painter, data.fine.data(), options);
-    if (hasPotential && options.map == Map::Field && options.arrows)
-        parts::PaintArrows(painter, data.fine.data(), options);
+    const bool potentialOrField = options.map == Map::Potential || options.map == Map::Field;
+    if (hasPotential && potentialOrField && options.fieldLines) parts::PaintFieldLines(painter, data, options);
+    if (hasPotential && potentialOrField && options.arrows) parts::PaintArrows(painter, data.fine.data(), options);
     parts::PaintPins(painter, data, options);
     if (!options.staleNotice.isEmpty()) PaintStaleBand(painter, options, layout.map);
     painter.restore();

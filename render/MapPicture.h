@@ -41,7 +41,8 @@ struct Options {
     // from 0 to its largest |E|.
     bool legend = false;
     double contourSpacing = 0.0;  // equipotentials over the potential map; 0: none
-    bool arrows = false;          // E over the field map
+    bool arrows = false;          // F over the potential and the field maps
+    bool fieldLines = false;      // lines of force over the potential and the field maps
     std::vector<QPointF> pins;    // region positions, marked 1, 2, ... on every map, with their values
     QString caption;              // one line under the picture; empty: none
     // A map computed for an earlier arrangement of the charges carries a dark
@@ -105,7 +106,8 @@ QByteArray Svg(const Data& data, const Options& options);
 // The colours of the instruments. Equipotentials and pins are dark, drawn
 // over a light halo: whatever colour a palette gives the map beside them,
 // one of the two stands out from it by a luminance contrast of at least
-// 3:1. Arrows contrast with the gray field map.
+// 3:1; so are the arrows over the potential map. Over the gray field map
+// the arrows are ArrowColor, which contrasts with every gray.
 QColor ContourColor();
 QColor HaloColor();
 QColor ArrowColor();
@@ -118,7 +120,21 @@ QString NoExactSolutionNotice();
 QString FieldNote();
 
 // The colour bar inside a legend strip (for tests and for reading the
-// legend's values off a picture).
+// legend's values off a picture). With arrows on, it makes room under it for
+// the arrow key.
 QRectF LegendBar(const Options& options);
+
+// The legend's key to the arrows: an arrow drawn as long as the map draws an
+// arrow of the stated |F| (the cap of the arrows' length rule), in picture
+// coordinates, with its words; and beneath it the open-headed arrow of a
+// capped one. None without arrows, a legend or a potential to draw them from.
+struct ArrowKey {
+    QPointF tail, head;  // the arrow of `strength`
+    double strength = 0.0;
+    QString text;                    // "0.005 per unit", the number in the user's form
+    QPointF cappedTail, cappedHead;  // the arrow of a stronger force
+    QString cappedText;              // "stronger"
+};
+std::optional<ArrowKey> ArrowKeyOf(const Data& data, const Options& options);
 
 }  // namespace MapPicture

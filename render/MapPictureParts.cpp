@@ -2,7 +2,9 @@
 #include "render/MapPictureParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,6 +18,19 @@ double ZoomOf(const Options& options) {
 }
 
 bool HasLegend(const Options& options) { return options.legend && options.map != Map::Charges; }
+
+bool TooDarkForTheLine(Rgb c) {
+    // The linear light of each channel value, made once: lines ask per cell.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int channel = 0; channel < 256; ++channel) {
+            const double u = channel / 255.0;
+            table[std::size_t(channel)] = u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[c.red] + 0.7152 * linear[c.green] + 0.0722 * linear[c.blue] < 0.1;
+}
 
 QFont TextFont(double pixelSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));

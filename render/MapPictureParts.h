@@ -4,9 +4,12 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
+#include "core/display/Palette.h"
 #include "render/MapPicture.h"
 
 class QPainter;
@@ -26,6 +29,11 @@ inline constexpr double kLegendWidth = 110.0;
 // an inch, so the legend, the labels and the caption can be read at 100%.
 inline constexpr double kSmallestText = 11.0;
 
+// Whether a dark line beside a colour of the map needs its light halo: the
+// colour's relative luminance (sRGB) is below 0.1, too dark for the line to
+// stand out from it by 3:1.
+bool TooDarkForTheLine(Rgb colour);
+
 // The sans-serif font of every text, at a pixel size (at least 6).
 QFont TextFont(double pixelSize, bool bold = false);
 
@@ -36,11 +44,33 @@ QFont FittedFont(QFont font, const QString& text, double width);
 void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour, QColor halo);
 
 void PaintLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
+// Whether the legend strip holds the arrow key under its bar.
+bool HasArrowKey(const Options& options);
+void PaintArrowKey(QPainter& painter, const Data& data, const Options& options);
 // The legend of the error map (diverging, symmetric about 0) and of the
 // residual map (log scale, six decades), at the same place as the others.
 void PaintLabLegend(QPainter& painter, const Data& data, const Options& options, const QRectF& strip);
 void PaintContours(QPainter& painter, const float* fine, const Options& options);
 void PaintArrows(QPainter& painter, const float* fine, const Options& options);
+void PaintFieldLines(QPainter& painter, const Data& data, const Options& options);
+
+// A line with the points dropped that lie within `tolerance` of the chord
+// between the points kept; the ends stay.
+QPolygonF SimplifiedLine(const QPolygonF& line, double tolerance);
+
+// How arrows are drawn: lines and heads in `colour`, `width` wide, over a
+// halo `halo` wider each side (none at 0).
+struct ArrowInk {
+    QColor colour, haloColour;
+    double width = 1.0, halo = 0.0;
+};
+ArrowInk ArrowInkOf(const Options& options);  // the map's arrows
+// An arrow in picture coordinates; a capped one has an open head.
+struct ArrowShape {
+    QPointF tail, head;
+    bool capped = false;
+};
+void PaintArrowShapes(QPainter& painter, const std::vector<ArrowShape>& arrows, double zoom, const ArrowInk& ink);
 void PaintPins(QPainter& painter, const Data& data, const Options& options);
 
 }  // namespace MapPicture::parts

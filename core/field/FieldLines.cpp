@@ -104,7 +104,8 @@ double ShareToWall(const FieldLinePoint& a, const FieldLinePoint& b) {
 bool Heading(const ForceGrid& force, const FieldLinePoint& p, double sign, double& ux, double& uy) {
     double fx = 0.0, fy = 0.0;
     force.At(p.x, p.y, fx, fy);
-    const double length = std::hypot(fx, fy);
+    // Forces are far from overflow: the plain root costs a fraction of hypot.
+    const double length = std::sqrt(fx * fx + fy * fy);
     if (!(length > 1e-12) || !std::isfinite(length)) return false;
     ux = sign * fx / length;
     uy = sign * fy / length;

@@ -22,8 +22,8 @@
 
 inline constexpr int kFieldLinesPerElectron = 8;
 inline constexpr int kFieldLinesMost = 256;
-inline constexpr double kFieldLineStep = 0.5;        // region units
-inline constexpr int kFieldLineStepLimit = 1200;     // steps of one line
+inline constexpr double kFieldLineStep = 1.0;        // region units
+inline constexpr int kFieldLineStepLimit = 600;      // steps of one line
 inline constexpr double kFieldLineSeedRadius = 4.0;  // from the block's centre, clear of its held cells
 // The square inside the walls' cells: fine cells 0 and 200, 201 carry the
 // walls, so a line that leaves [1, 200) has reached a wall.

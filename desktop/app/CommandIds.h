@@ -82,6 +82,7 @@ enum Command : int {
     ID_VIEW_SHOWERROR = 32841,
     ID_VIEW_SHOWRESIDUAL = 32842,
     ID_SIMULATION_OMEGACURVE = 32843,
+    ID_VIEW_FIELDLINES = 32848,
     // The large readout beside the probe.
     ID_VIEW_READOUT = 32850,
 

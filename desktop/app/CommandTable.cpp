@@ -129,8 +129,12 @@ const CommandSpec kCommands[] = {
      kSpacingGroup, 0.2f},
     {ID_VIEW_SPACING025, "0.25", "", "Draw an equipotential every 0.25 of potential\nSpacing 0.25", kSpacing, C::Radio,
      kSpacingGroup, 0.25f},
-    {ID_VIEW_FIELDARROWS, "Field &Arrows", "", "Draw arrows of the field over the field map\nField Arrows",
+    {ID_VIEW_FIELDARROWS, "Field &Arrows", "",
+     "Draw arrows of the force on a test electron over the potential and field maps\nField Arrows",
      MapCheck(&CMapOptionsHolder::SetFieldArrows), C::Off},
+    {ID_VIEW_FIELDLINES, "Field L&ines", "",
+     "Draw lines of force, along F from around each electron, over the potential and field maps\nField Lines",
+     MapCheck(&CMapOptionsHolder::SetFieldLines), C::Off},
     {ID_VIEW_READOUT, "&Readout", "",
      "Show the probe's reading in large text beside the pointer or the keyboard's cross over the potential and "
      "field maps\nReadout",
@@ -287,7 +291,7 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
                         ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO});
         popup("&View", {ID_VIEW_STATUS_BAR, 0, kShowMenu, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu,
-                        ID_VIEW_FIELDARROWS, ID_VIEW_READOUT, 0, ID_VIEW_CONVERGENCE});
+                        ID_VIEW_FIELDARROWS, ID_VIEW_FIELDLINES, ID_VIEW_READOUT, 0, ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
         popup("&Simulation", {ID_SIMULATION_SETTINGS, kMethodMenu, ID_SIMULATION_RESTOREMINIMUM, ID_SIMULATION_POLISH,

@@ -55,6 +55,7 @@ void CChargeApp::UpdateMapChecks() {
     check(ID_VIEW_LEGEND, options.legend);
     check(ID_VIEW_EQUIPOTENTIALS, options.equipotentials);
     check(ID_VIEW_FIELDARROWS, options.fieldArrows);
+    check(ID_VIEW_FIELDLINES, options.fieldLines);
     check(ID_VIEW_READOUT, options.readout);
 }
 

@@ -44,6 +44,11 @@ void CMapOptionsHolder::SetFieldArrows(bool shown) {
     emit changed(Change::Maps);
 }
 
+void CMapOptionsHolder::SetFieldLines(bool shown) {
+    m_value.fieldLines = shown;
+    emit changed(Change::Maps);
+}
+
 void CMapOptionsHolder::SetShown(int map) {
     const auto shown = static_cast<MapPicture::Map>(map);
     if (shown != MapPicture::Map::Potential && shown != MapPicture::Map::Error && shown != MapPicture::Map::Residual)
@@ -114,9 +119,10 @@ MapPicture::Options CMapOptionsHolder::PictureOptionsFor(WindowKind kind) const 
     if (kind == WindowKind::Charges) return options;
     options.legend = m_value.legend;
     if (kind == WindowKind::Potential && m_value.equipotentials) options.contourSpacing = m_value.contourSpacing;
-    if (kind == WindowKind::Field) {
-        options.arrows = m_value.fieldArrows;
-        options.fieldStrength = m_fieldStrength;
-    }
+    // One item draws the arrows on both maps, so they cross the
+    // equipotentials on the potential map.
+    options.arrows = m_value.fieldArrows;
+    options.fieldLines = m_value.fieldLines;
+    if (kind == WindowKind::Field) options.fieldStrength = m_fieldStrength;
     return options;
 }

@@ -22,7 +22,8 @@ struct MapOptions {
     bool legend = false;
     bool equipotentials = false;
     float contourSpacing = 0.1f;
-    bool fieldArrows = false;
+    bool fieldArrows = false;  // on the potential and the field maps
+    bool fieldLines = false;   // lines of force, on the potential and the field maps
     // The large readout that floats beside the probe over the potential and field maps.
     bool readout = false;
     static constexpr std::size_t kMaxPins = 8;
@@ -51,6 +52,7 @@ public:
     void SetEquipotentials(bool shown);
     void SetContourSpacing(float spacing);
     void SetFieldArrows(bool shown);
+    void SetFieldLines(bool shown);
     // Potential, Error or Residual (as ints of MapPicture::Map); any other value is ignored.
     void SetShown(int map);
     void SetReadout(bool shown);

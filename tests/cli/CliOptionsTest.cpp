@@ -166,14 +166,20 @@ const BadLine kBadLines[] = {
     {{"relax", "a.isc", "--potential-png", "p.png", "--legend", "--legend"}, "relax: --legend is given twice"},
     {{"relax", "a.isc", "--field-png", "f.png", "--contours", "0.1"},
      "relax: --contours draws on the potential map and needs --potential-png"},
-    {{"relax", "a.isc", "--potential-png", "p.png", "--arrows"},
-     "relax: --arrows draws on the field map and needs --field-png"},
+    {{"relax", "a.isc", "--potential-csv", "p.csv", "--arrows"},
+     "relax: --arrows draws on the PNG maps and needs --potential-png or --field-png"},
     {{"relax", "a.isc", "--potential-csv", "p.csv", "--scale", "2"},
      "relax: --scale sizes the PNG maps and needs --potential-png or --field-png"},
     {{"relax", "a.isc", "--legend"}, "relax: --legend draws on the PNG maps and needs --potential-png or --field-png"},
     {{"relax", "a.isc", "--caption"},
      "relax: --caption draws on the PNG maps and needs --potential-png or --field-png"},
     {{"anneal", "a.isc", "--legend"}, "anneal: unknown option \"--legend\""},
+    {{"relax", "a.isc", "--potential-png", "p.png", "--field-lines=yes"}, "relax: --field-lines takes no value"},
+    {{"relax", "a.isc", "--field-png", "f.png", "--field-lines", "--field-lines"},
+     "relax: --field-lines is given twice"},
+    {{"relax", "a.isc", "--field-csv", "f.csv", "--field-lines"},
+     "relax: --field-lines draws on the PNG maps and needs --potential-png or --field-png"},
+    {{"exact", "a.isc", "--potential-png", "p.png", "--field-lines"}, "exact: unknown option \"--field-lines\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CliOptionsBad, testing::ValuesIn(kBadLines));
@@ -267,17 +273,19 @@ TEST(CliOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(relax.options.picture.legend);
     EXPECT_EQ(relax.options.picture.contourSpacing, 0.0);
     EXPECT_FALSE(relax.options.picture.arrows);
+    EXPECT_FALSE(relax.options.picture.fieldLines);
     EXPECT_FALSE(relax.options.picture.caption);
 
     const CliParseResult pictures =
         ParseCommandLine({"relax", "a.isc", "--palette", "6", "--potential-png", "p.png", "--field-png", "f.png",
-                          "--scale=8", "--legend", "--contours", "0.25", "--arrows", "--caption"});
+                          "--scale=8", "--legend", "--contours", "0.25", "--arrows", "--field-lines", "--caption"});
     ASSERT_TRUE(pictures.ok) << pictures.error;
     EXPECT_EQ(pictures.options.palette, 6);
     EXPECT_EQ(pictures.options.picture.Scale(), 8);
     EXPECT_TRUE(pictures.options.picture.legend);
     EXPECT_EQ(pictures.options.picture.contourSpacing, 0.25);
     EXPECT_TRUE(pictures.options.picture.arrows);
+    EXPECT_TRUE(pictures.options.picture.fieldLines);
     EXPECT_TRUE(pictures.options.picture.caption);
     // The method lab's options.
     const CliParseResult lab = ParseCommandLine({"relax", "a.isc", "--method", "red-black", "--omega", "optimal",
@@ -382,7 +390,8 @@ TEST(CliOptions, EachCommandsHelpDescribesItsOptionsWithDefaults) {
                              "--contours",       "0.05, 0.1, 0.2, 0.25",
                              "--field-png",      "--arrows",
                              "--scale",          "1 to 8",
-                             "--legend",         "--caption"}},
+                             "--legend",         "--caption",
+                             "--field-lines"}},
         {CliCommand::Help,
          {"generate", "energy", "anneal", "relax", "exact", "polish", "race", "sweep-omega", "survey", "--version"}},
         {CliCommand::Relax,

@@ -290,6 +290,7 @@ TEST(CliRun, RelaxDrawsTheInstrumentsOnItsMaps) {
     o.map = MapPicture::Map::Potential;
     o.palette = PaletteViridis;
     o.contourSpacing = 0.1;
+    o.arrows = true;
     const QImage potential = LoadedPng(path("p.png"));
     EXPECT_EQ(potential.size(), MapPicture::LayoutOf(o).size);
     EXPECT_GE(potential.width(), 404 + 180);
@@ -299,7 +300,6 @@ TEST(CliRun, RelaxDrawsTheInstrumentsOnItsMaps) {
     EXPECT_TRUE(potential == MapPicture::Render(dataOf(o.map), o));
     o.map = MapPicture::Map::Field;
     o.contourSpacing = 0.0;
-    o.arrows = true;
     EXPECT_TRUE(LoadedPng(path("f.png")) == MapPicture::Render(dataOf(o.map), o));
 }
 
@@ -321,6 +321,37 @@ TEST(CliRun, ScaleDrawsCellsAsBlocks) {
         for (int y = 0; y < 606 && same; ++y)
             for (int x = 0; x < 606 && same; ++x) same = b.pixel(x, y) == a.pixel(x / 3, y / 3);
         EXPECT_TRUE(same) << big;
+    }
+}
+
+// --field-lines draws the lines of force on both maps, dark over a light
+// halo: every pixel that differs from the picture without them is black or
+// white, and there are many.
+TEST(CliRun, FieldLinesDrawOnBothMaps) {
+    TempFolder dir;
+    WriteText(dir / "pair.isc", kPair);
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    const std::vector<std::string> args = {"relax", path("pair.isc"), "--palette", "5", "--scale", "2"};
+    std::vector<std::string> without = args, with = args;
+    without.insert(without.end(), {"--potential-png", path("p0.png"), "--field-png", path("f0.png")});
+    with.insert(with.end(), {"--potential-png", path("p1.png"), "--field-png", path("f1.png"), "--field-lines"});
+    ASSERT_EQ(Cli(without).status, kExitOk);
+    const Outcome lines = Cli(with);
+    ASSERT_EQ(lines.status, kExitOk) << lines.err;
+    for (const auto& [plain, drawn] : {std::pair{"p0.png", "p1.png"}, {"f0.png", "f1.png"}}) {
+        const QImage a = LoadedPng(path(plain)), b = LoadedPng(path(drawn));
+        ASSERT_EQ(a.size(), b.size()) << drawn;
+        int changed = 0, other = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = b.pixel(x, y);
+                if (p == a.pixel(x, y)) continue;
+                ++changed;
+                if (p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255)) ++other;
+            }
+        }
+        EXPECT_GT(changed, 2000) << drawn;
+        EXPECT_EQ(other, 0) << drawn;
     }
 }
 

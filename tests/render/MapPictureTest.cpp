@@ -4,19 +4,25 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QBuffer>
 #include <QImage>
+#include <QLocale>
 #include <QStringList>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include "core/display/Palette.h"
+#include "core/field/ExactSolution.h"
+#include "core/field/FieldArrows.h"
+#include "core/field/FieldLines.h"
 #include "core/field/FineGrid.h"
 #include "core/field/Grid.h"
 #include "core/field/Probe.h"
+#include "core/field/Relaxation.h"
 #include "render/MapImage.h"
 #include "render/MapPicture.h"
 
@@ -256,22 +262,251 @@ TEST(MapPictureText, NoTextIsSmallerThanEightPoints) {
     }
 }
 
-bool AnyPixel(const QImage& image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour) return true;
-    return false;
+// A peak of potential whose force spans decades: the arrows beside it are
+// capped, those far out are not.
+MapPicture::Data PeakData() {
+    MapPicture::Data data;
+    data.fine.resize(kFineCells);
+    for (int r = 0; r < kFineSide; ++r)
+        for (int c = 0; c < kFineSide; ++c)
+            data.fine[r * kFineSide + c] =
+                static_cast<float>(1.0 / (1.0 + 0.01 * std::pow(std::hypot(r - 100.0, c - 100.0), 3.0)));
+    data.field.resize(kFineCells);
+    ComputeField(data.fine.data(), data.field.data());
+    data.fieldStrength = FieldStrengthMaximum(data.fine.data());
+    return data;
 }
 
-TEST(MapPictureArrows, DrawnOverTheFieldMapOnlyWhenAsked) {
+struct ArrowCase {
+    const char* name;
+    Map map;
+    int palette;
+    QRgb ink;
+    bool halo;  // a light halo around the dark arrow
+};
+
+const ArrowCase kArrowMaps[] = {
+    {"PotentialGray", Map::Potential, PaletteGrayScale, qRgb(0, 0, 0), true},
+    {"PotentialInverse", Map::Potential, PaletteGrayScaleInverse, qRgb(0, 0, 0), true},
+    {"PotentialSpectrum", Map::Potential, PaletteSpectrum, qRgb(0, 0, 0), true},
+    {"PotentialViridis", Map::Potential, PaletteViridis, qRgb(0, 0, 0), true},
+    {"Field", Map::Field, 0, qRgb(255, 0, 0), false},
+};
+
+// The pixel at a region position of a picture at a zoom.
+QRgb PixelAt(const QImage& picture, double x, double y, double zoom) {
+    return picture.pixel(static_cast<int>(x * zoom), static_cast<int>(y * zoom));
+}
+
+// The arrows go on the potential map too, dark over a light halo whatever
+// the palette, and red alone on the gray field map: every arrow's middle is
+// drawn in its ink, and beside the potential map's a halo keeps it apart
+// from the map.
+TEST(MapPictureArrows, DrawnOverThePotentialAndFieldMapsWhenAsked) {
     const MapPicture::Data cone = ConeData();
-    Options o = MapOptions(Map::Field, 0, 2.0);
-    const QRgb arrow = MapPicture::ArrowColor().rgb();
-    EXPECT_FALSE(AnyPixel(MapPicture::Render(cone, o), arrow));
-    o.arrows = true;
-    EXPECT_TRUE(AnyPixel(MapPicture::Render(cone, o), arrow));
-    o.map = Map::Potential;  // arrows belong to the field map
-    EXPECT_FALSE(AnyPixel(MapPicture::Render(cone, o), arrow));
+    constexpr double kZoom = 4.0;
+    const FieldArrows field = ComputeFieldArrows(cone.fine.data());
+    ASSERT_GT(field.arrows.size(), 100u);
+    EXPECT_EQ(MapPicture::ContourColor().rgb(), qRgb(0, 0, 0));
+    EXPECT_EQ(MapPicture::ArrowColor().rgb(), qRgb(255, 0, 0));
+    for (const ArrowCase& m : kArrowMaps) {
+        Options o = MapOptions(m.map, m.palette, kZoom);
+        const QImage without = MapPicture::Render(cone, o);
+        o.arrows = true;
+        const QImage with = MapPicture::Render(cone, o);
+        for (const FieldArrow& a : field.arrows) {
+            ASSERT_EQ(PixelAt(with, a.centreX, a.centreY, kZoom), m.ink) << m.name << " at " << a.centreX;
+            // Across the line, just beyond its edge.
+            const double length = std::hypot(a.headX - a.tailX, a.headY - a.tailY);
+            const double nx = -(a.headY - a.tailY) / length, ny = (a.headX - a.tailX) / length;
+            const double off = (m.halo ? 3.2 : 4.2) / kZoom;
+            const QRgb beside = PixelAt(with, a.centreX + nx * off, a.centreY + ny * off, kZoom);
+            if (m.halo) {
+                ASSERT_GT(qGray(beside), 220) << m.name << " at " << a.centreX;
+            } else {
+                ASSERT_EQ(beside, PixelAt(without, a.centreX + nx * off, a.centreY + ny * off, kZoom)) << m.name;
+            }
+        }
+    }
+    // The charges map has no arrows.
+    Options charges = MapOptions(Map::Charges, 0, 2.0);
+    const QImage without = MapPicture::Render(cone, charges);
+    charges.arrows = true;
+    EXPECT_TRUE(MapPicture::Render(cone, charges) == without);
+}
+
+// A capped arrow has an open head, the halo's colour inside its outline; an
+// arrow within the cap a filled one.
+TEST(MapPictureArrows, CappedArrowsHaveOpenHeads) {
+    const MapPicture::Data peak = PeakData();
+    constexpr double kZoom = 8.0;
+    const FieldArrows field = ComputeFieldArrows(peak.fine.data());
+    for (const ArrowCase& m : {kArrowMaps[0], kArrowMaps[4]}) {
+        Options o = MapOptions(m.map, m.palette, kZoom);
+        o.arrows = true;
+        const QImage picture = MapPicture::Render(peak, o);
+        int capped = 0, filled = 0;
+        for (const FieldArrow& a : field.arrows) {
+            const double length = std::hypot(a.headX - a.tailX, a.headY - a.tailY);
+            if (length < 0.3 * field.capLength) continue;  // a head too small to look into
+            // The head's centroid: two thirds of the barb back from its point.
+            const double barb = std::min(0.35 * length, 3.5);
+            const double cx = a.headX - (a.headX - a.tailX) / length * barb * 2.0 / 3.0;
+            const double cy = a.headY - (a.headY - a.tailY) / length * barb * 2.0 / 3.0;
+            const QRgb inside = PixelAt(picture, cx, cy, kZoom);
+            if (a.capped) {
+                EXPECT_EQ(inside, MapPicture::HaloColor().rgb()) << m.name << " at " << a.centreX << ", " << a.centreY;
+                ++capped;
+            } else {
+                EXPECT_EQ(inside, m.ink) << m.name << " at " << a.centreX << ", " << a.centreY;
+                ++filled;
+            }
+        }
+        EXPECT_GT(capped, 3) << m.name;
+        EXPECT_GT(filled, 3) << m.name;
+    }
+}
+
+// The legend's key: an arrow as long as the map draws one of the stated
+// |F|, the cap of the length rule, measured on the picture; the number in
+// the user's form.
+TEST(MapPictureArrowKey, ItsArrowIsAsLongAsTheMapDrawsItsStatedStrength) {
+    const MapPicture::Data peak = PeakData();
+    const FieldArrows field = ComputeFieldArrows(peak.fine.data());
+    for (const ArrowCase& m : kArrowMaps) {
+        for (const double zoom : {1.0, 2.0, 4.0}) {
+            Options o = MapOptions(m.map, m.palette, zoom);
+            o.legend = true;
+            o.arrows = true;
+            const std::optional<MapPicture::ArrowKey> key = MapPicture::ArrowKeyOf(peak, o);
+            ASSERT_TRUE(key) << m.name;
+            EXPECT_DOUBLE_EQ(key->strength, field.cap) << m.name;
+            const double length = (key->head.x() - key->tail.x()) / zoom;
+            EXPECT_NEAR(length, field.capLength, 1e-9) << m.name;
+            // Every uncapped arrow of the map: length over strength as the key's.
+            for (const FieldArrow& a : field.arrows) {
+                if (a.capped) continue;
+                ASSERT_NEAR(std::hypot(a.headX - a.tailX, a.headY - a.tailY) / a.strength, length / key->strength,
+                            1e-6 * length / key->strength);
+            }
+            // On the picture: the ink along the key's row runs from its tail,
+            // the square end half the line's width beyond, to its head's point.
+            const QImage picture = MapPicture::Render(peak, o);
+            const int y = static_cast<int>(key->tail.y());
+            int first = -1, last = -1;
+            for (int x = static_cast<int>(kFineSide * zoom); x < static_cast<int>(key->head.x() + 4 * zoom); ++x) {
+                // The line's middle may lie on the edge between two rows.
+                bool ink = false;
+                for (const int row : {y - 1, y}) {
+                    const QRgb p = picture.pixel(x, row);
+                    ink = ink || (m.halo ? qGray(p) < 100 : (qRed(p) > 200 && qGreen(p) < 100));
+                }
+                if (!ink) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+            const double halfWidth = std::max(1.0, 1.1 * zoom) / 2.0;
+            EXPECT_NEAR(first, key->tail.x() - halfWidth, 1.5) << m.name << " at " << zoom;
+            EXPECT_NEAR(last + 1, key->head.x(), 1.5) << m.name << " at " << zoom;
+        }
+    }
+}
+
+TEST(MapPictureArrowKey, OnThePotentialAndFieldLegendsWhenArrowsAreOn) {
+    const MapPicture::Data peak = PeakData();
+    for (const Map map : {Map::Potential, Map::Field}) {
+        Options o = MapOptions(map, 0, 2.0);
+        o.legend = true;
+        const QRectF fullBar = MapPicture::LegendBar(o);
+        EXPECT_FALSE(MapPicture::ArrowKeyOf(peak, o));
+        o.arrows = true;
+        EXPECT_TRUE(MapPicture::ArrowKeyOf(peak, o));
+        EXPECT_LT(MapPicture::LegendBar(o).bottom(), MapPicture::ArrowKeyOf(peak, o)->tail.y() - 4.0);
+        EXPECT_LT(MapPicture::LegendBar(o).height(), fullBar.height());
+        o.legend = false;
+        EXPECT_FALSE(MapPicture::ArrowKeyOf(peak, o));
+    }
+    Options charges = MapOptions(Map::Charges, 0, 2.0);
+    charges.legend = charges.arrows = true;
+    EXPECT_FALSE(MapPicture::ArrowKeyOf(peak, charges));
+}
+
+TEST(MapPictureArrowKey, WritesItsNumberInTheUsersForm) {
+    const MapPicture::Data peak = PeakData();
+    Options o = MapOptions(Map::Potential, 0, 1.0);
+    o.legend = o.arrows = true;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German));
+    const std::optional<MapPicture::ArrowKey> key = MapPicture::ArrowKeyOf(peak, o);
+    QLocale::setDefault(before);
+    ASSERT_TRUE(key);
+    ASSERT_LT(key->strength, 1.0);
+    EXPECT_TRUE(key->text.startsWith(QLocale(QLocale::German).toString(key->strength))) << key->text.toStdString();
+    EXPECT_TRUE(key->text.startsWith(QStringLiteral("0,"))) << key->text.toStdString();
+}
+
+// Nine electrons on a square lattice between walls of 10, solved exactly:
+// the potential, its field, and the electrons the lines of force start at.
+MapPicture::Data NineData() {
+    std::vector<float> x, y;
+    for (const float b : {40.0f, 101.0f, 162.0f})
+        for (const float a : {40.0f, 101.0f, 162.0f}) {
+            x.push_back(a);
+            y.push_back(b);
+        }
+    std::vector<float> source(kCoarseCells), fine(kFineCells), field(kFineCells);
+    BuildSourceGrid(x.data(), y.data(), 9, WallCharges{10.0f, 10.0f, 10.0f, 10.0f}, source.data());
+    ExactSolutionCache cache;
+    cache.Solve(source.data()).ToFine(fine.data());
+    ComputeField(fine.data(), field.data());
+    return MapPicture::DataOf(Map::Potential,
+                              {.fine = fine.data(), .field = field.data(), .x = x.data(), .y = y.data(), .count = 9});
+}
+
+// The lines of force are drawn only when asked, on the potential (whatever
+// its palette) and the field maps, dark along the lines core/field computes;
+// every pixel they change is the line's dark or its halo's light colour.
+TEST(MapPictureFieldLines, DrawnOnThePotentialAndFieldMapsOnlyWhenAsked) {
+    MapPicture::Data nine = NineData();
+    ASSERT_EQ(nine.electrons.size(), 9u);
+    constexpr double kZoom = 4.0;
+    std::vector<float> x, y;
+    for (const MapPicture::Position& p : nine.electrons) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    const std::vector<FieldLine> lines = ComputeFieldLines(nine.fine.data(), x, y);
+    ASSERT_EQ(lines.size(), 72u);
+    for (const ArrowCase& m : kArrowMaps) {
+        Options o = MapOptions(m.map, m.palette, kZoom);
+        const QImage without = MapPicture::Render(nine, o);
+        o.fieldLines = true;
+        const QImage with = MapPicture::Render(nine, o);
+        int changed = 0, other = 0;
+        for (int py = 0; py < with.height(); ++py) {
+            for (int px = 0; px < with.width(); ++px) {
+                const QRgb p = with.pixel(px, py);
+                if (p == without.pixel(px, py)) continue;
+                ++changed;
+                if (p != MapPicture::ContourColor().rgb() && p != MapPicture::HaloColor().rgb()) ++other;
+            }
+        }
+        EXPECT_GT(changed, 5000) << m.name;
+        EXPECT_EQ(other, 0) << m.name;
+        int points = 0, dark = 0;
+        for (const FieldLine& line : lines) {
+            for (const FieldLinePoint& p : line.points) {
+                ++points;
+                if (PixelAt(with, p.x, p.y, kZoom) == MapPicture::ContourColor().rgb()) ++dark;
+            }
+        }
+        EXPECT_GT(dark, 0.95 * points) << m.name << ": " << dark << " of " << points;
+    }
+    Options charges = MapOptions(Map::Charges, 0, 2.0);
+    const MapPicture::Data dots = MapPicture::DataOf(Map::Charges, {.x = x.data(), .y = y.data(), .count = 9});
+    const QImage plain = MapPicture::Render(dots, charges);
+    charges.fieldLines = true;
+    EXPECT_TRUE(MapPicture::Render(dots, charges) == plain);
 }
 
 TEST(MapPicturePins, MarkTheirRegionPositionsOnEveryMap) {
@@ -367,6 +602,65 @@ TEST(MapPictureContours, TheLineOrItsHaloContrastsWithEveryPalette) {
             const Rgb c = ValueColor(palette, k / 1000.0f).value_or(kUnpaintedColor);
             const QRgb map = qRgb(c.red, c.green, c.blue);
             ASSERT_GE(std::max(Contrast(line, map), Contrast(halo, map)), 3.0) << PaletteName(palette) << " at " << k;
+        }
+    }
+}
+
+// Field lines follow the equipotentials' contrast rule: wherever the map
+// under a line is too dark for the dark line, its light halo is beside it;
+// where the map is light, no halo is drawn (on the inverse gray map white
+// appears only near its dark cells, the electrons' high ground).
+TEST(MapPictureFieldLines, HaloedWhereTheMapIsTooDarkForTheLine) {
+    const MapPicture::Data nine = NineData();
+    constexpr double kZoom = 4.0;
+    std::vector<float> x, y;
+    for (const MapPicture::Position& p : nine.electrons) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    const std::vector<FieldLine> lines = ComputeFieldLines(nine.fine.data(), x, y);
+    const QRgb white = MapPicture::HaloColor().rgb();
+    const auto cellLuminance = [&](int palette, int r, int c) {
+        r = std::clamp(r, 0, kFineSide - 1);
+        c = std::clamp(c, 0, kFineSide - 1);
+        const Rgb colour = ValueColor(palette, nine.fine[std::size_t(r) * kFineSide + c]).value_or(kUnpaintedColor);
+        return LuminanceOf(qRgb(colour.red, colour.green, colour.blue));
+    };
+    for (const int palette : {int(PaletteGrayScale), int(PaletteViridis), int(PaletteGrayScaleInverse)}) {
+        Options o = MapOptions(Map::Potential, palette, kZoom);
+        o.fieldLines = true;
+        const QImage picture = MapPicture::Render(nine, o);
+        int dark = 0, haloed = 0;
+        for (const FieldLine& line : lines) {
+            for (const FieldLinePoint& p : line.points) {
+                if (cellLuminance(palette, int(p.x), int(p.y)) >= 0.05) continue;
+                ++dark;
+                bool found = false;
+                for (int dy = -4; dy <= 4 && !found; ++dy)
+                    for (int dx = -4; dx <= 4 && !found; ++dx)
+                        found = picture.pixel(std::clamp(int(p.x * kZoom) + dx, 0, picture.width() - 1),
+                                              std::clamp(int(p.y * kZoom) + dy, 0, picture.height() - 1)) == white;
+                haloed += found;
+            }
+        }
+        EXPECT_GE(haloed, 0.98 * dark) << PaletteName(palette) << ": " << haloed << " of " << dark;
+        if (palette == PaletteGrayScaleInverse) {
+            o.fieldLines = false;
+            const QImage bare = MapPicture::Render(nine, o);
+            int stray = 0, halo = 0;
+            for (int py = 0; py < picture.height(); ++py) {
+                for (int px = 0; px < picture.width(); ++px) {
+                    if (picture.pixel(px, py) != white || bare.pixel(px, py) == white) continue;
+                    ++halo;
+                    bool nearDark = false;
+                    for (int dr = -6; dr <= 6 && !nearDark; ++dr)
+                        for (int dc = -6; dc <= 6 && !nearDark; ++dc)
+                            nearDark = cellLuminance(palette, int(px / kZoom) + dr, int(py / kZoom) + dc) < 0.1;
+                    stray += !nearDark;
+                }
+            }
+            EXPECT_GT(halo, 0);
+            EXPECT_EQ(stray, 0) << "of " << halo << " halo pixels, far from any dark cell";
         }
     }
 }

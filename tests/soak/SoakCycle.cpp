@@ -139,12 +139,14 @@ void CSoakCycle::EachPalette() {
 // does with the maps.
 void CSoakCycle::Instruments() {
     Command("Convergence", ID_VIEW_CONVERGENCE);
-    for (int on : {ID_VIEW_LEGEND, ID_VIEW_EQUIPOTENTIALS, ID_VIEW_FIELDARROWS}) Command("an overlay", on);
+    for (int on : {ID_VIEW_LEGEND, ID_VIEW_EQUIPOTENTIALS, ID_VIEW_FIELDARROWS, ID_VIEW_FIELDLINES})
+        Command("an overlay", on);
     for (int zoom : {ID_VIEW_ZOOM200, ID_VIEW_ZOOM400, ID_VIEW_ZOOMFIT, ID_VIEW_ZOOM100}) {
         Command("Zoom", zoom);
         m_app.MainFrame()->repaint();
     }
-    for (int off : {ID_VIEW_LEGEND, ID_VIEW_EQUIPOTENTIALS, ID_VIEW_FIELDARROWS}) Command("an overlay", off);
+    for (int off : {ID_VIEW_LEGEND, ID_VIEW_EQUIPOTENTIALS, ID_VIEW_FIELDARROWS, ID_VIEW_FIELDLINES})
+        Command("an overlay", off);
     Command("Convergence", ID_VIEW_CONVERGENCE);
 }
 

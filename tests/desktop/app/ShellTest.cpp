@@ -127,6 +127,7 @@ private slots:
                                       "&Legend",
                                       "&Equipotentials",
                                       "Field &Arrows",
+                                      "Field L&ines",
                                       "&Readout",
                                       "-",
                                       "&Convergence",
@@ -259,6 +260,7 @@ private slots:
         QTest::newRow("equipotentials") << int(ID_VIEW_EQUIPOTENTIALS)
                                         << Change([](auto& o) { o.SetEquipotentials(true); });
         QTest::newRow("arrows") << int(ID_VIEW_FIELDARROWS) << Change([](auto& o) { o.SetFieldArrows(true); });
+        QTest::newRow("field lines") << int(ID_VIEW_FIELDLINES) << Change([](auto& o) { o.SetFieldLines(true); });
         QTest::newRow("shown") << int(ID_VIEW_SHOWRESIDUAL)
                                << Change([](auto& o) { o.SetShown(int(MapPicture::Map::Residual)); });
     }

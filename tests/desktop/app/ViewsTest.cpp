@@ -190,6 +190,42 @@ private slots:
             for (int x = 0; x < kFineSide; ++x) QCOMPARE(Pixel(after, x, y), Pixel(before, x, y));
     }
 
+    // One check item draws the arrows on the potential and the field maps,
+    // so they cross the equipotentials on one picture, and its prompt says so.
+    void fieldArrowsDrawOnThePotentialAndTheFieldMaps() {
+        CPotentialView* potential = OpenPotentialAtRest();
+        g_bPotentialValid = 1;
+        app->RefreshCommandState();
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        QVERIFY(g_pFieldView);
+        AppFixture::Trigger(*app, ID_VIEW_EQUIPOTENTIALS);
+        QVERIFY(!potential->PictureOptions().arrows && !g_pFieldView->PictureOptions().arrows);
+        AppFixture::Trigger(*app, ID_VIEW_FIELDARROWS);
+        QVERIFY(potential->PictureOptions().arrows);
+        QVERIFY(potential->PictureOptions().contourSpacing > 0.0);
+        QVERIFY(g_pFieldView->PictureOptions().arrows);
+        QVERIFY(app->Action(ID_VIEW_FIELDARROWS)->statusTip().contains(QStringLiteral("potential and field maps")));
+    }
+
+    // View > Field Lines, off at first, draws the lines of force on the
+    // potential and the field maps and nothing on the charges.
+    void fieldLinesDrawOnThePotentialAndTheFieldMaps() {
+        CPotentialView* potential = OpenPotentialAtRest();
+        g_bPotentialValid = 1;
+        app->RefreshCommandState();
+        AppFixture::Trigger(*app, ID_SIMULATION_FIELD);
+        QVERIFY(g_pFieldView && g_pChargesView);
+        QVERIFY(!app->Action(ID_VIEW_FIELDLINES)->isChecked());
+        QVERIFY(!potential->PictureOptions().fieldLines && !g_pFieldView->PictureOptions().fieldLines);
+        AppFixture::Trigger(*app, ID_VIEW_FIELDLINES);
+        QVERIFY(app->Action(ID_VIEW_FIELDLINES)->isChecked());
+        QVERIFY(potential->PictureOptions().fieldLines);
+        QVERIFY(g_pFieldView->PictureOptions().fieldLines);
+        QVERIFY(!g_pChargesView->PictureOptions().fieldLines);
+        AppFixture::Trigger(*app, ID_VIEW_FIELDLINES);
+        QVERIFY(!potential->PictureOptions().fieldLines && !g_pFieldView->PictureOptions().fieldLines);
+    }
+
     // At 200% every cell is a crisp 2 x 2 block: the picture is the 100% one
     // with every pixel doubled, and each frame shows exactly the zoomed square
     // at twice its place.

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// docs/projector-field-lines.png: the potential map as a class sees it on a
+// projector, the main window maximised on a 1920 x 1080 screen and the map
+// maximised in it at Fit, nine annealed electrons, legend (with the arrow
+// key), equipotentials every 0.05, arrows and field lines on. A tool, not a
+// test: ionoscape-field-lines-screenshot OUT_FOLDER under a virtual X server
+// with a window manager (scripts/field-lines-screenshot.sh).
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyleFactory>
+#include <QThread>
+
+#include "core/model/ChargeSystem.h"
+#include "desktop/app/ChargeApp.h"
+#include "desktop/app/MainFrame.h"
+#include "desktop/common/AppIcon.h"
+#include "tests/desktop/app/ScreenshotSteps.h"
+
+using namespace ScreenshotSteps;
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeScreenshots"));
+    QApplication::setWindowIcon(AppIcon());
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+
+    CChargeApp app(20270102u);
+    if (!app.InitInstance({QStringLiteral("ionoscape")})) return 1;
+    CMainFrame* frame = app.MainFrame();
+    CChargeSystem& system = app.System();
+    system.m_pSettings->ApplyNewDefaults(9);
+    Trigger(app, ID_SIMULATION_GENERATE);
+    Trigger(app, ID_SIMULATION_ANNEAL);
+    RunUntil(app, [&] { return system.m_bAnnealDone != 0; });
+    Trigger(app, ID_SIMULATION_POLISH);
+    RunUntil(app, [&] { return !app.IsPolishPending(); });
+    system.m_pSettings->SetRelaxation(2, 50, 1e-6f);
+    Trigger(app, ID_SIMULATION_POTENTIAL);
+    RunUntil(app, [&] { return system.m_bRelaxDone != 0; });
+    Trigger(app, ID_PALETTE_VIRIDIS);
+    Trigger(app, ID_VIEW_LEGEND);
+    Trigger(app, ID_VIEW_SPACING005);
+    Trigger(app, ID_VIEW_EQUIPOTENTIALS);
+    Trigger(app, ID_VIEW_FIELDARROWS);
+    Trigger(app, ID_VIEW_FIELDLINES);
+    Trigger(app, ID_VIEW_ZOOMFIT);
+    frame->showMaximized();
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
+        if (window->windowTitle() == QLatin1String("Potential Energy")) {
+            frame->MdiArea()->setActiveSubWindow(window);
+            window->showMaximized();
+        }
+    // The window manager maximises the frame in its own time.
+    for (int k = 0; k < 40; ++k) {
+        QCoreApplication::processEvents();
+        QThread::msleep(25);
+    }
+    return Save(frame, out.filePath(QStringLiteral("projector-field-lines.png"))) ? 0 : 1;
+}
