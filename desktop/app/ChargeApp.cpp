@@ -119,8 +119,8 @@ void CChargeApp::CreateActions() {
     CMainFrame* frame = m_pMainFrame.get();
     QHash<int, QActionGroup*> groups;
     for (const CommandSpec& spec : CommandSpecs()) {
-        auto* action = new QAction(QString::fromUtf8(spec.text), frame);
-        const QString prompt = QString::fromUtf8(spec.prompt);
+        auto* action = new QAction(CommandItemText(spec), frame);
+        const QString prompt = CommandPrompt(spec);
         action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
         if (*spec.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(spec.shortcut)));
         using Check = CommandSpec::Check;

@@ -85,7 +85,7 @@ QList<CKeyboardShortcutsDialog::Row> KeyboardShortcutRows(const CChargeApp& app)
     for (const ViewKey& key : ViewKeys()) {
         QStringList where;
         for (const WindowSpec& window : WindowSpecs())
-            if (key.WorksIn(MapOf(window.kind))) where.append(QString::fromUtf8(window.caption));
+            if (key.WorksIn(MapOf(window.kind))) where.append(WindowCaption(window));
         rows.append({key.KeyText(), key.DescriptionText(), where.join(QStringLiteral(", "))});
     }
     return rows;

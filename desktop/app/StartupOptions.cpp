@@ -14,6 +14,9 @@ struct StartupParser {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, Tr("Show the version and exit.")};
+    QCommandLineOption language{QStringLiteral("lang"),
+                                Tr("Speak LANGUAGE: en, de, fr or es (by default the system's language)."),
+                                Tr("LANGUAGE")};
 
     StartupParser() {
         // Qt's own options take one dash and a word ("-platform offscreen"):
@@ -26,6 +29,7 @@ struct StartupParser {
                                      QStringLiteral("[FILE.isc]"));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(language);
     }
 };
 

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/common/Vocabulary.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The texts of core/settings (Palettes.h, RelaxMethod.h, RunOutcome.h), word for word.
+const char* const kEntries[] = {
+    // The Palette menu's items and the palettes' names.
+    QT_TRANSLATE_NOOP("Vocabulary", "&Gray Scale"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Gray Scale"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Gray Scale &Inverse"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Gray Scale Inverse"),
+    QT_TRANSLATE_NOOP("Vocabulary", "&Radioactive"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Radioactive"),
+    QT_TRANSLATE_NOOP("Vocabulary", "&Spectrum"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Spectrum"),
+    QT_TRANSLATE_NOOP("Vocabulary", "&Earth"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Earth"),
+    QT_TRANSLATE_NOOP("Vocabulary", "&Viridis"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Viridis"),
+    QT_TRANSLATE_NOOP("Vocabulary", "&Cividis"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Cividis"),
+    // The relaxation methods as the list and the Method menu show them.
+    QT_TRANSLATE_NOOP("Vocabulary", "Direct+SOR"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Normal"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Directional"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Red-black SOR"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Conjugate gradient"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Multigrid-preconditioned CG"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Multigrid V(2,2)"),
+    // How a run ended, as the Notebook shows it.
+    QT_TRANSLATE_NOOP("Vocabulary", "settled"),
+    QT_TRANSLATE_NOOP("Vocabulary", "converged"),
+    QT_TRANSLATE_NOOP("Vocabulary", "done"),
+    QT_TRANSLATE_NOOP("Vocabulary", "stopped"),
+    QT_TRANSLATE_NOOP("Vocabulary", "refused"),
+    QT_TRANSLATE_NOOP("Vocabulary", "not reached"),
+};
+
+}  // namespace
+
+QString VocabularyText(const char* english) { return QCoreApplication::translate("Vocabulary", english); }
+
+std::span<const char* const> VocabularyEntries() { return kEntries; }

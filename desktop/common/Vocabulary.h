@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <span>
+
+// The core names things in English only (it has no Qt): the palettes, the
+// relaxation methods and how a run ended. The desktop shows those names in
+// the user's language through this one table, which lists each of them for
+// Qt's translation tools.
+QString VocabularyText(const char* english);
+
+// Every English name the table translates, for the test that holds it to the core's lists.
+std::span<const char* const> VocabularyEntries();

@@ -1,0 +1,822 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Ionoscape shows where electrons settle in a conducting square whose walls carry charge. Simulated annealing moves the electrons toward the lowest energy; a relaxation solver then computes the potential and the field.
+
+Copyright (C) 2026 The Ionoscape developers.
+
+This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See https://www.gnu.org/licenses/ for the licence; the notices of the libraries it uses are in THIRD-PARTY.md.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAnnealingChart</name>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature, acceptance ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceptance ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChargeApp</name>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up this lesson: its walls, electrons, settings, charges and windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChargeEditor</name>
+    <message>
+        <source>Move Electron %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron %1 at (%2, %3): energy %4, change %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Electron %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CConvergenceChart</name>
+    <message>
+        <source>%1: mean change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: largest error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: mean error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>largest error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean change and error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work (double sweeps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A step of Jacobi, Gauss-Seidel, SOR, red-black SOR or conjugate gradient is one double sweep; a multigrid V(2,2) cycle costs three, a multigrid-preconditioned CG iteration four.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 is drawn at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: after %2 finish-up sweeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after finish-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CConvergencePanel</name>
+    <message>
+        <source>Convergence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annealing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convergence plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convergence page: the mean change of each relaxation step and its true error, on a logarithmic scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annealing page: the energy, the best energy, the temperature and the acceptance ratio of each annealing step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every key the program knows: the key, what it does and where it works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLessonPanel</name>
+    <message>
+        <source>Try this</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Convergence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plots of how far relaxation and annealing have come: mean change, true error, energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMapView</name>
+    <message>
+        <source>Computed for an earlier arrangement of the charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CModelDialog</name>
+    <message>
+        <source>The Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the maps show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Potential Energy&lt;/b&gt; map shows &lt;i&gt;U&lt;/i&gt;, the potential energy that a test electron would have at each point of the square. Its unit is chosen so that the cells under an electron hold exactly 1: the map is highest at the electrons and falls away from them toward walls charged less than 99 (see below).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test electron placed on the map rolls downhill. The force on it is &lt;i&gt;F&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&amp;minus;&amp;nabla;&lt;i&gt;U&lt;/i&gt;: it points down the slope of &lt;i&gt;U&lt;/i&gt;, away from the electrons, which repel it, and it is strongest where the map is steepest. The &lt;b&gt;Energy Field&lt;/b&gt; map shows its size |&lt;i&gt;F&lt;/i&gt;|, scaled so that its strongest point is 1. The equipotentials are lines of equal &lt;i&gt;U&lt;/i&gt;; the force always crosses them at right angles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The energy that annealing lowers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annealing moves the electrons to make this number as small as it can. Every electron is a unit point charge, and each wall a straight segment 202 units long carrying its charge &lt;i&gt;W&lt;/i&gt; spread evenly along it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;E&lt;/i&gt; = 100 &amp;times; [ &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;lt;&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; 1&amp;#8202;/&amp;#8202;&lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; + &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; &amp;sum;&lt;sub&gt;walls&lt;/sub&gt; (&lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;202) (asinh(&lt;i&gt;a&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;) + asinh(&lt;i&gt;b&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;)) ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first sum is the Coulomb repulsion of every pair of electrons, &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; being the distance between electrons &lt;i&gt;i&lt;/i&gt; and &lt;i&gt;j&lt;/i&gt;. The second is each electron in the potential of the four charged walls: &lt;i&gt;d&lt;/i&gt; is the electron&apos;s distance from the wall&apos;s line, and &lt;i&gt;a&lt;/i&gt; and &lt;i&gt;b&lt;/i&gt; are the two lengths into which the foot of that distance divides the wall. The factor 100 only scales the numbers shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The problem the map solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map is not built from that sum. It is the solution of Laplace&apos;s equation, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, on a grid of 101 &amp;times; 101 cells two units apart. On the grid the equation says that every free cell holds the mean of its four neighbours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; = &amp;frac14; (&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;+1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;minus;1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;+1&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&amp;minus;1&lt;/sub&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3 &amp;times; 3 block of cells under each electron is held at 1 and the cells of each wall at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99. Relaxation repeats the averaging until the grid hardly changes from one sweep to the next; the result is then filled in between the cells to give the 202 &amp;times; 202 map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the two models differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They describe the same electrons in two different ways. In the energy, the electrons are points that repel as 1/&lt;i&gt;r&lt;/i&gt;, the Coulomb law of charges in space, and the walls are fixed charged rods. In the map, every electron is a small patch held at the same potential, and every wall a conductor held at its own potential; in this flat world the potential of a charge falls off as ln(1/&lt;i&gt;r&lt;/i&gt;), not as 1/&lt;i&gt;r&lt;/i&gt;, and two electrons that overlap hold their cells at 1 just as one does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So the map shows the shape of the potential around the arrangement that annealing found: where it is high, which way the force pushes, how it bends around the electrons. Its numbers are not terms of the energy, and the two should be compared in shape, not number for number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wall charge W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each wall&apos;s charge &lt;i&gt;W&lt;/i&gt; (top, bottom, left and right, set in Settings) is its total charge, counted in electron charges and spread evenly along its 202 units. Electrons and walls are counted with the same sign, so a positive &lt;i&gt;W&lt;/i&gt; pushes the electrons away from that wall, 0 leaves the wall neutral, and a larger &lt;i&gt;W&lt;/i&gt; pushes harder. On the map the wall is held at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: a wall charged 99 stands as high as an electron.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distances are in region units: the square is 202 units across, and at 100% zoom one unit is one cell of the map, one pixel on the screen. A slope or a force is given &lt;i&gt;per unit&lt;/i&gt;: |&lt;i&gt;F&lt;/i&gt;| = 0.01 per unit means that &lt;i&gt;U&lt;/i&gt; falls by 0.01 over one unit of distance along the force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNotebookDialog</name>
+    <message>
+        <source>Notebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COmegaCurveChart</name>
+    <message>
+        <source>Omega Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps to the stop rule against the over-relaxation factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over-relaxation factor ω</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red-black SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal ω = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COmegaDialog</name>
+    <message>
+        <source>Over-Relaxation Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over-relaxation factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal ω = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPotentialView</name>
+    <message>
+        <source>exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRaceWindow</name>
+    <message>
+        <source>largest error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sweeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecentFileList</name>
+    <message>
+        <source>The settings file %1 is not read: %2. The program starts with its defaults, and the recent files are kept only until it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsDialog</name>
+    <message>
+        <source>mean change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>largest error vs exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>largest residual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over-relaxation factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal ω = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop when</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSurveyDialog</name>
+    <message>
+        <source>Survey Annealing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs (seeds 0 and up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against a second cooling factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second cooling factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSurveyHistogram</name>
+    <message>
+        <source>cooling %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best known</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSurveyWindow</name>
+    <message>
+        <source>Survey Annealing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUndoHistory</name>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Edit</name>
+    <message>
+        <source>Anneal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Export Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Could Not Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>%1: the lesson cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapDescription</name>
+    <message>
+        <source>1 electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 electrons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The electrons as white dots in the square, 202 units across; %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential energy U of a test electron, from %1 to %2; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force on a test electron, |F|: not computed yet; %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force on a test electron, |F|, from 0 to %1 per unit; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computed for an earlier arrangement of the charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>|F| per unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapPicture</name>
+    <message>
+        <source>V − exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No exact solution to compare with: the charges moved while or since this potential was computed. Calculate Potential with the charges at rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F = −∇U points away from the electrons</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Polish</name>
+    <message>
+        <source>Polish refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProbeText</name>
+    <message>
+        <source>%1: U %2, |F| %3 per unit at %4°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   pin 1 to 2: ΔU %1 over %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: no exact solution to compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: residual %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>Annealing: step %1, energy %2, temperature %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaxing: step %1, mean change %2 (tolerance %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polishing: iteration %1 of %2, energy %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 runs: lowest %2 (run %3), quartiles %4, %5, %6, highest %7; %8% within a relative 1e-5 of the lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling %1: %2
+Cooling %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; best known %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey: %1 of %2 runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey of %1 runs: lowest %2, %3% of runs within a relative 1e-5 of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>%1 steps + %2 finish-up sweeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converged after %1: mean change %2 ≤ %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; largest error %1 against the exact solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annealing settled after %1 steps: energy %2, best %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polished in %1 iterations: energy %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish stopped after %1 of %2 iterations: energy %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the best known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 above the best known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 below the best known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the kept minimum current: it is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepChart</name>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewKeys</name>
+    <message>
+        <source>Remove every pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the drag; when none, remove every pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the next electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the previous electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron left by one unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron right by one unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron up by one unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron down by one unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron left by ten units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron right by ten units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron up by ten units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron down by ten units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected electron to the centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an electron at the centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
