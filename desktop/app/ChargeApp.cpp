@@ -93,7 +93,7 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
         if (argument.startsWith(QLatin1Char('-'))) {
             UserPrompts::Current().ShowMessage(
                 m_pMainFrame.get(), ProgramTitle(),
-                QStringLiteral("Unknown option \"%1\": the program starts without its arguments.").arg(argument),
+                tr("Unknown option \"%1\": the program starts without its arguments.").arg(argument),
                 UserPrompts::Icon::Warning);
             file.clear();
             break;
@@ -251,7 +251,7 @@ void CChargeApp::UpdateRecentFileActions() {
         const bool listed = i < entries.size();
         if (i == 0 && !listed) {
             // The empty list shows as one grayed item.
-            action->setText(QStringLiteral("Recent File"));
+            action->setText(tr("Recent File"));
             action->setEnabled(false);
             action->setVisible(true);
             continue;

@@ -8,7 +8,10 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Language", text); }
+// The texts of this file, in one context for Qt's translation tools.
+struct LanguageText {
+    Q_DECLARE_TR_FUNCTIONS(Language)
+};
 
 const QString kOption = QStringLiteral("--lang");
 
@@ -44,7 +47,7 @@ LanguageRequest ReadLanguageRequest(const QStringList& arguments) {
         }
     }
     if (asked && !KnownLanguages().contains(request.code))
-        request.error = Tr("Unknown language \"%1\" for --lang: the languages known are %2.\n")
+        request.error = LanguageText::tr("Unknown language \"%1\" for --lang: the languages known are %2.\n")
                             .arg(request.code, KnownLanguages().join(QStringLiteral(", ")));
     return request;
 }
@@ -57,10 +60,15 @@ QString SystemLanguage(const QStringList& uiLanguages) {
     return QStringLiteral("en");
 }
 
+void SetNumberLocale(QLocale locale) {
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QLocale::setDefault(locale);
+}
+
 bool InstallLanguage(const QString& code) {
     const QLocale system = QLocale::system();
     const QLocale chosen(code);
-    QLocale::setDefault(system.language() == chosen.language() ? system : chosen);
+    SetNumberLocale(system.language() == chosen.language() ? system : chosen);
     if (code == QLatin1String("en")) return true;
     // Qt's own texts first, so the program's own win where both translate a text.
     if (QTranslator* qt = Loaded(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,11 @@ LanguageRequest ReadLanguageRequest(const QStringList& arguments);
 // The first of the system's languages (QLocale::system().uiLanguages()) that
 // the program speaks, English when it speaks none of them.
 QString SystemLanguage(const QStringList& uiLanguages);
+
+// Makes the locale the default that %L numbers follow, without separators
+// between groups of digits, so the window's numbers differ from the files'
+// in the decimal sign alone ("2650,69" beside "2650.69").
+void SetNumberLocale(QLocale locale);
 
 // Puts the language in force for the running application: the program's
 // translation and Qt's own (qtbase_XX.qm, for the standard buttons), and the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/SurveyRun.h"
 
+#include <QCoreApplication>
+
 #include <QDialog>
 #include <algorithm>
 #include <cmath>
@@ -137,15 +139,17 @@ void CSurveyRun::Conclude(RunOutcome how) {
 }
 
 QString CSurveyRun::ProgressText() const {
-    return m_bRunning ? QObject::tr("Survey: %1 of %2 runs").arg(m_finished.load()).arg(TotalRuns()) : QString();
+    return m_bRunning ? QObject::tr("Survey: %L1 of %L2 runs").arg(m_finished.load()).arg(TotalRuns()) : QString();
 }
 
 RunRecord CSurveyRun::Record(RunOutcome how) const {
-    QString run = QStringLiteral("survey, %1 runs, cooling %2")
+    QString run = QCoreApplication::translate("RunRecords", "survey, %1 runs, cooling %2")
                       .arg(m_results.size())
                       .arg(double(m_settings.coolingFactor), 0, 'g', 6);
     if (!m_second.empty())
-        run += QStringLiteral(" against %1 runs at %2").arg(m_second.size()).arg(double(*m_secondCooling), 0, 'g', 6);
+        run += QCoreApplication::translate("RunRecords", " against %1 runs at %2")
+                   .arg(m_second.size())
+                   .arg(double(*m_secondCooling), 0, 'g', 6);
     RunRecord record = CRunRecords::RecordOf(m_app.System(), run, how, int(m_results.size()));
     if (!m_results.empty()) {
         const SurveySummary summary = Summarise(m_results);

@@ -2,6 +2,7 @@
 #include "desktop/common/Vocabulary.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -22,7 +23,11 @@ const char* const kEntries[] = {
     QT_TRANSLATE_NOOP("Vocabulary", "Viridis"),
     QT_TRANSLATE_NOOP("Vocabulary", "&Cividis"),
     QT_TRANSLATE_NOOP("Vocabulary", "Cividis"),
-    // The relaxation methods as the list and the Method menu show them.
+    // The relaxation methods as the literature names them, and as the list
+    // and the Method menu show them.
+    QT_TRANSLATE_NOOP("Vocabulary", "Jacobi"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Gauss-Seidel"),
+    QT_TRANSLATE_NOOP("Vocabulary", "SOR"),
     QT_TRANSLATE_NOOP("Vocabulary", "Direct+SOR"),
     QT_TRANSLATE_NOOP("Vocabulary", "Normal"),
     QT_TRANSLATE_NOOP("Vocabulary", "Directional"),
@@ -42,5 +47,18 @@ const char* const kEntries[] = {
 }  // namespace
 
 QString VocabularyText(const char* english) { return QCoreApplication::translate("Vocabulary", english); }
+
+QString MethodStandardName(RelaxMethod method, double omega) {
+    QString name = VocabularyText(StandardName(method));
+    if (TakesOmega(method)) name += QStringLiteral(" \u03c9 = ") + QLocale().toString(omega, 'g', 4);
+    return name;
+}
+
+QString MethodDisplayName(RelaxMethod method, double omega) {
+    QString name = MethodStandardName(method, omega);
+    if (std::string_view(ListText(method)) != StandardName(method))
+        name += QStringLiteral(" (") + VocabularyText(ListText(method)) + QLatin1Char(')');
+    return name;
+}
 
 std::span<const char* const> VocabularyEntries() { return kEntries; }

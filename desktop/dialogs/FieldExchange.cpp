@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/dialogs/FieldExchange.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cfloat>
@@ -25,9 +26,9 @@ QString ParseFloat(const QString& text, float min, float max, float& value) {
     bool ok = false;
     const double parsed = NumberLocale().toDouble(text.trimmed(), &ok);
     // "nan" and "inf" parse, but are no number a user means here.
-    if (!ok || parsed != parsed) return QStringLiteral("Please enter a number.");
-    const QString range =
-        QStringLiteral("Please enter a number between %1 and %2.").arg(FormatFloat(min), FormatFloat(max));
+    if (!ok || parsed != parsed) return QCoreApplication::translate("FieldExchange", "Please enter a number.");
+    const QString range = QCoreApplication::translate("FieldExchange", "Please enter a number between %1 and %2.")
+                              .arg(FormatFloat(min), FormatFloat(max));
     // Beyond the float range the conversion itself would be undefined.
     if (!(parsed >= -FLT_MAX && parsed <= FLT_MAX)) return range;
     const float narrowed = static_cast<float>(parsed);
@@ -39,9 +40,11 @@ QString ParseFloat(const QString& text, float min, float max, float& value) {
 QString ParseInt(const QString& text, int min, int max, int& value) {
     bool ok = false;
     const int parsed = NumberLocale().toInt(text.trimmed(), &ok);
-    if (!ok) return QStringLiteral("Please enter an integer.");
+    if (!ok) return QCoreApplication::translate("FieldExchange", "Please enter an integer.");
     if (parsed < min || parsed > max)
-        return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
+        return QCoreApplication::translate("FieldExchange", "Please enter an integer between %1 and %2.")
+            .arg(min)
+            .arg(max);
     value = parsed;
     return {};
 }

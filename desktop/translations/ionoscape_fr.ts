@@ -12,6 +12,22 @@ Copyright (C) 2026 The Ionoscape developers.
 This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See https://www.gnu.org/licenses/ for the licence; the notices of the libraries it uses are in THIRD-PARTY.md.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Ionoscape Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ionoscape Learning Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAnnealingChart</name>
@@ -48,6 +64,14 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
     <message>
         <source>Choose Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;: the program starts without its arguments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -206,6 +230,22 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
     <message>
         <source>Plots of how far relaxation and annealing have come: mean change, true error, energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -451,6 +491,78 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>Stop when</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wall Charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animate Relaxation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Annealing variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of electrons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials per temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp to step ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Relaxation Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishup Iterations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSurveyDialog</name>
@@ -525,6 +637,540 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
 </context>
 <context>
+    <name>Command</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate New Electron Charges
+New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open previously saved electron charges and settings
+Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close windows
+Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save...	Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;With Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the electron positions with the walls, annealing and relaxation values
+Save With Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active map as a PNG or SVG picture
+Export Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active window&apos;s grid or the electron positions as CSV
+Export Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last change of the charges or settings
+Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the change undone last
+Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;100%	Ctrl+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the maps at their own size, a pixel a cell
+100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;200%	Ctrl+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the maps twice their size
+200%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;300%	Ctrl+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the maps three times their size
+300%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;400%	Ctrl+4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the maps four times their size
+400%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window	Ctrl+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let each map fill its window
+Fit to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the maps one size larger
+Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the maps one size smaller
+Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a colour scale with values beside the potential and field maps
+Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw lines of equal potential over the potential map
+Equipotentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw an equipotential every 0.05 of potential
+Spacing 0.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw an equipotential every 0.1 of potential
+Spacing 0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw an equipotential every 0.2 of potential
+Spacing 0.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw an equipotential every 0.25 of potential
+Spacing 0.25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field &amp;Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw arrows of the field over the field map
+Field Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the potential in the potential window
+Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the potential less the exact solution of the same grid, 0 in white
+Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Residual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show how far each free cell is from the mean of its four neighbours, on a log scale
+Residual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Convergence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot how far relaxation and annealing have come: mean change, true error, energy
+Convergence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po&amp;lish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide the electrons down to the nearest minimum of the energy
+Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Generate New Charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate new charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Anneal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate potential energy of electron charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate and graph energy field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Omega Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot the steps SOR and red-black SOR need at each over-relaxation factor, on these charges
+Omega Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Notebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Notebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty the list of runs
+Clear Notebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard (ascii)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the runs as tab-separated text
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A perceptually uniform palette, readable with colour-blindness
+Viridis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A perceptually uniform palette made for colour-vision deficiencies
+Cividis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &amp;Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explain what the maps show: the potential energy, the force, the two models and their units
+The Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List every key the program knows
+Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relax with the Jacobi method
+Jacobi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relax with the Gauss-Seidel method
+Gauss-Seidel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relax with successive over-relaxation at the factor set
+SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relax with red-black SOR at the factor set
+Red-black SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve by the conjugate gradient method, one iteration a step
+Conjugate gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve by conjugate gradient preconditioned by a multigrid cycle
+Multigrid-preconditioned CG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve by multigrid V(2,2) cycles, one cycle a step
+Multigrid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over-Relaxation &amp;Factor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the factor of SOR and red-black SOR
+Over-Relaxation Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;ep	Shift+F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run one step of the relaxation and draw it
+Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ra&amp;ce Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relax the charges with every method side by side, on equal work
+Race Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;urvey Annealing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anneal and polish many seeded arrangements and show the spread of their energies
+Survey Annealing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Step per &amp;Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animate the relaxation one step a frame
+One Step per Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animate one step a frame at first, then more and more
+Paced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Fast as &amp;Possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animate the relaxation with as many steps a frame as there is time for
+As Fast as Possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Ionoscape...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s title, version and notice
+About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sho&amp;w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Equipotentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <source>Anneal</source>
@@ -532,6 +1178,26 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
     <message>
         <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate New Charges</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -545,6 +1211,61 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>Export Data</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is the configuration file last opened or saved; the export would replace it. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the name must end in .png or .svg, which says the picture&apos;s format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export the picture to %1: it could not be encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixels per grid cell (1 to 8):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldExchange</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileMessages</name>
@@ -554,6 +1275,41 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
     <message>
         <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>Everywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Unknown language &quot;%1&quot; for --lang: the languages known are %2.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -632,6 +1388,96 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>F = −∇U points away from the electrons</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Electron Charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential Energy: Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential Energy: Residual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Notebook</name>
+    <message>
+        <source>time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls (top bottom left right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>largest error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best known</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmegaCurve</name>
+    <message>
+        <source>Omega curve: %1 ω = %2, step %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red-black SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omega curve stopped after %1 of %2 factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omega curve done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Polish</name>
@@ -666,15 +1512,15 @@ This program is free software: you can redistribute it and/or modify it under th
 <context>
     <name>ProgressText</name>
     <message>
-        <source>Annealing: step %1, energy %2, temperature %3</source>
+        <source>Annealing: step %L1, energy %L2, temperature %L3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Relaxing: step %1, mean change %2 (tolerance %3)</source>
+        <source>Relaxing: step %L1, mean change %L2 (tolerance %L3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Polishing: iteration %1 of %2, energy %3</source>
+        <source>Polishing: iteration %L1 of %L2, energy %L3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -694,44 +1540,31 @@ Cooling %3: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Survey: %1 of %2 runs</source>
+        <source>Survey of %1 runs: lowest %2, %3% of runs within a relative 1e-5 of it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Survey of %1 runs: lowest %2, %3% of runs within a relative 1e-5 of it</source>
+        <source>Survey: %L1 of %L2 runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Race</name>
+    <message>
+        <source>%1 ≤ %L2, at most %L3 sweeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race: %L1 sweeps, %L2 methods running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race ended: %L1 of %L2 methods met the stop rule</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ResultText</name>
-    <message>
-        <source>%1 steps + %2 finish-up sweeps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Converged after %1: mean change %2 ≤ %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; largest error %1 against the exact solution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annealing settled after %1 steps: energy %2, best %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Polished in %1 iterations: energy %2 → %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Polish stopped after %1 of %2 iterations: energy %3 → %4</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>the best known</source>
         <translation type="unfinished"></translation>
@@ -745,7 +1578,116 @@ Cooling %3: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Make the kept minimum current: it is %1</source>
+        <source>Converged after %L1 steps: largest error %2 ≤ %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converged after %L1 steps: largest residual %2 ≤ %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 steps + %L2 finish-up sweeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converged after %L1: mean change %L2 ≤ %L3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; largest error %L1 against the exact solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annealing settled after %L1 steps: energy %L2, best %L3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polished in %L1 iterations: energy %L2 → %L3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish stopped after %L1 of %L2 iterations: energy %L3 → %L4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the kept minimum current: it is %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunRecords</name>
+    <message>
+        <source>anneal, cooling %1%2, %3 trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not automatic)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>omega curve, SOR and red-black SOR, tolerance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>race, %1, %2 sweeps, tolerance %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relax, %1, tolerance %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, stop %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>survey, %1 runs, cooling %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> against %1 runs at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupOptions</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak LANGUAGE: en, de, fr or es (by default the system&apos;s language).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrons in a conducting square: simulated annealing, then the potential and the field as colour maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A saved configuration (.isc) to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s options such as -platform, -style and -reverse are also understood.
+See ionoscape(1) for the settings file and the keys.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -816,6 +1758,144 @@ Cooling %3: %4</source>
     </message>
     <message>
         <source>Remove the selected electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vocabulary</name>
+    <message>
+        <source>&amp;Gray Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray Scale &amp;Inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray Scale Inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Radioactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radioactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Viridis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viridis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cividis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cividis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jacobi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauss-Seidel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct+SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red-black SOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conjugate gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multigrid-preconditioned CG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multigrid V(2,2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Electron Charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Field</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

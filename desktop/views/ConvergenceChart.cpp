@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/views/ConvergenceChart.h"
+#include "desktop/common/Vocabulary.h"
 
 #include <QLegend>
 #include <QLegendMarker>
@@ -139,7 +140,7 @@ void CConvergenceChart::ClearRuns() {
 }
 
 void CConvergenceChart::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey, double omega) {
-    const QString name = QString::fromStdString(DisplayName(method, omega));
+    const QString name = MethodDisplayName(method, omega);
     if (m_runs.empty() || sourceKey != m_nSourceKey) {
         ClearRuns();
     } else {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/views/ConvergencePanel.h"
+#include "desktop/common/Vocabulary.h"
 
 #include <QChart>
 #include <QFontMetrics>
@@ -117,7 +118,7 @@ QSize CConvergencePanel::sizeHint() const {
     QStringList legendTexts = {CConvergenceChart::ToleranceName(5e-4f), CConvergenceChart::QuantityName(0),
                                CConvergenceChart::QuantityName(1), CConvergenceChart::QuantityName(2)};
     for (int index = 0; index < kSweptMethodCount; ++index)
-        legendTexts << QString::fromStdString(DisplayName(kRelaxMethods[index].method, kOverRelaxationFactor));
+        legendTexts << MethodDisplayName(kRelaxMethods[index].method, kOverRelaxationFactor);
     const int convergence = axis + plot + entry + widest(legendTexts);
     int annealingLegend = 0;
     for (const QString& name : {CAnnealingChart::EnergyName(), CAnnealingChart::BestEnergyName(),
