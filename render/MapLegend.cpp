@@ -76,8 +76,6 @@ QImage BarImage(const Scale& s, int rows) {
     return bar;
 }
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
 // Text turned a quarter counter-clockwise, centred on a point, reading
 // upward.
 void UpwardText(QPainter& painter, QPointF centre, const QString& text, const QFont& font) {
@@ -152,7 +150,7 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
     for (const double t : ticks) {
         const double y = yOf(t);
         painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + kTickLength * zoom, y));
-        const QString label = Text(LegendNumber(t));
+        const QString label = parts::LocaleNumber(LegendNumber(t));
         const QFont font = FittedFont(labelFont, label, kLabelWidth * zoom);
         painter.setFont(font);
         const QFontMetricsF metrics(font);

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <string>
 
 #include "render/MapPicture.h"
 
@@ -25,6 +26,12 @@ inline constexpr double kLegendWidth = 110.0;
 // The smallest text of a picture, in pixels at zoom 1: 8 points at 96 pixels
 // an inch, so the legend, the labels and the caption can be read at 100%.
 inline constexpr double kSmallestText = 11.0;
+
+// A number the core wrote (C digits, "0.25", "1e-3") with the decimal sign
+// of the default locale: the window's language, C for the command line,
+// whose pictures stay as they always were.
+QString LocaleNumber(const std::string& number);
+QString LocaleNumber(const QString& number);
 
 // The sans-serif font of every text, at a pixel size (at least 6).
 QFont TextFont(double pixelSize, bool bold = false);

@@ -80,7 +80,8 @@ QString WithBestKnown(const QString& line, const CChargeSystem& system) {
     const QString phrase =
         BestKnownPhrase(system.m_x, system.m_y, system.GetElectronCount(), system.m_pSettings->Walls());
     if (line.isEmpty() || phrase.isEmpty()) return line;
-    return line + QStringLiteral(", ") + phrase;
+    // The phrase is the Notebook's too, whose clipboard text keeps C's numbers.
+    return line + QStringLiteral(", ") + WithDecimalSign(phrase);
 }
 
 QString KeptMinimumPrompt(const CChargeSystem& system) {

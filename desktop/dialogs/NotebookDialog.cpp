@@ -22,8 +22,7 @@ CNotebookDialog* g_pNotebook = nullptr;
 
 namespace {
 
-// The columns whose fields are words, in RunRecord's order.
-constexpr int kRunColumn = 3;
+// The column of the outcome's word, in RunRecord's order.
 constexpr int kEndedColumn = 4;
 
 // A cell that sorts as a number where both cells hold one (steps, energies),
@@ -46,16 +45,14 @@ public:
     }
 };
 
-// A field as the table shows it: numbers with the user's decimal sign (the
-// walls' four too), the outcome in the user's words.
+// A field as the table shows it: every number with the user's decimal sign
+// (the walls', those in the run's words and the best known's too), the
+// outcome in the user's words.
 QString Shown(const QString& field, int column) {
     if (column == kEndedColumn) return VocabularyText(field.toLatin1().constData());
-    static const QRegularExpression kNumbers(QStringLiteral("^[-+0-9.e ]+$"));
-    if (column != kRunColumn && kNumbers.match(field).hasMatch()) {
-        QString shown = field;
-        return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    }
-    return field;
+    static const QRegularExpression kDecimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
+    QString shown = field;
+    return shown.replace(kDecimalPoint, QStringLiteral("\\1") + QLocale().decimalPoint() + QStringLiteral("\\2"));
 }
 
 }  // namespace

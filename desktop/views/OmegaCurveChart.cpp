@@ -11,6 +11,7 @@ COmegaCurveChart::COmegaCurveChart(QWidget* parent) : QChartView(parent) {
     setWindowTitle(tr("Omega Curve"));
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
+    chart->setLocalizeNumbers(true);
     chart->setTitle(tr("Steps to the stop rule against the over-relaxation factor"));
     m_omegaAxis = new QValueAxis;
     m_omegaAxis->setTitleText(tr("over-relaxation factor \u03c9"));

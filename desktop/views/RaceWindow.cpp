@@ -27,6 +27,7 @@ QString ErrorText(double error) { return QString::number(error, 'e', 1); }
 // A plot of the largest error on a log axis against x (sweeps or time).
 QChart* MakeErrorChart(const QString& xTitle, const QString& xFormat, QValueAxis*& xAxis, QLogValueAxis*& errorAxis) {
     auto* chart = new QChart;
+    chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignRight);
     xAxis = new QValueAxis;
     xAxis->setTitleText(xTitle);

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -341,6 +342,20 @@ void TranslationTest::numbersFollowTheLanguageInTheWindowOnly() {
     const QString clipboard = QApplication::clipboard()->text();
     QVERIFY2(kEnglishDecimal.match(clipboard).hasMatch(), qPrintable(clipboard));
     QVERIFY2(!kGermanDecimal.match(clipboard).hasMatch(), qPrintable(clipboard));
+
+    // The Notebook shows the same row with the window's decimal sign.
+    AppFixture::Trigger(*app, ID_NOTEBOOK_SHOW);
+    QTableWidget* table = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("CNotebookDialog"))
+            table = window->findChild<QTableWidget*>(QStringLiteral("list"));
+    QVERIFY(table && table->rowCount() > 0);
+    QStringList shown;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (table->item(0, column)) shown << table->item(0, column)->text();
+    const QString row = shown.join(QLatin1Char('\t'));
+    QVERIFY2(kGermanDecimal.match(row).hasMatch(), qPrintable(row));
+    QVERIFY2(!kEnglishDecimal.match(row.section(QLatin1Char('\t'), 4)).hasMatch(), qPrintable(row));
 
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("nine.isc"));
