@@ -12,6 +12,8 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
@@ -33,6 +35,7 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QValueAxis>
+#include <QXmlStreamReader>
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/CommandIds.h"
@@ -71,6 +74,27 @@ QString Plain(const QString& text) {
     QTextDocument document;
     document.setHtml(text);
     return document.toPlainText();
+}
+
+// The source texts of a Qt Linguist file still waiting for their
+// translation (unfinished, or empty); a file that cannot be read is one.
+QStringList UnfinishedMessages(const QByteArray& contents) {
+    QStringList waiting;
+    QXmlStreamReader xml(contents);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const bool obsolete = type == QLatin1String("vanished") || type == QLatin1String("obsolete");
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!obsolete && (type == QLatin1String("unfinished") || text.isEmpty())) waiting << source;
+        }
+    }
+    if (xml.hasError()) waiting << xml.errorString();
+    return waiting;
 }
 
 class UnmarkedTexts {
@@ -169,11 +193,15 @@ private slots:
     void noVisibleTextEscapesTranslation();
     void coreNamesAreInTheVocabulary();
     void everyLanguageLoads();
+    void unfinishedMessagesAreFound();
+    void everyMessageIsFinished();
     void languageOptionIsRead_data();
     void languageOptionIsRead();
     void systemLanguageIsTheFirstKnown_data();
     void systemLanguageIsTheFirstKnown();
     void numbersFollowTheLanguageInTheWindowOnly();
+    // Last: the language it puts in force stays for the rest of the program.
+    void germanIsPutInForce();
 };
 
 void TranslationTest::noVisibleTextEscapesTranslation() {
@@ -257,11 +285,52 @@ void TranslationTest::everyLanguageLoads() {
         QTranslator qt;
         QVERIFY2(qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
                  qPrintable(code));
+        QVERIFY2(!qt.translate("QPlatformTheme", "Cancel").isEmpty(), qPrintable(code));
 #ifdef IONOSCAPE_REQUIRE_TRANSLATIONS
         QVERIFY2(!own.isEmpty(), qPrintable(code));
-        QVERIFY(!qt.translate("QPlatformTheme", "Cancel").isEmpty());
 #endif
     }
+}
+
+// The completeness check finds what it is there to find.
+void TranslationTest::unfinishedMessagesAreFound() {
+    const QByteArray file = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context><name>Command</name>
+<message><source>&amp;File</source><translation>&amp;Datei</translation></message>
+<message><source>&amp;Edit</source><translation type="unfinished"></translation></message>
+<message><source>&amp;View</source><translation type="unfinished">&amp;Ansicht</translation></message>
+<message><source>&amp;Help</source><translation></translation></message>
+<message><source>Gone</source><translation type="vanished">Weg</translation></message>
+<message numerus="yes"><source>%n runs</source><translation><numerusform>%n Lauf</numerusform><numerusform>%n Läufe</numerusform></translation></message>
+</context>
+</TS>
+)";
+    QCOMPARE(UnfinishedMessages(file), (QStringList{"&Edit", "&View", "&Help"}));
+    QVERIFY(!UnfinishedMessages("<TS><context><message>").isEmpty());
+}
+
+// Every message of every language finished; reported always, required once
+// the translations are in (IONOSCAPE_REQUIRE_TRANSLATIONS).
+void TranslationTest::everyMessageIsFinished() {
+    QStringList problems;
+    for (const QString& code : KnownLanguages()) {
+        if (code == QLatin1String("en")) continue;
+        QFile file(QStringLiteral(IONOSCAPE_TRANSLATIONS_FOLDER "/ionoscape_") + code + QStringLiteral(".ts"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QStringList waiting = UnfinishedMessages(file.readAll());
+        if (!waiting.isEmpty())
+            problems << QStringLiteral("%1: %2 messages not finished, such as \"%3\"")
+                            .arg(file.fileName())
+                            .arg(waiting.size())
+                            .arg(waiting.first());
+    }
+#ifdef IONOSCAPE_REQUIRE_TRANSLATIONS
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+#else
+    for (const QString& problem : problems) qInfo().noquote() << problem;
+#endif
 }
 
 void TranslationTest::languageOptionIsRead_data() {
@@ -367,6 +436,19 @@ void TranslationTest::numbersFollowTheLanguageInTheWindowOnly() {
     QVERIFY2(kEnglishDecimal.match(text).hasMatch(), qPrintable(text));
     QVERIFY2(!kGermanDecimal.match(text).hasMatch(), qPrintable(text));
     SetNumberLocale(before);
+}
+
+// German in force: Qt's standard buttons read "Abbrechen", %L numbers take
+// the decimal comma without grouping the digits, and the program's own file
+// is loaded (its texts German once the translations are in).
+void TranslationTest::germanIsPutInForce() {
+    QVERIFY(InstallLanguage(QStringLiteral("de")));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Abbrechen"));
+    QCOMPARE(QStringLiteral("%L1").arg(2650.69, 0, 'f', 2), QStringLiteral("2650,69"));
+#ifdef IONOSCAPE_REQUIRE_TRANSLATIONS
+    QCOMPARE(QCoreApplication::translate("Command", "&File").remove(QLatin1Char('&')), QStringLiteral("Datei"));
+#endif
 }
 
 QTEST_MAIN(TranslationTest)
