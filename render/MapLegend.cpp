@@ -20,6 +20,12 @@
 namespace MapPicture {
 namespace {
 
+// The core's words for what a palette shows above its faithful top
+// (BeyondTopWord), listed for Qt's translation tools.
+[[maybe_unused]] const char* const kBeyondTopWords[] = {
+    QT_TRANSLATE_NOOP("MapLegend", "white"), QT_TRANSLATE_NOOP("MapLegend", "unpainted"),
+    QT_TRANSLATE_NOOP("MapLegend", "clipped"), QT_TRANSLATE_NOOP("MapLegend", "wraps")};
+
 constexpr double kWordColumn = 2.0;  // to 15
 constexpr double kBracket = 16.5;
 constexpr double kBarLeft = 18.0;
@@ -172,7 +178,7 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
             painter.setPen(QPen(Qt::black, std::max(1.0, 0.5 * zoom), Qt::DashLine));
             painter.drawLine(QPointF(bar.left(), y0), QPointF(bar.right(), y0));
             const QFont wordFont = TextFont(kWordFont * zoom);
-            const QString word = QString::fromLatin1(BeyondTopWord(scale.palette));
+            const QString word = QCoreApplication::translate("MapLegend", BeyondTopWord(scale.palette));
             if (QFontMetricsF(wordFont).horizontalAdvance(word) < y0 - y1) {
                 painter.setPen(ink);
                 UpwardText(painter, QPointF(strip.left() + (kWordColumn + 6.5) * zoom, (y0 + y1) / 2.0), word,

@@ -112,7 +112,7 @@ void CRaceRun::Show() {
         m_lanes[i].map = MapImage::PotentialImage(fine.data(), m_app.Maps().Value().palette);
     }
     const QString rule = QCoreApplication::translate("Race", "%1 \u2264 %L2, at most %L3 sweeps")
-                             .arg(QString::fromUtf8(StopRuleName(StopRuleOf(s))))
+                             .arg(VocabularyText(StopRuleName(StopRuleOf(s))))
                              .arg(double(s.m_fTolerance), 0, 'g', 3)
                              .arg(kMostSweeps);
     m_pWindow->Show(m_lanes, rule);

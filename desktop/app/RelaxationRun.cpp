@@ -226,7 +226,7 @@ RunRecord CRelaxationRun::Record(RunOutcome how) const {
     // The rule, where it is not the mean change: "stop error".
     if (system.m_pSettings->m_nStopRule != 0)
         run += QCoreApplication::translate("RunRecords", ", stop %1")
-                   .arg(QString::fromLatin1(StopRuleName(StopRuleOf(*system.m_pSettings))));
+                   .arg(VocabularyText(StopRuleName(StopRuleOf(*system.m_pSettings))));
     RunRecord record = CRunRecords::RecordOf(system, run, how, m_nRelaxStepsThisRun);
     record.meanChange = system.m_fMeanChange;
     if (m_pExact) record.largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;

@@ -35,6 +35,10 @@ const char* const kEntries[] = {
     QT_TRANSLATE_NOOP("Vocabulary", "Conjugate gradient"),
     QT_TRANSLATE_NOOP("Vocabulary", "Multigrid-preconditioned CG"),
     QT_TRANSLATE_NOOP("Vocabulary", "Multigrid V(2,2)"),
+    // The stop rules of a relaxation.
+    QT_TRANSLATE_NOOP("Vocabulary", "change"),
+    QT_TRANSLATE_NOOP("Vocabulary", "error"),
+    QT_TRANSLATE_NOOP("Vocabulary", "residual"),
     // How a run ended, as the Notebook shows it.
     QT_TRANSLATE_NOOP("Vocabulary", "settled"),
     QT_TRANSLATE_NOOP("Vocabulary", "converged"),

@@ -7,9 +7,9 @@
 #include "core/settings/RelaxMethod.h"
 
 // The core names things in English only (it has no Qt): the palettes, the
-// relaxation methods and how a run ended. The desktop shows those names in
-// the user's language through this one table, which lists each of them for
-// Qt's translation tools.
+// relaxation methods, the stop rules and how a run ended. The desktop shows
+// those names in the user's language through this one table, which lists
+// each of them for Qt's translation tools.
 QString VocabularyText(const char* english);
 
 // A method's names as core/settings words them (StandardNameWith,

@@ -1369,6 +1369,22 @@ About</source>
         <source>|F| per unit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unpainted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wraps</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MapPicture</name>
@@ -1881,6 +1897,18 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>not reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>residual</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

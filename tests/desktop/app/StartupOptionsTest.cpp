@@ -104,13 +104,13 @@ private slots:
                                        << "archivo";
         QTest::newRow("en over a German system") << QStringList{"--lang=en", "--help"} << "de_DE.UTF-8"
                                                  << "Usage: "
-                                                 << "file";
+                                                 << "configuration";
         QTest::newRow("system's German") << QStringList{"--help"} << "de_DE.UTF-8"
                                          << "Aufruf: "
                                          << "Datei";
         QTest::newRow("system's unknown") << QStringList{"--help"} << "nl_NL.UTF-8"
                                           << "Usage: "
-                                          << "file";
+                                          << "configuration";
     }
     void helpSpeaksTheLanguage() {
         QFETCH(QStringList, arguments);

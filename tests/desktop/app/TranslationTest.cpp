@@ -43,6 +43,7 @@
 #include "desktop/app/MainFrame.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/Vocabulary.h"
+#include "core/field/StopRules.h"
 #include "core/settings/Palettes.h"
 #include "core/settings/RelaxMethod.h"
 #include "core/settings/RunOutcome.h"
@@ -268,7 +269,11 @@ void TranslationTest::coreNamesAreInTheVocabulary() {
         need(palette.menuText);
         need(palette.name);
     }
-    for (const RelaxMethodTerms& method : kRelaxMethods) need(method.listText);
+    for (const RelaxMethodTerms& method : kRelaxMethods) {
+        need(method.listText);
+        need(method.standardName);
+    }
+    for (StopRule rule : {StopRule::Change, StopRule::Error, StopRule::Residual}) need(StopRuleName(rule));
     for (RunOutcome outcome : {RunOutcome::Settled, RunOutcome::Converged, RunOutcome::Done, RunOutcome::Stopped,
                                RunOutcome::Refused, RunOutcome::NotReached})
         need(OutcomeText(outcome));
