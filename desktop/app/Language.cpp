@@ -46,9 +46,12 @@ LanguageRequest ReadLanguageRequest(const QStringList& arguments) {
             request.remaining.append(argument);
         }
     }
-    if (asked && !KnownLanguages().contains(request.code))
+    const QString known = KnownLanguages().join(QStringLiteral(", "));
+    if (asked && request.code.isEmpty())
+        request.error = LanguageText::tr("--lang needs a language code: %1.\n").arg(known);
+    else if (asked && !KnownLanguages().contains(request.code))
         request.error = LanguageText::tr("Unknown language \"%1\" for --lang: the languages known are %2.\n")
-                            .arg(request.code, KnownLanguages().join(QStringLiteral(", ")));
+                            .arg(request.code, known);
     return request;
 }
 

@@ -1312,6 +1312,11 @@ About</source>
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--lang needs a language code: %1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>

@@ -371,9 +371,11 @@ void TranslationTest::languageOptionIsRead() {
     QCOMPARE(request.code, code);
     QCOMPARE(request.remaining, remaining);
     QCOMPARE(!request.error.isEmpty(), refused);
-    // A refusal names the code asked for and every code known.
+    // A refusal names the code asked for (or the option, when it has none)
+    // and every code known.
     if (refused) {
-        QVERIFY2(request.error.contains(QLatin1Char('"') + code + QLatin1Char('"')), qPrintable(request.error));
+        const QString named = code.isEmpty() ? QStringLiteral("--lang") : QLatin1Char('"') + code + QLatin1Char('"');
+        QVERIFY2(request.error.contains(named), qPrintable(request.error));
         for (const QString& known : KnownLanguages()) QVERIFY(request.error.contains(known));
     }
 }
