@@ -151,6 +151,10 @@ private:
             m_walked << window->windowTitle();
             Check(window->windowTitle(), where + QStringLiteral(" title"));
         }
+        // What a screen reader says of it, and its tool tip.
+        Check(widget->accessibleName(), where + QStringLiteral(" accessible name"));
+        Check(widget->accessibleDescription(), where + QStringLiteral(" accessible description"));
+        Check(widget->toolTip(), where + QStringLiteral(" tool tip"));
         if (auto* label = qobject_cast<QLabel*>(widget)) Check(label->text(), where);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) Check(button->text(), where);
         if (auto* group = qobject_cast<QGroupBox*>(widget)) Check(group->title(), where);
