@@ -96,7 +96,7 @@ void COmegaCurveRun::Stop() {
 
 QString COmegaCurveRun::ProgressText() const {
     if (!IsPending()) return {};
-    return OmegaCurveText::tr("Omega curve: %1 \u03c9 = %2, step %3")
+    return OmegaCurveText::tr("Omega curve: %L1 \u03c9 = %L2, step %L3")
         .arg(KindAt(m_nNext) == SolverKind::Sor ? OmegaCurveText::tr("SOR") : OmegaCurveText::tr("red-black SOR"))
         .arg(OmegaAt(m_nNext), 0, 'f', 2)
         .arg(m_run ? m_run->Steps() : 0);
@@ -110,6 +110,6 @@ RunRecord COmegaCurveRun::Record(RunOutcome how) const {
 
 QString COmegaCurveRun::ResultLine(RunOutcome how) const {
     if (how == RunOutcome::Stopped)
-        return OmegaCurveText::tr("Omega curve stopped after %1 of %2 factors").arg(m_nNext).arg(2 * kFactors);
+        return OmegaCurveText::tr("Omega curve stopped after %L1 of %L2 factors").arg(m_nNext).arg(2 * kFactors);
     return OmegaCurveText::tr("Omega curve done: %1").arg(COmegaCurveChart::OptimumText(OptimalSorOmega()));
 }

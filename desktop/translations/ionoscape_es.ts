@@ -82,15 +82,15 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Electron %1 at (%2, %3): energy %4, change %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add Electron</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove Electron %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron %L1 at (%L2, %L3): energy %L4, change %L5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -133,19 +133,19 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0 is drawn at %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tolerance %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: after %2 finish-up sweeps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>after finish-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 is drawn at %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1: after %L2 finish-up sweeps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -176,11 +176,11 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 curves</source>
+        <source>%1; %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1; %2.</source>
+        <source>%L1 curves</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -377,7 +377,7 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Optimal ω = %1</source>
+        <source>Optimal ω = %L1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -586,10 +586,6 @@ This program is free software: you can redistribute it and/or modify it under th
 <context>
     <name>CSurveyHistogram</name>
     <message>
-        <source>cooling %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>final energy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -599,6 +595,10 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
     <message>
         <source>best known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cooling %L1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -613,7 +613,7 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of %2 runs</source>
+        <source>%L1 of %L2 runs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1336,10 +1336,6 @@ About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 electrons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The electrons as white dots in the square, 202 units across; %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1365,6 +1361,10 @@ About</source>
     </message>
     <message>
         <source>%1; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 electrons</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1480,10 +1480,6 @@ About</source>
 <context>
     <name>OmegaCurve</name>
     <message>
-        <source>Omega curve: %1 ω = %2, step %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>SOR</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1492,11 +1488,15 @@ About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Omega curve stopped after %1 of %2 factors</source>
+        <source>Omega curve done: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Omega curve done: %1</source>
+        <source>Omega curve: %L1 ω = %L2, step %L3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omega curve stopped after %L1 of %L2 factors</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1548,24 +1548,24 @@ About</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 runs: lowest %2 (run %3), quartiles %4, %5, %6, highest %7; %8% within a relative 1e-5 of the lowest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cooling %1: %2
-Cooling %3: %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; best known %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Survey of %1 runs: lowest %2, %3% of runs within a relative 1e-5 of it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Survey: %L1 of %L2 runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 runs: lowest %L2 (run %L3), quartiles %L4, %L5, %L6, highest %L7; %L8% within a relative 1e-5 of the lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling %L1: %L2
+Cooling %L3: %L4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; best known %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey of %L1 runs: lowest %L2, %L3% of runs within a relative 1e-5 of it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

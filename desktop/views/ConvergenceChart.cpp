@@ -125,12 +125,12 @@ QString CConvergenceChart::WorkNote() {
         "A step of Jacobi, Gauss-Seidel, SOR, red-black SOR or conjugate gradient is one double sweep; "
         "a multigrid V(2,2) cycle costs three, a multigrid-preconditioned CG iteration four.");
 }
-QString CConvergenceChart::FloorNote() { return tr("0 is drawn at %1").arg(PlotScale::kLogFloor, 0, 'g'); }
+QString CConvergenceChart::FloorNote() { return tr("0 is drawn at %L1").arg(PlotScale::kLogFloor, 0, 'g'); }
 QString CConvergenceChart::ToleranceName(float tolerance) {
-    return tr("Tolerance %1").arg(static_cast<double>(tolerance), 0, 'g', 3);
+    return tr("Tolerance %L1").arg(static_cast<double>(tolerance), 0, 'g', 3);
 }
 QString CConvergenceChart::FinishupName(const QString& method, int sweeps) {
-    return tr("%1: after %2 finish-up sweeps").arg(method).arg(sweeps);
+    return tr("%L1: after %L2 finish-up sweeps").arg(method).arg(sweeps);
 }
 
 void CConvergenceChart::ClearRuns() {

@@ -44,7 +44,7 @@ void CConvergencePanel::RefreshAccessibleDescription() {
                  "scale")
             : tr("Annealing page: the energy, the best energy, the temperature and the acceptance ratio of each "
                  "annealing step");
-    const QString count = curves == 1 ? tr("1 curve") : tr("%1 curves").arg(curves);
+    const QString count = curves == 1 ? tr("1 curve") : tr("%L1 curves").arg(curves);
     const QString description = tr("%1; %2.").arg(page, count);
     if (description != accessibleDescription()) setAccessibleDescription(description);
 }

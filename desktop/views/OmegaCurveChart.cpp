@@ -44,7 +44,7 @@ COmegaCurveChart::COmegaCurveChart(QWidget* parent) : QChartView(parent) {
     resize(560, 380);
 }
 
-QString COmegaCurveChart::OptimumText(double omega) { return tr("Optimal \u03c9 = %1").arg(omega, 0, 'f', 3); }
+QString COmegaCurveChart::OptimumText(double omega) { return tr("Optimal \u03c9 = %L1").arg(omega, 0, 'f', 3); }
 
 void COmegaCurveChart::Begin(double optimalOmega) {
     for (QLineSeries* curve : m_curves) curve->clear();
