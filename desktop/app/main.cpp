@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
         InstallLanguage(language.error.isEmpty() ? LanguageOf(language)
                                                  : SystemLanguage(QLocale::system().uiLanguages()));
         if (!language.error.isEmpty()) {
-            std::fputs(language.error.toLocal8Bit().constData(), stderr);
+            // Read again, so the refusal is worded in the system's language.
+            const QString refusal = ReadLanguageRequest(Arguments(argc, argv)).error;
+            std::fputs(refusal.toLocal8Bit().constData(), stderr);
             return 2;
         }
         // --help and --version print and leave without a window system.
