@@ -8,8 +8,10 @@
 
 namespace {
 
+// The window's locale (the language's decimal sign), without digit groups,
+// which a typed value may not carry either.
 QLocale NumberLocale() {
-    QLocale locale = QLocale::c();
+    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return locale;
 }

@@ -3,9 +3,10 @@
 
 #include <QString>
 
-// Text of the Settings dialog's number fields. Numbers are shown and read in
-// the C locale's form ('.' before the decimals, no group separators) on every
-// desktop, so a value reads the same as in a saved file and the command line.
+// Text of the dialogs' number fields. Numbers are shown and read as every
+// number in the window: with the decimal sign of the program's language
+// ("0,85" in German), never with group separators; files and the command line
+// keep '.'.
 namespace FieldExchange {
 
 // Up to six significant digits: 0.85 stays "0.85", 1e-9 shows as "1e-09".

@@ -20,7 +20,7 @@ COmegaDialog::COmegaDialog(QWidget* parent)
     m_pEdit->setObjectName(QStringLiteral("omega"));
     form->addRow(tr("Over-relaxation factor"), m_pEdit);
     auto* optimal = new QPushButton(
-        tr("Optimal \u03c9 = %1").arg(static_cast<double>(CSettingsDialog::OptimalOmega()), 0, 'f', 3), this);
+        tr("Optimal \u03c9 = %L1").arg(static_cast<double>(CSettingsDialog::OptimalOmega()), 0, 'f', 3), this);
     optimal->setObjectName(QStringLiteral("optimalOmega"));
     optimal->setAutoDefault(false);
     form->addRow(QString(), optimal);

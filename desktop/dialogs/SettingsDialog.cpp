@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -218,7 +219,7 @@ void CSettingsDialog::ShowMethodName() {
         return;
     }
     bool parsed = false;
-    const double omega = m_pOmegaEdit->text().toDouble(&parsed);
+    const double omega = QLocale().toDouble(m_pOmegaEdit->text().trimmed(), &parsed);
     m_pMethodName->setText(MethodStandardName(*method, parsed ? omega : static_cast<double>(m_fOmega)));
 }
 

@@ -392,7 +392,7 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Optimal ω = %1</source>
+        <source>Optimal ω = %L1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

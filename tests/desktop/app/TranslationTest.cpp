@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
@@ -44,6 +45,7 @@
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/Vocabulary.h"
 #include "core/field/StopRules.h"
+#include "core/model/ChargeSystem.h"
 #include "core/settings/Palettes.h"
 #include "core/settings/RelaxMethod.h"
 #include "core/settings/RunOutcome.h"
@@ -436,6 +438,19 @@ void TranslationTest::numbersFollowTheLanguageInTheWindowOnly() {
     const QString row = shown.join(QLatin1Char('\t'));
     QVERIFY2(kGermanDecimal.match(row).hasMatch(), qPrintable(row));
     QVERIFY2(!kEnglishDecimal.match(row.section(QLatin1Char('\t'), 4)).hasMatch(), qPrintable(row));
+
+    // The Settings dialog shows its values so, and reads them so.
+    QString shownCooling;
+    prompts.onModal = [&](QDialog& dialog) {
+        auto* cooling = dialog.findChild<QLineEdit*>(QStringLiteral("cooling"));
+        QVERIFY(cooling);
+        shownCooling = cooling->text();
+        cooling->setText(QStringLiteral("0,85"));
+        dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    };
+    AppFixture::Trigger(*app, ID_SIMULATION_SETTINGS);
+    QVERIFY2(kGermanDecimal.match(shownCooling).hasMatch(), qPrintable(shownCooling));
+    QCOMPARE(app->System().m_pSettings->m_fCoolingFactor, 0.85f);
 
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("nine.isc"));
