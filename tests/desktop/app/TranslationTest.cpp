@@ -41,6 +41,8 @@
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/Language.h"
+#include "desktop/app/LessonTexts.h"
+#include "desktop/app/Lessons.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/Vocabulary.h"
@@ -109,7 +111,7 @@ public:
         Check(root->windowTitle(), where + QStringLiteral(" title"));
         Visit(root, where);
         for (QWidget* child : root->findChildren<QWidget*>()) {
-            if (!child->isVisibleTo(root) || IsLesson(child)) continue;
+            if (!child->isVisibleTo(root)) continue;
             Visit(child, where + QStringLiteral(" > ") + child->metaObject()->className());
         }
     }
@@ -179,13 +181,6 @@ private:
         }
     }
 
-    // The lessons' own texts stay in English for now.
-    static bool IsLesson(const QWidget* widget) {
-        for (const QWidget* w = widget; w; w = w->parentWidget())
-            if (w->inherits("CLessonPanel")) return true;
-        return false;
-    }
-
     QStringList m_found;
     QStringList m_walked;
 };
@@ -199,6 +194,7 @@ private slots:
     void initTestCase() { AppFixture::InitTestCase(); }
     void noVisibleTextEscapesTranslation();
     void coreNamesAreInTheVocabulary();
+    void lessonTextsAreListed();
     void everyLanguageLoads();
     void unfinishedMessagesAreFound();
     void everyMessageIsFinished();
@@ -232,6 +228,8 @@ void TranslationTest::noVisibleTextEscapesTranslation() {
 
     // Every child window and the plot dock, then every dialog. The field
     // is there once the potential is.
+    // A lesson first, so its panel is read too.
+    AppFixture::Trigger(*app, int(ID_LESSON_FIRST));
     AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
     QTRY_VERIFY_WITH_TIMEOUT(app->Action(ID_SIMULATION_FIELD)->isEnabled(), 30000);
     for (int command : {ID_SIMULATION_FIELD, ID_VIEW_CONVERGENCE, ID_SIMULATION_RACE, ID_SIMULATION_OMEGACURVE,
@@ -284,6 +282,28 @@ void TranslationTest::coreNamesAreInTheVocabulary() {
                                RunOutcome::Refused, RunOutcome::NotReached})
         need(OutcomeText(outcome));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+// The lessons' texts reach the translation tools through one list; a line
+// changed in a lesson and not there would stay English in every language.
+void TranslationTest::lessonTextsAreListed() {
+    QStringList entries;
+    for (const char* entry : LessonTextEntries()) entries << QString::fromUtf8(entry);
+    QStringList missing;
+    int lessons = 0;
+    for (const QString& file : BuiltInLessonFiles()) {
+        Lesson lesson;
+        QString message;
+        QVERIFY2(ReadLesson(file, lesson, message), qPrintable(message));
+        ++lessons;
+        QStringList texts{QString::fromStdString(lesson.stage.title.value_or(std::string()))};
+        for (const std::string& line : lesson.stage.text) texts << QString::fromStdString(line);
+        for (const QString& text : texts)
+            if (!entries.contains(text)) missing << file + QStringLiteral(": ") + text;
+    }
+    QVERIFY(lessons > 0);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("add to desktop/app/LessonTexts.cpp:\n") + missing.join(QLatin1Char('\n'))));
 }
 
 // Each language's file is in the resources and loads; Qt's own for the
