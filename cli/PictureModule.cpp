@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QLocale>
 
 #include "cli/CliOptions.h"
 #include "cli/CliPictures.h"
@@ -13,6 +14,9 @@
 
 extern "C" __attribute__((visibility("default"))) bool IonoscapeWritePicture(const PictureRequest* request,
                                                                              std::string* png, std::string* problem) {
+    // The pictures' numbers are the same on every machine: C's decimal point,
+    // whatever the user's locale (the legend draws in the default locale).
+    QLocale::setDefault(QLocale::c());
     const PictureRequest& r = *request;
     QImage image;
     switch (r.map) {

@@ -25,4 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${IONOSCAPE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own translations (the standard buttons) are data, which no library
+# linked names; the libraries' dependencies are added to this one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 include(CPack)

@@ -207,7 +207,7 @@ void parts::PaintContours(QPainter& painter, const float* fine, const Options& o
     // The values after all the lines, so no line is drawn across a label.
     std::vector<QRectF> taken;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const QString text = QString::fromStdString(LegendNumber(levels[k].value));
+        const QString text = parts::LocaleNumber(LegendNumber(levels[k].value));
         for (const QPolygonF& p : lines[k]) Label(painter, p, text, font, colour, map, taken);
     }
 }

@@ -36,7 +36,7 @@ double LargestMagnitude(const std::vector<double>& grid) {
 
 QString Number(double value) {
     if (value == 0.0) return QStringLiteral("0");
-    return QString::number(value, 'g', 2);
+    return parts::LocaleNumber(QString::number(value, 'g', 2));
 }
 
 struct Tick {

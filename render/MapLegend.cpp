@@ -20,6 +20,12 @@
 namespace MapPicture {
 namespace {
 
+// The core's words for what a palette shows above its faithful top
+// (BeyondTopWord), listed for Qt's translation tools.
+[[maybe_unused]] const char* const kBeyondTopWords[] = {
+    QT_TRANSLATE_NOOP("MapLegend", "white"), QT_TRANSLATE_NOOP("MapLegend", "unpainted"),
+    QT_TRANSLATE_NOOP("MapLegend", "clipped"), QT_TRANSLATE_NOOP("MapLegend", "wraps")};
+
 constexpr double kWordColumn = 2.0;  // to 15
 constexpr double kBracket = 16.5;
 constexpr double kBarLeft = 18.0;
@@ -76,8 +82,6 @@ QImage BarImage(const Scale& s, int rows) {
     for (int row = 0; row < rows; ++row) bar.setPixel(0, row, BarColour(s, s.top * (rows - 0.5 - row) / rows));
     return bar;
 }
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // Text turned a quarter counter-clockwise, centred on a point, reading
 // upward.
@@ -154,7 +158,7 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
     for (const double t : ticks) {
         const double y = yOf(t);
         painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + kTickLength * zoom, y));
-        const QString label = Text(LegendNumber(t));
+        const QString label = parts::LocaleNumber(LegendNumber(t));
         const QFont font = FittedFont(labelFont, label, kLabelWidth * zoom);
         painter.setFont(font);
         const QFontMetricsF metrics(font);
@@ -176,7 +180,7 @@ void parts::PaintLegend(QPainter& painter, const Data& data, const Options& opti
             painter.setPen(QPen(Qt::black, std::max(1.0, 0.5 * zoom), Qt::DashLine));
             painter.drawLine(QPointF(bar.left(), y0), QPointF(bar.right(), y0));
             const QFont wordFont = TextFont(kWordFont * zoom);
-            const QString word = QString::fromLatin1(BeyondTopWord(scale.palette));
+            const QString word = QCoreApplication::translate("MapLegend", BeyondTopWord(scale.palette));
             if (QFontMetricsF(wordFont).horizontalAdvance(word) < y0 - y1) {
                 painter.setPen(ink);
                 UpwardText(painter, QPointF(strip.left() + (kWordColumn + 6.5) * zoom, (y0 + y1) / 2.0), word,

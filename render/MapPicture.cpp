@@ -241,11 +241,12 @@ QByteArray Svg(const Data& data, const Options& options) {
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(96);  // a picture pixel is a CSS pixel
-    generator.setTitle(options.map == Map::Charges     ? QStringLiteral("Electron Charges")
-                       : options.map == Map::Potential ? QStringLiteral("Potential Energy")
-                       : options.map == Map::Error     ? QStringLiteral("Potential Energy: Error")
-                       : options.map == Map::Residual  ? QStringLiteral("Potential Energy: Residual")
-                                                       : QStringLiteral("Energy Field"));
+    generator.setTitle(
+        options.map == Map::Charges     ? QCoreApplication::translate("MapPicture", "Electron Charges")
+        : options.map == Map::Potential ? QCoreApplication::translate("MapPicture", "Potential Energy")
+        : options.map == Map::Error     ? QCoreApplication::translate("MapPicture", "Potential Energy: Error")
+        : options.map == Map::Residual  ? QCoreApplication::translate("MapPicture", "Potential Energy: Residual")
+                                        : QCoreApplication::translate("MapPicture", "Energy Field"));
     generator.setDescription(options.caption);
     QPainter painter;
     if (!painter.begin(&generator)) return {};

@@ -7,10 +7,18 @@
 #include <cstdint>
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace MapPicture::parts {
+
+QString LocaleNumber(const QString& number) {
+    QString text = number;
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString LocaleNumber(const std::string& number) { return LocaleNumber(QString::fromStdString(number)); }
 
 double ZoomOf(const Options& options) {
     if (!(options.zoom >= kMinZoom)) return options.zoom > 0.0 ? kMinZoom : 1.0;

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <vector>
+#include <string>
 
 #include "core/display/Palette.h"
 #include "render/MapPicture.h"
@@ -33,6 +34,11 @@ inline constexpr double kSmallestText = 11.0;
 // colour's relative luminance (sRGB) is below 0.1, too dark for the line to
 // stand out from it by 3:1.
 bool TooDarkForTheLine(Rgb colour);
+// A number the core wrote (C digits, "0.25", "1e-3") with the decimal sign
+// of the default locale: the window's language, C for the command line,
+// whose pictures stay as they always were.
+QString LocaleNumber(const std::string& number);
+QString LocaleNumber(const QString& number);
 
 // The sans-serif font of every text, at a pixel size (at least 6).
 QFont TextFont(double pixelSize, bool bold = false);

@@ -12,9 +12,11 @@ cd "$IONOSCAPE_ROOT"
 
 # What building and running the programs need.
 # libqt6opengl6-dev: Qt Charts' CMake package needs Qt6OpenGL's, which qt6-base-dev
-# only recommends and qt6-charts-dev does not pull in.
+# only recommends and qt6-charts-dev does not pull in. The translations: Qt
+# Linguist's tools (qt6-l10n-tools) and their CMake package (qt6-tools-dev),
+# and Qt's own translations of its standard buttons (qt6-translations-l10n).
 IONOSCAPE_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libx11-dev
-                          libeigen3-dev libnlopt-cxx-dev)
+                          libeigen3-dev libnlopt-cxx-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # What the tests need on top: formatting, GoogleTest, Google Benchmark (and
 # hyperfine, for bench/relax_end_to_end.sh), a virtual X server, clang for the
 # fuzz targets, a window manager for the tests of the window at a screen's

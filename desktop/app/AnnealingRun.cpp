@@ -72,10 +72,11 @@ int CAnnealingRun::StepsThisRun() const { return m_app.System().m_nAnnealSteps -
 
 RunRecord CAnnealingRun::Record(RunOutcome how) const {
     const CChargeSettings& s = *m_app.System().m_pSettings;
-    const QString run = QStringLiteral("anneal, cooling %1%2, %3 trials")
-                            .arg(double(s.m_fCoolingFactor), 0, 'g', 6)
-                            .arg(s.m_bAutoCooling ? QString() : QStringLiteral(" (not automatic)"))
-                            .arg(s.m_nTrialsPerTemp);
+    const QString run =
+        QCoreApplication::translate("RunRecords", "anneal, cooling %1%2, %3 trials")
+            .arg(double(s.m_fCoolingFactor), 0, 'g', 6)
+            .arg(s.m_bAutoCooling ? QString() : QCoreApplication::translate("RunRecords", " (not automatic)"))
+            .arg(s.m_nTrialsPerTemp);
     return CRunRecords::RecordOf(m_app.System(), run, how, StepsThisRun());
 }
 

@@ -93,7 +93,7 @@ bool CChargeApp::InitInstance(const QStringList& arguments) {
         if (argument.startsWith(QLatin1Char('-'))) {
             UserPrompts::Current().ShowMessage(
                 m_pMainFrame.get(), ProgramTitle(),
-                QStringLiteral("Unknown option \"%1\": the program starts without its arguments.").arg(argument),
+                tr("Unknown option \"%1\": the program starts without its arguments.").arg(argument),
                 UserPrompts::Icon::Warning);
             file.clear();
             break;
@@ -119,8 +119,8 @@ void CChargeApp::CreateActions() {
     CMainFrame* frame = m_pMainFrame.get();
     QHash<int, QActionGroup*> groups;
     for (const CommandSpec& spec : CommandSpecs()) {
-        auto* action = new QAction(QString::fromUtf8(spec.text), frame);
-        const QString prompt = QString::fromUtf8(spec.prompt);
+        auto* action = new QAction(CommandItemText(spec), frame);
+        const QString prompt = CommandPrompt(spec);
         action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
         if (*spec.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(spec.shortcut)));
         using Check = CommandSpec::Check;
@@ -253,7 +253,7 @@ void CChargeApp::UpdateRecentFileActions() {
         const bool listed = i < entries.size();
         if (i == 0 && !listed) {
             // The empty list shows as one grayed item.
-            action->setText(QStringLiteral("Recent File"));
+            action->setText(tr("Recent File"));
             action->setEnabled(false);
             action->setVisible(true);
             continue;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/ChargeEditor.h"
 
+#include <QLocale>
+
 #include "core/model/ChargeEdit.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
@@ -30,12 +32,12 @@ QString CChargeEditor::MoveText(int electron) { return tr("Move Electron %1").ar
 
 QString CChargeEditor::DragReadout(const CChargeSystem& system, int electron, float energyAtPress) {
     const double change = double(system.m_fEnergy) - double(energyAtPress);
-    return tr("Electron %1 at (%2, %3): energy %4, change %5")
+    return tr("Electron %L1 at (%L2, %L3): energy %L4, change %L5")
         .arg(electron + 1)
         .arg(double(system.GetX(electron)), 0, 'f', 2)
         .arg(double(system.GetY(electron)), 0, 'f', 2)
         .arg(double(system.m_fEnergy), 0, 'f', 4)
-        .arg((change >= 0.0 ? QStringLiteral("+") : QString()) + QString::number(change, 'f', 4));
+        .arg((change >= 0.0 ? QStringLiteral("+") : QString()) + QLocale().toString(change, 'f', 4));
 }
 
 bool CChargeEditor::Allowed() const { return !m_app.ChargesMove(); }

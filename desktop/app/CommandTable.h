@@ -25,9 +25,9 @@ struct CommandSpec {
     using Handler = std::function<void(CChargeApp& app, const QAction& item)>;
 
     int id;
-    const char* text;
+    const char* text;      // English, marked with QT_TRANSLATE_NOOP("Command", ...)
     const char* shortcut;  // empty for none; several are separated by "; "
-    const char* prompt;    // empty for none
+    const char* prompt;    // empty for none; English, marked as the text
     Handler handler;
     Check check = Check::None;
     int group = 0;        // the radio group
@@ -46,6 +46,12 @@ enum CommandGroup : int {
 };
 
 std::span<const CommandSpec> CommandSpecs();
+
+// A row's item text and its prompt in the user's language. The rows hold the
+// English texts (marked for Qt's translation tools); the palettes' and the
+// methods' items are the core's names, translated through the vocabulary.
+QString CommandItemText(const CommandSpec& spec);
+QString CommandPrompt(const CommandSpec& spec);
 
 // The popups of menu 128 or 129 over the program's actions, left to right.
 QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>& actions);

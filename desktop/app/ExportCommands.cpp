@@ -50,17 +50,19 @@ std::string PositionsCsv(const CChargeSystem& system) {
     return text;
 }
 
-// The texts of these commands, through Qt's translation.
-QString Translated(const char* text) { return QCoreApplication::translate("ExportCommands", text); }
+// The texts of these commands, through Qt's translation, in one context.
+struct ExportCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(ExportCommands)
+};
 
 void ShowExportProblem(QWidget* parent, const char* caption, const QString& text) {
-    UserPrompts::Current().ShowMessage(parent, Translated(caption), text, UserPrompts::Icon::Warning);
+    UserPrompts::Current().ShowMessage(parent, ExportCommandsText::tr(caption), text, UserPrompts::Icon::Warning);
 }
 
 // The export's file, asked for with the file dialog's usual question before
 // an existing file is replaced; empty on Cancel.
 QString AskExportName(QWidget* parent, const char* caption, const QString& filter, const QString& suffix) {
-    UserPrompts::FileRequest request{Translated(caption), filter, suffix};
+    UserPrompts::FileRequest request{ExportCommandsText::tr(caption), filter, suffix};
     request.confirmOverwrite = true;
     return UserPrompts::Current().AskSaveFileName(parent, request);
 }
@@ -73,10 +75,11 @@ bool RefusesConfigurationFile(QWidget* parent, const char* caption, const QStrin
     if (!(RegularFileIdentityOf(FileMessages::NativePath(path)) ==
           RegularFileIdentityOf(FileMessages::NativePath(configuration))))
         return false;
-    ShowExportProblem(parent, caption,
-                      Translated("%1 is the configuration file last opened or saved; the export would replace it. "
-                                 "Choose another name.")
-                          .arg(FileMessages::Quoted(path)));
+    ShowExportProblem(
+        parent, caption,
+        ExportCommandsText::tr("%1 is the configuration file last opened or saved; the export would replace it. "
+                               "Choose another name.")
+            .arg(FileMessages::Quoted(path)));
     return true;
 }
 
@@ -87,7 +90,7 @@ bool WriteExport(QWidget* parent, const char* caption, const QString& what, cons
     std::string reason;
     if (WriteFileAtomically(FileMessages::NativePath(path), bytes, reason) == AtomicWrite::Written) return true;
     ShowExportProblem(parent, caption,
-                      Translated("Could not export %1 to %2: %3")
+                      ExportCommandsText::tr("Could not export %1 to %2: %3")
                           .arg(what, FileMessages::Quoted(path), QString::fromStdString(reason)));
     return false;
 }
@@ -116,14 +119,15 @@ void CChargeApp::OnFileExportPicture() {
     if (!view) view = m_pWindows->FirstView(kind);
     if (!view) return;
     static constexpr char kCaption[] = QT_TRANSLATE_NOOP("ExportCommands", "Export Picture");
-    const QString path =
-        AskExportName(m_pMainFrame.get(), kCaption, Translated("Pictures (*.png *.svg)"), QStringLiteral("png"));
+    const QString path = AskExportName(m_pMainFrame.get(), kCaption, ExportCommandsText::tr("Pictures (*.png *.svg)"),
+                                       QStringLiteral("png"));
     if (path.isEmpty()) return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        ShowExportProblem(m_pMainFrame.get(), kCaption,
-                          Translated("%1: the name must end in .png or .svg, which says the picture's format")
-                              .arg(FileMessages::Quoted(path)));
+        ShowExportProblem(
+            m_pMainFrame.get(), kCaption,
+            ExportCommandsText::tr("%1: the name must end in .png or .svg, which says the picture's format")
+                .arg(FileMessages::Quoted(path)));
         return;
     }
     if (RefusesConfigurationFile(m_pMainFrame.get(), kCaption, path, m_strConfigurationFile)) return;
@@ -132,21 +136,21 @@ void CChargeApp::OnFileExportPicture() {
     // with what its map was computed from.
     MapPicture::Options options = view->PictureOptions();
     const int offered = std::clamp(static_cast<int>(options.zoom + 0.5), 1, kMaxExportScale);
-    const std::optional<int> scale =
-        UserPrompts::Current().AskInteger(m_pMainFrame.get(), Translated(kCaption),
-                                          Translated("Pixels per grid cell (1 to 8):"), offered, 1, kMaxExportScale);
+    const QString question = ExportCommandsText::tr("Pixels per grid cell (1 to 8):");
+    const std::optional<int> scale = UserPrompts::Current().AskInteger(
+        m_pMainFrame.get(), ExportCommandsText::tr(kCaption), question, offered, 1, kMaxExportScale);
     if (!scale) return;
     options.zoom = *scale;
     options.caption = view->Caption();
     const QByteArray bytes = suffix == QLatin1String("svg") ? MapPicture::Svg(view->Data(), options)
                                                             : MapPicture::Png(view->Data(), options);
     if (bytes.isEmpty()) {
-        ShowExportProblem(
-            m_pMainFrame.get(), kCaption,
-            Translated("Could not export the picture to %1: it could not be encoded").arg(FileMessages::Quoted(path)));
+        ShowExportProblem(m_pMainFrame.get(), kCaption,
+                          ExportCommandsText::tr("Could not export the picture to %1: it could not be encoded")
+                              .arg(FileMessages::Quoted(path)));
         return;
     }
-    WriteExport(m_pMainFrame.get(), kCaption, Translated("the picture"), path,
+    WriteExport(m_pMainFrame.get(), kCaption, ExportCommandsText::tr("the picture"), path,
                 std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
@@ -178,8 +182,8 @@ void CChargeApp::OnFileExportData() {
     }
     static constexpr char kCaption[] = QT_TRANSLATE_NOOP("ExportCommands", "Export Data");
     const QString path =
-        AskExportName(m_pMainFrame.get(), kCaption, Translated("CSV files (*.csv)"), QStringLiteral("csv"));
+        AskExportName(m_pMainFrame.get(), kCaption, ExportCommandsText::tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty()) return;
     if (RefusesConfigurationFile(m_pMainFrame.get(), kCaption, path, m_strConfigurationFile)) return;
-    WriteExport(m_pMainFrame.get(), kCaption, Translated("the data"), path, bytes);
+    WriteExport(m_pMainFrame.get(), kCaption, ExportCommandsText::tr("the data"), path, bytes);
 }

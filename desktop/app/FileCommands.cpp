@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/FileCommands.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 
 #include "desktop/app/ChargeApp.h"
@@ -15,12 +17,13 @@ using FileMessages::NativePath;
 namespace FileCommands {
 
 QString AskSaveName(QWidget* parent) {
-    return UserPrompts::Current().AskSaveFileName(parent,
-                                                  {QStringLiteral("Save As"), kSaveFilter, QStringLiteral("isc")});
+    return UserPrompts::Current().AskSaveFileName(
+        parent, {QCoreApplication::translate("FileMessages", "Save As"), kSaveFilter, QStringLiteral("isc")});
 }
 
 QString AskOpenName(QWidget* parent) {
-    return UserPrompts::Current().AskOpenFileName(parent, {QStringLiteral("Open"), kOpenFilter, QString()});
+    return UserPrompts::Current().AskOpenFileName(
+        parent, {QCoreApplication::translate("FileMessages", "Open"), kOpenFilter, QString()});
 }
 
 namespace {
@@ -32,8 +35,8 @@ bool ShowSaveResult(const IscResult& result, QWidget* parent) {
         FileMessages::ShowCouldNotCreate(parent, QString::fromStdString(result.message));
         return false;
     }
-    UserPrompts::Current().ShowMessage(parent, QStringLiteral("Save"), QString::fromStdString(result.message),
-                                       UserPrompts::Icon::Warning);
+    UserPrompts::Current().ShowMessage(parent, QCoreApplication::translate("FileMessages", "Save"),
+                                       QString::fromStdString(result.message), UserPrompts::Icon::Warning);
     return false;
 }
 
@@ -56,8 +59,8 @@ bool ReadCharges(const QString& path, QWidget* parent, IscPositions& positions, 
         return false;
     }
     if (!result.ok()) {
-        UserPrompts::Current().ShowMessage(parent, QStringLiteral("Open"), QString::fromStdString(result.message),
-                                           UserPrompts::Icon::Warning);
+        UserPrompts::Current().ShowMessage(parent, QCoreApplication::translate("FileMessages", "Open"),
+                                           QString::fromStdString(result.message), UserPrompts::Icon::Warning);
         return false;
     }
     return true;

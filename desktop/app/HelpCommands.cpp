@@ -15,7 +15,10 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("HelpCommands", text); }
+// The texts of this file, in one context for Qt's translation tools.
+struct HelpCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(HelpCommands)
+};
 
 // An item's text as a list shows it: no mnemonic, no key after the tab.
 QString PlainText(const QString& text) {
@@ -69,7 +72,7 @@ void ShowKeyboardShortcuts(CChargeApp& app) {
 
 QList<CKeyboardShortcutsDialog::Row> KeyboardShortcutRows(const CChargeApp& app) {
     QList<CKeyboardShortcutsDialog::Row> rows;
-    const QString everywhere = Tr("Everywhere");
+    const QString everywhere = HelpCommandsText::tr("Everywhere");
     for (const CommandSpec& spec : CommandSpecs()) {
         const QAction* item = app.Action(spec.id);
         if (!item || item->shortcuts().isEmpty()) continue;
@@ -78,14 +81,14 @@ QList<CKeyboardShortcutsDialog::Row> KeyboardShortcutRows(const CChargeApp& app)
         rows.append({keys.join(QStringLiteral(", ")), MenuPath(*app.MainFrame(), item), everywhere});
     }
     // The MDI area's own keys for moving between the windows.
-    rows.append(
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab).toString(QKeySequence::NativeText), Tr("Next window"), everywhere});
+    rows.append({QKeySequence(Qt::CTRL | Qt::Key_Tab).toString(QKeySequence::NativeText),
+                 HelpCommandsText::tr("Next window"), everywhere});
     rows.append({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab).toString(QKeySequence::NativeText),
-                 Tr("Previous window"), everywhere});
+                 HelpCommandsText::tr("Previous window"), everywhere});
     for (const ViewKey& key : ViewKeys()) {
         QStringList where;
         for (const WindowSpec& window : WindowSpecs())
-            if (key.WorksIn(MapOf(window.kind))) where.append(QString::fromUtf8(window.caption));
+            if (key.WorksIn(MapOf(window.kind))) where.append(WindowCaption(window));
         rows.append({key.KeyText(), key.DescriptionText(), where.join(QStringLiteral(", "))});
     }
     return rows;

@@ -8,15 +8,16 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#include "desktop/app/LessonTexts.h"
 #include "desktop/views/LessonPanel.h"
 
 static void LoadLessonResources() { Q_INIT_RESOURCE(lessons); }
 
-QString Lesson::Title() const { return stage.title ? QString::fromStdString(*stage.title) : QString(); }
+QString Lesson::Title() const { return stage.title ? LessonText(*stage.title) : QString(); }
 
 QStringList Lesson::Paragraphs() const {
     QStringList paragraphs;
-    for (const std::string& paragraph : stage.text) paragraphs << QString::fromStdString(paragraph);
+    for (const std::string& paragraph : stage.text) paragraphs << LessonText(paragraph);
     return paragraphs;
 }
 
@@ -71,7 +72,7 @@ void CLessonBoard::AttachTo(QMainWindow& window) {
 void CLessonBoard::Show(const StageSettings& stage) {
     if (!m_pPanel || (!stage.title && stage.text.empty())) return;
     QStringList paragraphs;
-    for (const std::string& paragraph : stage.text) paragraphs << QString::fromStdString(paragraph);
-    m_pPanel->ShowLesson(stage.title ? QString::fromStdString(*stage.title) : QString(), paragraphs);
+    for (const std::string& paragraph : stage.text) paragraphs << LessonText(paragraph);
+    m_pPanel->ShowLesson(stage.title ? LessonText(*stage.title) : QString(), paragraphs);
     m_pDock->show();
 }

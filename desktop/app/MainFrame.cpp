@@ -20,12 +20,12 @@
 #include "desktop/app/CommandIds.h"
 #include "desktop/app/LockState.h"
 
-static const QString kReady = QStringLiteral("Ready");
+static const char* const kReady = QT_TRANSLATE_NOOP("CMainFrame", "Ready");
 
 CMainFrame::CMainFrame()
     : m_pArea(new QMdiArea(this)),
       m_pMessagePane(new QLabel(this)),
-      m_pDock(new QDockWidget(QStringLiteral("Convergence"), this)),
+      m_pDock(new QDockWidget(tr("Convergence"), this)),
       m_pPanel(new CConvergencePanel(m_pDock)) {
     setWindowTitle(ProgramTitle());
     setWindowIcon(AppIcon());
@@ -53,10 +53,10 @@ CMainFrame::CMainFrame()
         resizeDocks({m_pDock}, {width}, Qt::Horizontal);
     });
 
-    m_pMessagePane->setText(kReady);
+    m_pMessagePane->setText(tr(kReady));
     statusBar()->addWidget(m_pMessagePane, 1);
-    for (const char* caption : {"CAP", "NUM", "SCRL"}) {
-        auto* pane = new QLabel(QString::fromLatin1(caption), this);
+    for (const char* caption : {QT_TR_NOOP("CAP"), QT_TR_NOOP("NUM"), QT_TR_NOOP("SCRL")}) {
+        auto* pane = new QLabel(tr(caption), this);
         pane->setFrameShape(QFrame::Panel);
         pane->setFrameShadow(QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
@@ -109,7 +109,7 @@ void CMainFrame::ShowPaneText() {
     const QString& text = !m_strProbe.isEmpty()      ? m_strProbe
                           : !m_strProgress.isEmpty() ? m_strProgress
                           : !m_strResult.isEmpty()   ? m_strResult
-                                                     : kReady;
+                                                     : tr(kReady);
     if (m_pMessagePane->text() != text) m_pMessagePane->setText(text);
 }
 

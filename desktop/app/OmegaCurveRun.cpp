@@ -16,7 +16,10 @@ namespace {
 // Steps between looks at the clock: a few hundred microseconds of sweeps.
 constexpr int kStepsPerLook = 8;
 
-QString Translated(const char* text) { return QCoreApplication::translate("OmegaCurve", text); }
+// The texts of this file, in one context for Qt's translation tools.
+struct OmegaCurveText {
+    Q_DECLARE_TR_FUNCTIONS(OmegaCurve)
+};
 
 }  // namespace
 
@@ -93,20 +96,20 @@ void COmegaCurveRun::Stop() {
 
 QString COmegaCurveRun::ProgressText() const {
     if (!IsPending()) return {};
-    return Translated("Omega curve: %1 \u03c9 = %2, step %3")
-        .arg(KindAt(m_nNext) == SolverKind::Sor ? Translated("SOR") : Translated("red-black SOR"))
+    return OmegaCurveText::tr("Omega curve: %L1 \u03c9 = %L2, step %L3")
+        .arg(KindAt(m_nNext) == SolverKind::Sor ? OmegaCurveText::tr("SOR") : OmegaCurveText::tr("red-black SOR"))
         .arg(OmegaAt(m_nNext), 0, 'f', 2)
         .arg(m_run ? m_run->Steps() : 0);
 }
 
 RunRecord COmegaCurveRun::Record(RunOutcome how) const {
-    const QString run =
-        QStringLiteral("omega curve, SOR and red-black SOR, tolerance %1").arg(double(m_fTolerance), 0, 'g', 6);
+    const QString run = QCoreApplication::translate("RunRecords", "omega curve, SOR and red-black SOR, tolerance %1")
+                            .arg(double(m_fTolerance), 0, 'g', 6);
     return CRunRecords::RecordOf(m_app.System(), run, how, m_nNext);
 }
 
 QString COmegaCurveRun::ResultLine(RunOutcome how) const {
     if (how == RunOutcome::Stopped)
-        return Translated("Omega curve stopped after %1 of %2 factors").arg(m_nNext).arg(2 * kFactors);
-    return Translated("Omega curve done: %1").arg(COmegaCurveChart::OptimumText(OptimalSorOmega()));
+        return OmegaCurveText::tr("Omega curve stopped after %L1 of %L2 factors").arg(m_nNext).arg(2 * kFactors);
+    return OmegaCurveText::tr("Omega curve done: %1").arg(COmegaCurveChart::OptimumText(OptimalSorOmega()));
 }

@@ -62,7 +62,8 @@ void CPolishRun::EndPolish(RunOutcome how) {
 }
 
 RunRecord CPolishRun::Record(RunOutcome how) const {
-    return CRunRecords::RecordOf(m_app.System(), QStringLiteral("polish"), how, m_nPolishIterate);
+    return CRunRecords::RecordOf(m_app.System(), QCoreApplication::translate("RunRecords", "polish"), how,
+                                 m_nPolishIterate);
 }
 
 QString CPolishRun::ProgressText() const {

@@ -8,21 +8,21 @@
 #include "desktop/app/ShownEnergy.h"
 
 QString AnnealingProgress(const CChargeSystem& system, int steps) {
-    return QCoreApplication::translate("ProgressText", "Annealing: step %1, energy %2, temperature %3")
+    return QCoreApplication::translate("ProgressText", "Annealing: step %L1, energy %L2, temperature %L3")
         .arg(steps)
         .arg(double(ShownEnergy(system)), 0, 'g', 6)
         .arg(double(system.m_fTemperature), 0, 'g', 4);
 }
 
 QString RelaxationProgress(const CChargeSystem& system, int relaxSteps) {
-    return QCoreApplication::translate("ProgressText", "Relaxing: step %1, mean change %2 (tolerance %3)")
+    return QCoreApplication::translate("ProgressText", "Relaxing: step %L1, mean change %L2 (tolerance %L3)")
         .arg(relaxSteps)
         .arg(double(system.m_fMeanChange), 0, 'g', 3)
         .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 3);
 }
 
 QString PolishProgress(int iteration, int iterations, double energy) {
-    return QCoreApplication::translate("ProgressText", "Polishing: iteration %1 of %2, energy %3")
+    return QCoreApplication::translate("ProgressText", "Polishing: iteration %L1 of %L2, energy %L3")
         .arg(iteration)
         .arg(iterations)
         .arg(energy, 0, 'g', 6);

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/RaceRun.h"
+#include "desktop/common/Vocabulary.h"
+
+#include <QCoreApplication>
 
 #include <chrono>
 #include <vector>
@@ -45,7 +48,7 @@ void CRaceRun::Begin() {
         racer->omega = terms.takesOmega ? double(s.m_fOmega) : double(kOverRelaxationFactor);
         racer->run = std::make_unique<SolverRun>(SolverOfMethod(terms.method), racer->omega, m_source.data());
         RaceLane lane;
-        lane.name = QString::fromStdString(DisplayName(terms.method, racer->omega));
+        lane.name = MethodDisplayName(terms.method, racer->omega);
         lane.largestError = m_pExact->ErrorOf(racer->run->Published()).largest;
         lane.errorBySweeps << QPointF(0.0, lane.largestError);
         lane.errorByTime << QPointF(0.0, lane.largestError);
@@ -108,8 +111,8 @@ void CRaceRun::Show() {
         InterpolateFine(m_racers[i]->run->Published(), fine.data());
         m_lanes[i].map = MapImage::PotentialImage(fine.data(), m_app.Maps().Value().palette);
     }
-    const QString rule = QStringLiteral("%1 \u2264 %2, at most %3 sweeps")
-                             .arg(QString::fromUtf8(StopRuleName(StopRuleOf(s))))
+    const QString rule = QCoreApplication::translate("Race", "%1 \u2264 %L2, at most %L3 sweeps")
+                             .arg(VocabularyText(StopRuleName(StopRuleOf(s))))
                              .arg(double(s.m_fTolerance), 0, 'g', 3)
                              .arg(kMostSweeps);
     m_pWindow->Show(m_lanes, rule);
@@ -136,13 +139,13 @@ QString CRaceRun::ProgressText() const {
     if (!m_bRacing) return {};
     int left = 0;
     for (const RaceLane& lane : m_lanes) left += lane.finished ? 0 : 1;
-    return QStringLiteral("Race: %1 sweeps, %2 methods running").arg(m_nFrameSweeps).arg(left);
+    return QCoreApplication::translate("Race", "Race: %L1 sweeps, %L2 methods running").arg(m_nFrameSweeps).arg(left);
 }
 
 RunRecord CRaceRun::Record(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
     const RaceLane& lane = m_lanes.at(std::size_t(m_nRow));
-    const QString run = QStringLiteral("race, %1, %2 sweeps, tolerance %3")
+    const QString run = QCoreApplication::translate("RunRecords", "race, %1, %2 sweeps, tolerance %3")
                             .arg(lane.name)
                             .arg(lane.sweeps)
                             .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
@@ -155,5 +158,7 @@ RunRecord CRaceRun::Record(RunOutcome how) const {
 QString CRaceRun::ResultLine(RunOutcome) const {
     int reached = 0;
     for (const RaceLane& lane : m_lanes) reached += lane.reached ? 1 : 0;
-    return QStringLiteral("Race ended: %1 of %2 methods met the stop rule").arg(reached).arg(m_lanes.size());
+    return QCoreApplication::translate("Race", "Race ended: %L1 of %L2 methods met the stop rule")
+        .arg(reached)
+        .arg(m_lanes.size());
 }

@@ -2,6 +2,9 @@
 // Relaxation as the idle driver runs it, and its step drivers: each steps the
 // simulation, records what happened, then has the view repaint at once.
 #include "desktop/app/RelaxationRun.h"
+#include "desktop/common/Vocabulary.h"
+
+#include <QCoreApplication>
 
 #include "core/field/SolverKind.h"
 
@@ -209,7 +212,7 @@ void CRelaxationRun::IdleRelaxBurst(CPotentialView& view, std::int64_t budgetNs)
     view.RefreshNow();
 }
 
-QString CRelaxationRun::MethodName() const { return QString::fromStdString(DisplayName(m_method, m_omega)); }
+QString CRelaxationRun::MethodName() const { return MethodDisplayName(m_method, m_omega); }
 
 QString CRelaxationRun::ProgressText() const {
     return IsPending() ? RelaxationProgress(m_app.System(), m_nRelaxStepsThisRun) : QString();
@@ -217,12 +220,13 @@ QString CRelaxationRun::ProgressText() const {
 
 RunRecord CRelaxationRun::Record(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
-    QString run = QStringLiteral("relax, %1, tolerance %2")
+    QString run = QCoreApplication::translate("RunRecords", "relax, %1, tolerance %2")
                       .arg(MethodName())
                       .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
     // The rule, where it is not the mean change: "stop error".
     if (system.m_pSettings->m_nStopRule != 0)
-        run += QStringLiteral(", stop %1").arg(QString::fromLatin1(StopRuleName(StopRuleOf(*system.m_pSettings))));
+        run += QCoreApplication::translate("RunRecords", ", stop %1")
+                   .arg(VocabularyText(StopRuleName(StopRuleOf(*system.m_pSettings))));
     RunRecord record = CRunRecords::RecordOf(system, run, how, m_nRelaxStepsThisRun);
     record.meanChange = system.m_fMeanChange;
     if (m_pExact) record.largestError = m_pExact->ErrorOf(system.m_coarseGrid).largest;
@@ -239,11 +243,11 @@ QString CRelaxationRun::ResultLine(RunOutcome how) const {
         RelaxationResult(m_nRelaxStepsThisRun, m_nFinishupSweeps, system.m_fMeanChange, s.m_fTolerance, largestError);
     // Stopped by another measure than the mean change: the line says which.
     if (s.m_nStopRule == 1 && largestError)
-        line = QStringLiteral("Converged after %1 steps: largest error %2 \u2264 %3")
+        line = QCoreApplication::translate("ResultText", "Converged after %L1 steps: largest error %2 \u2264 %3")
                    .arg(m_nRelaxStepsThisRun)
                    .arg(ShortNumber(*largestError), ShortNumber(s.m_fTolerance));
     else if (s.m_nStopRule == 2)
-        line = QStringLiteral("Converged after %1 steps: largest residual %2 \u2264 %3")
+        line = QCoreApplication::translate("ResultText", "Converged after %L1 steps: largest residual %2 \u2264 %3")
                    .arg(m_nRelaxStepsThisRun)
                    .arg(ShortNumber(LargestResidual(system.m_coarseGrid, system.m_sourceGrid)),
                         ShortNumber(s.m_fTolerance));

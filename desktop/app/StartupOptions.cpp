@@ -7,25 +7,36 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("StartupOptions", text); }
+// The texts of this file, in one context for Qt's translation tools.
+struct StartupOptionsText {
+    Q_DECLARE_TR_FUNCTIONS(StartupOptions)
+};
 
 // One parser for both questions, so the help lists what is understood.
 struct StartupParser {
     QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, Tr("Show the version and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            StartupOptionsText::tr("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               StartupOptionsText::tr("Show the version and exit.")};
+    QCommandLineOption language{
+        QStringLiteral("lang"),
+        StartupOptionsText::tr("Speak LANGUAGE: en, de, fr or es (by default the system's language)."),
+        StartupOptionsText::tr("LANGUAGE")};
 
     StartupParser() {
         // Qt's own options take one dash and a word ("-platform offscreen"):
         // read them as words, not as a bundle of one-letter options.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            Tr("Electrons in a conducting square: simulated annealing, then the potential and the field as "
-               "colour maps."));
-        parser.addPositionalArgument(QStringLiteral("file"), Tr("A saved configuration (.isc) to open."),
+        parser.setApplicationDescription(StartupOptionsText::tr(
+            "Electrons in a conducting square: simulated annealing, then the potential and the field as "
+            "colour maps."));
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     StartupOptionsText::tr("A saved configuration (.isc) to open."),
                                      QStringLiteral("[FILE.isc]"));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(language);
     }
 };
 
@@ -46,8 +57,9 @@ QString InformationText(StartupInformation wanted) {
     case StartupInformation::Help: {
         StartupParser startup;
         return startup.parser.helpText() +
-               Tr("\nQt's options such as -platform, -style and -reverse are also understood.\n"
-                  "See ionoscape(1) for the settings file and the keys.\n");
+               StartupOptionsText::tr(
+                   "\nQt's options such as -platform, -style and -reverse are also understood.\n"
+                   "See ionoscape(1) for the settings file and the keys.\n");
     }
     case StartupInformation::Version: return QStringLiteral("ionoscape %1\n").arg(QStringLiteral(IONOSCAPE_VERSION));
     case StartupInformation::None: break;

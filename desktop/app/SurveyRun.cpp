@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/SurveyRun.h"
 
+#include <QCoreApplication>
+
 #include <QDialog>
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,7 @@ namespace {
 
 QString SpreadText(const SurveySummary& summary) {
     return QObject::tr(
-               "%1 runs: lowest %2 (run %3), quartiles %4, %5, %6, highest %7; %8% within a "
+               "%L1 runs: lowest %L2 (run %L3), quartiles %L4, %L5, %L6, highest %L7; %L8% within a "
                "relative 1e-5 of the lowest")
         .arg(summary.runs)
         .arg(summary.lowest, 0, 'f', 6)
@@ -121,14 +123,14 @@ void CSurveyRun::Conclude(RunOutcome how) {
         picture.lowest = lowest;
         QString text = SpreadText(summary);
         if (two)
-            text = QObject::tr("Cooling %1: %2\nCooling %3: %4")
+            text = QObject::tr("Cooling %L1: %L2\nCooling %L3: %L4")
                        .arg(double(m_settings.coolingFactor), 0, 'g', 4)
                        .arg(text)
                        .arg(double(*m_secondCooling), 0, 'g', 4)
                        .arg(SpreadText(Summarise(m_second)));
         if (const BestKnownEntry* best = FindBestKnown(m_settings.walls, m_settings.electrons)) {
             picture.bestKnown = best->energy;
-            text += QObject::tr("; best known %1").arg(best->energy, 0, 'f', 6);
+            text += QObject::tr("; best known %L1").arg(best->energy, 0, 'f', 6);
         }
         m_pWindow->ShowProgress(int(m_results.size() + m_second.size()), TotalRuns());
         m_pWindow->ShowResult(picture, text);
@@ -137,15 +139,17 @@ void CSurveyRun::Conclude(RunOutcome how) {
 }
 
 QString CSurveyRun::ProgressText() const {
-    return m_bRunning ? QObject::tr("Survey: %1 of %2 runs").arg(m_finished.load()).arg(TotalRuns()) : QString();
+    return m_bRunning ? QObject::tr("Survey: %L1 of %L2 runs").arg(m_finished.load()).arg(TotalRuns()) : QString();
 }
 
 RunRecord CSurveyRun::Record(RunOutcome how) const {
-    QString run = QStringLiteral("survey, %1 runs, cooling %2")
+    QString run = QCoreApplication::translate("RunRecords", "survey, %1 runs, cooling %2")
                       .arg(m_results.size())
                       .arg(double(m_settings.coolingFactor), 0, 'g', 6);
     if (!m_second.empty())
-        run += QStringLiteral(" against %1 runs at %2").arg(m_second.size()).arg(double(*m_secondCooling), 0, 'g', 6);
+        run += QCoreApplication::translate("RunRecords", " against %1 runs at %2")
+                   .arg(m_second.size())
+                   .arg(double(*m_secondCooling), 0, 'g', 6);
     RunRecord record = CRunRecords::RecordOf(m_app.System(), run, how, int(m_results.size()));
     if (!m_results.empty()) {
         const SurveySummary summary = Summarise(m_results);
@@ -158,7 +162,7 @@ RunRecord CSurveyRun::Record(RunOutcome how) const {
 QString CSurveyRun::ResultLine(RunOutcome how) const {
     if (!FinishedByItself(how) || m_results.empty()) return {};
     const SurveySummary summary = Summarise(m_results);
-    return QObject::tr("Survey of %1 runs: lowest %2, %3% of runs within a relative 1e-5 of it")
+    return QObject::tr("Survey of %L1 runs: lowest %L2, %L3% of runs within a relative 1e-5 of it")
         .arg(summary.runs)
         .arg(summary.lowest, 0, 'f', 6)
         .arg(100.0 * summary.atLowest, 0, 'f', 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/app/WindowTable.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QScrollBar>
 
@@ -20,9 +21,11 @@ CMapView* Make(const CChargeSystem& system) {
 }
 
 const WindowSpec kWindows[] = {
-    {WindowKind::Charges, "Electron Charges", QRect(0, 0, 210, 230), Make<CElectronChargesView>},
-    {WindowKind::Potential, "Potential Energy", QRect(230, 0, 210, 230), Make<CPotentialView>},
-    {WindowKind::Field, "Energy Field", QRect(0, 230, 230, 230), Make<CFieldView>},
+    {WindowKind::Charges, QT_TRANSLATE_NOOP("Window", "Electron Charges"), QRect(0, 0, 210, 230),
+     Make<CElectronChargesView>},
+    {WindowKind::Potential, QT_TRANSLATE_NOOP("Window", "Potential Energy"), QRect(230, 0, 210, 230),
+     Make<CPotentialView>},
+    {WindowKind::Field, QT_TRANSLATE_NOOP("Window", "Energy Field"), QRect(0, 230, 230, 230), Make<CFieldView>},
 };
 
 int Index(WindowKind kind) { return static_cast<int>(kind); }
@@ -44,13 +47,15 @@ CMapView* CWindowTable::FirstView(WindowKind kind) const {
     return frame ? qobject_cast<CMapView*>(frame->widget()) : nullptr;
 }
 
+QString WindowCaption(const WindowSpec& spec) { return QCoreApplication::translate("Window", spec.caption); }
+
 CMapView* CWindowTable::FindOrCreate(WindowKind kind) {
     if (CMapView* view = FirstView(kind)) return view;
     const WindowSpec& spec = kWindows[Index(kind)];
     auto* frame = new CChildFrame(spec.geometry);
     CMapView* view = spec.makeView(m_system);
     frame->setWidget(view);
-    frame->setWindowTitle(QString::fromUtf8(spec.caption));
+    frame->setWindowTitle(WindowCaption(spec));
     // A screen reader names the map by its window's caption.
     view->setAccessibleName(frame->windowTitle());
     m_pArea->addSubWindow(frame);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <span>
 
 class CChargeSystem;
@@ -27,6 +28,8 @@ struct WindowSpec {
 };
 
 std::span<const WindowSpec> WindowSpecs();
+// A kind's caption in the user's language (the table holds it in English).
+QString WindowCaption(const WindowSpec& spec);
 
 // The open child windows of each kind, oldest first. A window leaves the table
 // the moment its close is accepted, so a look-up that follows a close no

@@ -22,13 +22,13 @@ CAboutDialog::CAboutDialog(QWidget* parent)
            "https://www.gnu.org/licenses/ for the licence; the notices of the libraries "
            "it uses are in THIRD-PARTY.md.");
 
-    setWindowTitle(QStringLiteral("About Ionoscape Tool"));
+    setWindowTitle(tr("About Ionoscape Tool"));
     auto* icon = new QLabel(this);
     icon->setPixmap(AppIcon().pixmap(32, 32));
-    auto* title = new QLabel(QStringLiteral("Ionoscape Learning Tool"), this);
-    auto* version = new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(IONOSCAPE_VERSION)), this);
+    auto* title = new QLabel(tr("Ionoscape Learning Tool"), this);
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(IONOSCAPE_VERSION)), this);
     version->setObjectName(QStringLiteral("version"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* notice = new QPlainTextEdit(m_strNotice, this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/dialogs/FieldExchange.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -62,9 +63,9 @@ QString ParseFloat(const QString& text, float min, float max, float& value) {
     const std::optional<double> read = ReadNumber(text);
     const double parsed = read.value_or(0.0);
     // "nan" and "inf" parse, but are no number a user means here.
-    if (!read || parsed != parsed) return QStringLiteral("Please enter a number.");
+    if (!read || parsed != parsed) return QCoreApplication::translate("FieldExchange", "Please enter a number.");
     const QString range =
-        QStringLiteral("Please enter a number between %1 and %2.").arg(FormatFloat(min), FormatFloat(max));
+        QCoreApplication::translate("FieldExchange", "Please enter a number between %1 and %2.").arg(FormatFloat(min), FormatFloat(max));
     // Beyond the float range the conversion itself would be undefined.
     if (!(parsed >= -FLT_MAX && parsed <= FLT_MAX)) return range;
     const float narrowed = static_cast<float>(parsed);
@@ -75,10 +76,12 @@ QString ParseFloat(const QString& text, float min, float max, float& value) {
 
 QString ParseInt(const QString& text, int min, int max, int& value) {
     const std::optional<int> read = ReadInteger(text);
-    if (!read) return QStringLiteral("Please enter an integer.");
+    if (!read) return QCoreApplication::translate("FieldExchange", "Please enter an integer.");
     const int parsed = *read;
     if (parsed < min || parsed > max)
-        return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
+        return QCoreApplication::translate("FieldExchange", "Please enter an integer between %1 and %2.")
+            .arg(min)
+            .arg(max);
     value = parsed;
     return {};
 }

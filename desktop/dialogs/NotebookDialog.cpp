@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/dialogs/NotebookDialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "desktop/common/DialogUnits.h"
+#include "desktop/common/Vocabulary.h"
 #include "desktop/dialogs/RunLog.h"
 
 #include <QScrollBar>
@@ -18,22 +22,38 @@ CNotebookDialog* g_pNotebook = nullptr;
 
 namespace {
 
+// The column of the outcome's word, in RunRecord's order.
+constexpr int kEndedColumn = 4;
+
 // A cell that sorts as a number where both cells hold one (steps, energies),
 // and as text otherwise (the time, the run).
 class CNotebookCell : public QTableWidgetItem {
 public:
-    explicit CNotebookCell(const QString& text) : QTableWidgetItem(text) {
+    // The field as the clipboard holds it (C numbers, English words) is kept
+    // for sorting; the cell shows it in the user's language.
+    CNotebookCell(const QString& field, const QString& shown) : QTableWidgetItem(shown) {
+        setData(Qt::UserRole, field);
         setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
     bool operator<(const QTableWidgetItem& other) const override {
         bool mine = false;
         bool theirs = false;
-        const double a = text().toDouble(&mine);
-        const double b = other.text().toDouble(&theirs);
+        const double a = data(Qt::UserRole).toString().toDouble(&mine);
+        const double b = other.data(Qt::UserRole).toString().toDouble(&theirs);
         if (mine && theirs) return a < b;
         return QTableWidgetItem::operator<(other);
     }
 };
+
+// A field as the table shows it: every number with the user's decimal sign
+// (the walls', those in the run's words and the best known's too), the
+// outcome in the user's words.
+QString Shown(const QString& field, int column) {
+    if (column == kEndedColumn) return VocabularyText(field.toLatin1().constData());
+    static const QRegularExpression kDecimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
+    QString shown = field;
+    return shown.replace(kDecimalPoint, QStringLiteral("\\1") + QLocale().decimalPoint() + QStringLiteral("\\2"));
+}
 
 }  // namespace
 
@@ -47,7 +67,8 @@ CNotebookDialog::CNotebookDialog(QWidget* pParent, const CRunLog* log)
 
     m_list = new QTableWidget(this);
     m_list->setObjectName(QStringLiteral("list"));
-    const QStringList headings = RunRecord::Header().split(QLatin1Char('\t'));
+    QStringList headings;
+    for (const char* heading : RunRecord::Headings()) headings << QCoreApplication::translate("Notebook", heading);
     m_list->setColumnCount(int(headings.size()));
     m_list->setHorizontalHeaderLabels(headings);
     m_list->verticalHeader()->hide();
@@ -103,7 +124,7 @@ void CNotebookDialog::ShowRecords() {
     for (int row = 0; row < records.size(); ++row) {
         const QStringList fields = records[row].ToText().split(QLatin1Char('\t'));
         for (int column = 0; column < fields.size(); ++column)
-            m_list->setItem(row, column, new CNotebookCell(fields[column]));
+            m_list->setItem(row, column, new CNotebookCell(fields[column], Shown(fields[column], column)));
     }
     m_list->setSortingEnabled(true);
     m_list->resizeColumnsToContents();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/dialogs/RunLog.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -9,10 +10,25 @@ QString Number(double value, int digits = 6) { return QString::number(value, 'g'
 
 }  // namespace
 
+QList<const char*> RunRecord::Headings() {
+    return {QT_TRANSLATE_NOOP("Notebook", "time"),
+            QT_TRANSLATE_NOOP("Notebook", "electrons"),
+            QT_TRANSLATE_NOOP("Notebook", "walls (top bottom left right)"),
+            QT_TRANSLATE_NOOP("Notebook", "run"),
+            QT_TRANSLATE_NOOP("Notebook", "ended"),
+            QT_TRANSLATE_NOOP("Notebook", "steps"),
+            QT_TRANSLATE_NOOP("Notebook", "final energy"),
+            QT_TRANSLATE_NOOP("Notebook", "best energy"),
+            QT_TRANSLATE_NOOP("Notebook", "mean change"),
+            QT_TRANSLATE_NOOP("Notebook", "largest error"),
+            QT_TRANSLATE_NOOP("Notebook", "best known")};
+}
+
+// The clipboard's text is for other programs: English headings, C numbers.
 QString RunRecord::Header() {
-    return QStringLiteral(
-        "time\telectrons\twalls (top bottom left right)\trun\tended\tsteps\tfinal energy\tbest energy\tmean "
-        "change\tlargest error\tbest known");
+    QStringList headings;
+    for (const char* heading : Headings()) headings << QString::fromLatin1(heading);
+    return headings.join(QLatin1Char('\t'));
 }
 
 QString RunRecord::ToText() const {

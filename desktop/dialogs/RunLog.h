@@ -28,6 +28,8 @@ struct RunRecord {
     QString ToText() const;
     // The names of the fields.
     static QString Header();
+    // The same headings one by one, English (the clipboard's), marked for translation.
+    static QList<const char*> Headings();
 };
 
 // The runs of this program's session, oldest first. They are recorded whether

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "desktop/common/DialogTemplate.h"
 #include "desktop/common/ProgramTitle.h"
 #include "desktop/common/UserPrompts.h"
+#include "desktop/common/Vocabulary.h"
 #include "core/settings/ChargeSettings.h"
 #include "desktop/dialogs/FieldExchange.h"
 #include "core/settings/RelaxMethod.h"
@@ -68,7 +70,7 @@ float CSettingsDialog::OptimalOmega() {
 
 CSettingsDialog::CSettingsDialog(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Tools"));
+    setWindowTitle(tr("Tools"));
     CreateControls();
 }
 
@@ -81,10 +83,10 @@ void CSettingsDialog::CreateControls() {
     // for the method's standard name, the factor and the stop rule.
     dt.SetSize(470, 273);
 
-    auto* settingsGroup = new QGroupBox(QStringLiteral("Settings"), this);
+    auto* settingsGroup = new QGroupBox(tr("Settings"), this);
     dt.Place(settingsGroup, 7, 7, 456, 259);
 
-    auto* wallGroup = new QGroupBox(QStringLiteral("&Wall Charges"), settingsGroup);
+    auto* wallGroup = new QGroupBox(tr("&Wall Charges"), settingsGroup);
     dt.Place(wallGroup, 22, 17, 97, 99);
     // The four edits sit where their walls are: top, left, bottom, right.
     // Each is wide enough for the largest charge the range allows.
@@ -98,18 +100,18 @@ void CSettingsDialog::CreateControls() {
     m_pRightEdit = NewEdit(wallGroup, "right");
     dt.PlaceEdit(m_pRightEdit, 86, 60, 22, 14, widestWall);
 
-    auto* optionsGroup = new QGroupBox(QStringLiteral("&Options"), settingsGroup);
+    auto* optionsGroup = new QGroupBox(tr("&Options"), settingsGroup);
     dt.Place(optionsGroup, 23, 122, 97, 110);
-    m_pAnimateCheck = new QCheckBox(QStringLiteral("Animate Relaxation"), optionsGroup);
+    m_pAnimateCheck = new QCheckBox(tr("Animate Relaxation"), optionsGroup);
     m_pAnimateCheck->setObjectName(QStringLiteral("animate"));
     // A check box's text may run to the group's edge.
     const QSize checkRoom(89, 14);
     dt.Place(m_pAnimateCheck, 27, 137, 77, 10, checkRoom);
-    m_pAutoCoolCheck = new QCheckBox(QStringLiteral("Automatic Cooling"), optionsGroup);
+    m_pAutoCoolCheck = new QCheckBox(tr("Automatic Cooling"), optionsGroup);
     m_pAutoCoolCheck->setObjectName(QStringLiteral("autoCool"));
     dt.Place(m_pAutoCoolCheck, 27, 156, 73, 10, checkRoom);
 
-    auto* annealGroup = new QGroupBox(QStringLiteral("&Annealing variables"), settingsGroup);
+    auto* annealGroup = new QGroupBox(tr("&Annealing variables"), settingsGroup);
     dt.Place(annealGroup, 144, 17, 154, 99);
     const struct {
         const char* label;
@@ -117,17 +119,17 @@ void CSettingsDialog::CreateControls() {
         int y;
         QLineEdit** edit;
     } annealFields[] = {
-        {"Number of electrons", "electrons", 32, &m_pElectronsEdit},
-        {"Cooling factor", "cooling", 51, &m_pCoolingEdit},
-        {"Trials per temperature", "trials", 70, &m_pTrialsEdit},
-        {"Temp to step ratio", "ratio", 89, &m_pRatioEdit},
+        {QT_TR_NOOP("Number of electrons"), "electrons", 32, &m_pElectronsEdit},
+        {QT_TR_NOOP("Cooling factor"), "cooling", 51, &m_pCoolingEdit},
+        {QT_TR_NOOP("Trials per temperature"), "trials", 70, &m_pTrialsEdit},
+        {QT_TR_NOOP("Temp to step ratio"), "ratio", 89, &m_pRatioEdit},
     };
     // A label may run on past the edits' column, which then moves right, as
     // long as the edits keep their width inside the group.
     constexpr int kAnnealLabelRoom = 298 - 4 - 40 - 4 - 153;
     std::vector<QLabel*> annealLabels;
     for (const auto& field : annealFields) {
-        auto* label = new QLabel(QLatin1String(field.label), annealGroup);
+        auto* label = new QLabel(tr(field.label), annealGroup);
         dt.PlaceLabel(label, 153, field.y + 1, kAnnealLabelRoom);
         annealLabels.push_back(label);
     }
@@ -136,14 +138,14 @@ void CSettingsDialog::CreateControls() {
         dt.Place(*field.edit, 229, field.y, 40, 14);
     }
 
-    auto* relaxGroup = new QGroupBox(QStringLiteral("&Relaxation Parameters"), settingsGroup);
+    auto* relaxGroup = new QGroupBox(tr("&Relaxation Parameters"), settingsGroup);
     dt.Place(relaxGroup, 144, 122, 318, 110);
     // The labels' text may run to just before the column of lists and edits.
     constexpr int kListLabelRoom = 223 - 4 - 152;
     constexpr int kFactorLabelRoom = 240 - 4 - 152;
-    dt.PlaceLabel(new QLabel(QStringLiteral("Method"), relaxGroup), 152, 143, kListLabelRoom);
-    dt.PlaceLabel(new QLabel(QStringLiteral("Finishup Iterations"), relaxGroup), 152, 162, kListLabelRoom);
-    dt.PlaceLabel(new QLabel(QStringLiteral("Tolerance"), relaxGroup), 152, 183, kListLabelRoom);
+    dt.PlaceLabel(new QLabel(tr("Method"), relaxGroup), 152, 143, kListLabelRoom);
+    dt.PlaceLabel(new QLabel(tr("Finishup Iterations"), relaxGroup), 152, 162, kListLabelRoom);
+    dt.PlaceLabel(new QLabel(tr("Tolerance"), relaxGroup), 152, 183, kListLabelRoom);
     m_pToleranceEdit = NewEdit(relaxGroup, "tolerance");
     dt.Place(m_pToleranceEdit, 223, 178, 69, 12);
     m_pMethodName = new QLabel(relaxGroup);
@@ -159,15 +161,15 @@ void CSettingsDialog::CreateControls() {
     dt.Place(optimalButton, 276, 195, 70, 14);
     dt.PlaceLabel(new QLabel(tr("Stop when"), relaxGroup), 152, 216, kFactorLabelRoom);
 
-    auto* defaultsButton = new QPushButton(QStringLiteral("&Defaults"), settingsGroup);
+    auto* defaultsButton = new QPushButton(tr("&Defaults"), settingsGroup);
     defaultsButton->setObjectName(QStringLiteral("defaults"));
     defaultsButton->setAutoDefault(false);
     dt.Place(defaultsButton, 123, 240, 50, 14);
-    auto* cancelButton = new QPushButton(QStringLiteral("&Cancel"), settingsGroup);
+    auto* cancelButton = new QPushButton(tr("&Cancel"), settingsGroup);
     cancelButton->setObjectName(QStringLiteral("cancel"));
     cancelButton->setAutoDefault(false);
     dt.Place(cancelButton, 186, 240, 50, 14);
-    auto* okButton = new QPushButton(QStringLiteral("&OK"), settingsGroup);
+    auto* okButton = new QPushButton(tr("&OK"), settingsGroup);
     okButton->setObjectName(QStringLiteral("ok"));
     okButton->setDefault(true);
     dt.Place(okButton, 249, 240, 50, 14);
@@ -176,7 +178,9 @@ void CSettingsDialog::CreateControls() {
     // closed list's, the rest of their units is room for the open list.
     m_pMethodList = new QComboBox(relaxGroup);
     m_pMethodList->setObjectName(QStringLiteral("method"));
-    m_pMethodList->addItems(MethodNames());
+    // Shown in the user's language; each item keeps the method's list text,
+    // which the members exchange.
+    for (const QString& name : MethodNames()) m_pMethodList->addItem(VocabularyText(name.toLatin1().constData()), name);
     // Sized by the room it has; the open list still shows every name whole.
     m_pMethodList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_pMethodList->setMinimumContentsLength(12);
@@ -234,10 +238,9 @@ void CSettingsDialog::ShowMethodName() {
     }
     const RelaxMethod method = kRelaxMethods[entry].method;
     const double omega = FieldExchange::ReadNumber(m_pOmegaEdit->text()).value_or(static_cast<double>(m_fOmega));
-    // The factor in the user's form, as the edit beside it shows it; no
-    // standard name holds a point of its own.
-    m_pMethodName->setText(
-        QString::fromStdString(StandardNameWith(method, omega)).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    // The name in the user's language, its factor in the user's form, as the
+    // edit beside it shows it.
+    m_pMethodName->setText(MethodStandardName(method, omega));
 }
 
 void CSettingsDialog::setVisible(bool visible) {
@@ -268,7 +271,7 @@ bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
         m_pRatioEdit->setText(FormatInt(m_nRatio));
         m_pAnimateCheck->setChecked(m_bAnimate != 0);
         m_pAutoCoolCheck->setChecked(m_bAutoCool != 0);
-        SelectText(m_pMethodList, m_strMethod);
+        m_pMethodList->setCurrentIndex(m_pMethodList->findData(m_strMethod));
         SelectText(m_pFinishupList, m_strFinishup);
         m_pToleranceEdit->setText(FormatFloat(m_fTolerance));
         m_pOmegaEdit->setText(FormatFloat(m_fOmega));
@@ -317,7 +320,7 @@ bool CSettingsDialog::DoDataExchange(bool bSaveAndValidate) {
     m_nRatio = ratio;
     m_bAnimate = m_pAnimateCheck->isChecked() ? 1 : 0;
     m_bAutoCool = m_pAutoCoolCheck->isChecked() ? 1 : 0;
-    m_strMethod = m_pMethodList->currentText();
+    m_strMethod = m_pMethodList->currentData().toString();
     m_strFinishup = m_pFinishupList->currentText();
     m_fTolerance = tolerance;
     m_fOmega = omega;

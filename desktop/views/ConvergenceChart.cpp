@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/views/ConvergenceChart.h"
+#include "desktop/common/Vocabulary.h"
 
 #include <QLegend>
 #include <QLegendMarker>
@@ -124,12 +125,12 @@ QString CConvergenceChart::WorkNote() {
         "A step of Jacobi, Gauss-Seidel, SOR, red-black SOR or conjugate gradient is one double sweep; "
         "a multigrid V(2,2) cycle costs three, a multigrid-preconditioned CG iteration four.");
 }
-QString CConvergenceChart::FloorNote() { return tr("0 is drawn at %1").arg(PlotScale::kLogFloor, 0, 'g'); }
+QString CConvergenceChart::FloorNote() { return tr("0 is drawn at %L1").arg(PlotScale::kLogFloor, 0, 'g'); }
 QString CConvergenceChart::ToleranceName(float tolerance) {
-    return tr("Tolerance %1").arg(static_cast<double>(tolerance), 0, 'g', 3);
+    return tr("Tolerance %L1").arg(static_cast<double>(tolerance), 0, 'g', 3);
 }
 QString CConvergenceChart::FinishupName(const QString& method, int sweeps) {
-    return tr("%1: after %2 finish-up sweeps").arg(method).arg(sweeps);
+    return tr("%L1: after %L2 finish-up sweeps").arg(method).arg(sweeps);
 }
 
 void CConvergenceChart::ClearRuns() {
@@ -139,7 +140,7 @@ void CConvergenceChart::ClearRuns() {
 }
 
 void CConvergenceChart::BeginRelaxation(RelaxMethod method, float tolerance, std::uint64_t sourceKey, double omega) {
-    const QString name = QString::fromStdString(DisplayName(method, omega));
+    const QString name = MethodDisplayName(method, omega);
     if (m_runs.empty() || sourceKey != m_nSourceKey) {
         ClearRuns();
     } else {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/views/ConvergencePanel.h"
+#include "desktop/common/Vocabulary.h"
 
 #include <QChart>
 #include <QFontMetrics>
@@ -43,7 +44,7 @@ void CConvergencePanel::RefreshAccessibleDescription() {
                  "scale")
             : tr("Annealing page: the energy, the best energy, the temperature and the acceptance ratio of each "
                  "annealing step");
-    const QString count = curves == 1 ? tr("1 curve") : tr("%1 curves").arg(curves);
+    const QString count = curves == 1 ? tr("1 curve") : tr("%L1 curves").arg(curves);
     const QString description = tr("%1; %2.").arg(page, count);
     if (description != accessibleDescription()) setAccessibleDescription(description);
 }
@@ -117,7 +118,7 @@ QSize CConvergencePanel::sizeHint() const {
     QStringList legendTexts = {CConvergenceChart::ToleranceName(5e-4f), CConvergenceChart::QuantityName(0),
                                CConvergenceChart::QuantityName(1), CConvergenceChart::QuantityName(2)};
     for (int index = 0; index < kSweptMethodCount; ++index)
-        legendTexts << QString::fromStdString(DisplayName(kRelaxMethods[index].method, kOverRelaxationFactor));
+        legendTexts << MethodDisplayName(kRelaxMethods[index].method, kOverRelaxationFactor);
     const int convergence = axis + plot + entry + widest(legendTexts);
     int annealingLegend = 0;
     for (const QString& name : {CAnnealingChart::EnergyName(), CAnnealingChart::BestEnergyName(),

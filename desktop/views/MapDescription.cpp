@@ -26,7 +26,7 @@ MapState MapDescription::StateOf(const MapPicture::Data& data, MapPicture::Map m
 
 QString MapDescription::Describe(const MapState& state) {
     const QLocale locale;
-    const QString electrons = state.electrons == 1 ? tr("1 electron") : tr("%1 electrons").arg(state.electrons);
+    const QString electrons = state.electrons == 1 ? tr("1 electron") : tr("%L1 electrons").arg(state.electrons);
     if (state.map == MapPicture::Map::Charges)
         return tr("The electrons as white dots in the square, 202 units across; %1.").arg(electrons);
     QString what;

@@ -11,6 +11,7 @@ COmegaCurveChart::COmegaCurveChart(QWidget* parent) : QChartView(parent) {
     setWindowTitle(tr("Omega Curve"));
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
+    chart->setLocalizeNumbers(true);
     chart->setTitle(tr("Steps to the stop rule against the over-relaxation factor"));
     m_omegaAxis = new QValueAxis;
     m_omegaAxis->setTitleText(tr("over-relaxation factor \u03c9"));
@@ -43,7 +44,7 @@ COmegaCurveChart::COmegaCurveChart(QWidget* parent) : QChartView(parent) {
     resize(560, 380);
 }
 
-QString COmegaCurveChart::OptimumText(double omega) { return tr("Optimal \u03c9 = %1").arg(omega, 0, 'f', 3); }
+QString COmegaCurveChart::OptimumText(double omega) { return tr("Optimal \u03c9 = %L1").arg(omega, 0, 'f', 3); }
 
 void COmegaCurveChart::Begin(double optimalOmega) {
     for (QLineSeries* curve : m_curves) curve->clear();

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,11 +23,12 @@ namespace {
 // The maps are shown at half size: seven fit side by side.
 constexpr int kTile = 101;
 
-QString ErrorText(double error) { return QString::number(error, 'e', 1); }
+QString ErrorText(double error) { return QLocale().toString(error, 'e', 1); }
 
 // A plot of the largest error on a log axis against x (sweeps or time).
 QChart* MakeErrorChart(const QString& xTitle, const QString& xFormat, QValueAxis*& xAxis, QLogValueAxis*& errorAxis) {
     auto* chart = new QChart;
+    chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignRight);
     xAxis = new QValueAxis;
     xAxis->setTitleText(xTitle);
@@ -146,9 +148,9 @@ void CRaceWindow::Show(const std::vector<RaceLane>& lanes, const QString& rule) 
         m_curves[int(i)]->replace(OnLogAxis(lane.errorBySweeps, mostSweeps, least, most));
         m_timeCurves[int(i)]->replace(OnLogAxis(lane.errorByTime, mostTime, least, most));
         const QStringList cells = {lane.name,
-                                   QString::number(lane.steps),
-                                   QString::number(lane.sweeps),
-                                   QString::number(lane.milliseconds, 'f', 1),
+                                   QLocale().toString(lane.steps),
+                                   QLocale().toString(lane.sweeps),
+                                   QLocale().toString(lane.milliseconds, 'f', 1),
                                    ErrorText(lane.largestError),
                                    state};
         for (int c = 0; c < cells.size(); ++c) {

@@ -17,6 +17,8 @@ void PrepareView(QChartView& view, Qt::Alignment legendSide) {
     QChart* plot = view.chart();
     plot->legend()->setAlignment(legendSide);
     plot->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' numbers in the window's language.
+    plot->setLocalizeNumbers(true);
 }
 
 void AddStepAxis(QChart& chart, QValueAxis& axis) {

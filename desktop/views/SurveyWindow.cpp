@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,7 +38,7 @@ void CSurveyHistogram::paintEvent(QPaintEvent*) {
     painter.setPen(palette().text().color());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    painter.drawText(QRect(0, plot.top() - line / 2, 3 * line - 4, line), Qt::AlignRight, QString::number(most));
+    painter.drawText(QRect(0, plot.top() - line / 2, 3 * line - 4, line), Qt::AlignRight, QLocale().toString(most));
     painter.drawText(QRect(0, plot.bottom() - line / 2, 3 * line - 4, line), Qt::AlignRight, QStringLiteral("0"));
     // With two surveys each bin holds two bars side by side, the first
     // cooling's on the left.
@@ -59,7 +60,7 @@ void CSurveyHistogram::paintEvent(QPaintEvent*) {
     }
     if (two) {
         const auto key = [&](QColor colour, double cooling, int row) {
-            const QString label = tr("cooling %1").arg(cooling, 0, 'g', 4);
+            const QString label = tr("cooling %L1").arg(cooling, 0, 'g', 4);
             const int x = plot.right() - metrics.horizontalAdvance(label) - line - 4;
             const int y = plot.top() + line * row;
             painter.fillRect(QRect(x, y + 2, line - 4, line - 4), colour);
@@ -68,8 +69,8 @@ void CSurveyHistogram::paintEvent(QPaintEvent*) {
         key(firstColour, p.cooling, 0);
         key(secondColour, p.secondCooling, 1);
     }
-    const QString lowText = QString::number(p.low, 'f', 4);
-    const QString highText = QString::number(p.low + p.width * bins, 'f', 4);
+    const QString lowText = QLocale().toString(p.low, 'f', 4);
+    const QString highText = QLocale().toString(p.low + p.width * bins, 'f', 4);
     painter.drawText(QPointF(plot.left(), plot.bottom() + line + 2), lowText);
     painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(highText), plot.bottom() + line + 2), highText);
     painter.drawText(QRect(plot.left(), plot.bottom() + line + 4, plot.width(), line), Qt::AlignHCenter,
@@ -108,7 +109,7 @@ CSurveyWindow::CSurveyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void CSurveyWindow::ShowProgress(int finished, int runs) {
     m_pProgress->setRange(0, runs);
     m_pProgress->setValue(finished);
-    m_pProgress->setFormat(tr("%1 of %2 runs").arg(finished).arg(runs));
+    m_pProgress->setFormat(tr("%L1 of %L2 runs").arg(finished).arg(runs));
     m_pStop->setEnabled(true);
 }
 

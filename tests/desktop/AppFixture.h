@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/Language.h"
 #include "desktop/app/MainFrame.h"
 #include "core/model/ChargeSystem.h"
 #include "tests/desktop/common/OffscreenNotices.h"
@@ -29,6 +30,8 @@ inline void InitTestCase() {
     // side never see each other's recent-file list.
     QCoreApplication::setApplicationName(QStringLiteral("ionoscape-") +
                                          QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    // Numbers in the window as the program shows them in the system's language.
+    SetNumberLocale(QLocale::system());
     // The frames' sizes assume the Fusion style's borders.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }

@@ -40,6 +40,8 @@ for binary in usr/bin/ionoscape usr/bin/ionoscape-cli "${modules[0]#"$scratch/ro
     file -b "$scratch/root/$binary" | grep -q ', stripped' || fail "/$binary is not stripped"
 done
 grep -q '^Depends: .*libqt6widgets6' "$scratch/control/control" || fail "its dependencies were not read off the libraries"
+# Qt's own translations (the standard buttons in German, French, Spanish) are data no library names.
+grep -q '^Depends: .*qt6-translations-l10n' "$scratch/control/control" || fail "it does not depend on Qt's translations"
 
 # The unpacked programs start: the version of each, without a display.
 version=$(sed -n 's/^Version: \([^-]*\).*/\1/p' "$scratch/control/control")
@@ -48,6 +50,9 @@ for program in ionoscape ionoscape-cli; do
         fail "/usr/bin/$program --version failed"
     [ "$said" = "$program $version" ] || fail "/usr/bin/$program --version said \"$said\", not \"$program $version\""
 done
+# The unpacked program speaks German when asked: its translations are inside it, Qt's beside it.
+env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/root/usr/bin/ionoscape" --lang de --help | grep -q '^Aufruf: ' ||
+    fail "/usr/bin/ionoscape --lang de --help is not in German"
 # The unpacked command line finds its picture module beside it.
 "$scratch/root/usr/bin/ionoscape-cli" exact "$root/tests/fuzz/corpus/isc/valid-nine.isc" --potential-png "$scratch/exact.png" ||
     fail "the unpacked ionoscape-cli wrote no picture"

@@ -12,10 +12,15 @@ Q_DECLARE_METATYPE(StartupInformation)
 namespace {
 
 // The program with no window system to reach: a window would fail to open.
-QProcess* StartWithoutDisplay(QObject* parent, const QStringList& arguments) {
+// It speaks English unless the arguments or SYSTEM_LANGUAGE (a value of
+// LANG) say otherwise.
+QProcess* StartWithoutDisplay(QObject* parent, const QStringList& arguments,
+                              const QString& systemLanguage = QStringLiteral("C")) {
     auto* program = new QProcess(parent);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), systemLanguage);
     program->setProcessEnvironment(environment);
     program->start(QStringLiteral(IONOSCAPE_DESKTOP_PROGRAM), arguments);
     return program;
@@ -78,6 +83,76 @@ private slots:
         const QString out = QString::fromLocal8Bit(program->readAllStandardOutput());
         QVERIFY2(out.startsWith(expected), qPrintable(out));
         QCOMPARE(program->readAllStandardError(), QByteArray());
+    }
+
+    // --lang, or else the system's language, is in force before the help is
+    // built: Qt's own words ("Usage:") come in the language asked for, and
+    // the program's once its translations are in.
+    void helpSpeaksTheLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("fileWord");
+        QTest::newRow("de") << QStringList{"--lang", "de", "--help"} << "C"
+                            << "Aufruf: "
+                            << "Datei";
+        QTest::newRow("fr joined") << QStringList{"--lang=fr", "--help"} << "C"
+                                   << "Utilisation : "
+                                   << "fichier";
+        QTest::newRow("es after help") << QStringList{"--help", "--lang", "es"} << "C"
+                                       << "Uso: "
+                                       << "archivo";
+        QTest::newRow("en over a German system") << QStringList{"--lang=en", "--help"} << "de_DE.UTF-8"
+                                                 << "Usage: "
+                                                 << "configuration";
+        QTest::newRow("system's German") << QStringList{"--help"} << "de_DE.UTF-8"
+                                         << "Aufruf: "
+                                         << "Datei";
+        QTest::newRow("system's unknown") << QStringList{"--help"} << "nl_NL.UTF-8"
+                                          << "Usage: "
+                                          << "configuration";
+    }
+    void helpSpeaksTheLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, system);
+        QFETCH(QString, usage);
+        QFETCH(QString, fileWord);
+        QProcess* program = StartWithoutDisplay(this, arguments, system);
+        QVERIFY(program->waitForFinished(20000));
+        QCOMPARE(program->exitCode(), 0);
+        const QString out = QString::fromUtf8(program->readAllStandardOutput());
+        QVERIFY2(out.startsWith(usage), qPrintable(out));
+        // The option itself is listed, and is no file to open.
+        QVERIFY2(out.contains(QLatin1String("--lang")), qPrintable(out));
+        QCOMPARE(program->readAllStandardError(), QByteArray());
+#ifdef IONOSCAPE_REQUIRE_TRANSLATIONS
+        // The file argument's description in the language's own word.
+        const QString fileLine = out.section(QStringLiteral("\n  file"), 1).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(fileLine.contains(fileWord, Qt::CaseInsensitive), qPrintable(out));
+#else
+        Q_UNUSED(fileWord);
+#endif
+    }
+
+    // A code the program does not speak: refused, naming it and the codes it knows.
+    void unknownLanguageIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("separate") << QStringList{"--lang", "xx", "--help"} << "xx";
+        QTest::newRow("joined, with a file") << QStringList{"--lang=klingon", "charges.isc"} << "klingon";
+        QTest::newRow("region") << QStringList{"--lang", "de_DE"} << "de_DE";
+    }
+    void unknownLanguageIsRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, code);
+        QProcess* program = StartWithoutDisplay(this, arguments);
+        QVERIFY(program->waitForFinished(20000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 2);
+        const QString error = QString::fromLocal8Bit(program->readAllStandardError());
+        QVERIFY2(error.contains(QLatin1Char('"') + code + QLatin1Char('"')), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("en, de, fr, es")), qPrintable(error));
+        QCOMPARE(program->readAllStandardOutput(), QByteArray());
     }
 
     void versionThatCannotBeWrittenFails() {

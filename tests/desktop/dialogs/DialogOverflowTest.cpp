@@ -33,7 +33,7 @@ namespace {
 // The languages every dialog is opened in: English as written, and the
 // pseudo-translation, which makes every text about 40% longer. A real
 // language is listed by its code ("de") and loads from the program's
-// translations, ":/i18n/ionoscape_de.qm"; a listed language whose file is
+// translations, ":/translations/ionoscape_de.qm"; a listed language whose file is
 // missing fails, so none is skipped unseen.
 const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("pseudo")};
 
@@ -47,7 +47,7 @@ public:
             m_pTranslator = std::make_unique<CPseudoTranslator>();
         } else {
             m_pTranslator = std::make_unique<QTranslator>();
-            const QString file = QStringLiteral(":/i18n/ionoscape_%1.qm").arg(code);
+            const QString file = QStringLiteral(":/translations/ionoscape_%1.qm").arg(code);
             m_loaded = m_pTranslator->load(file);
             if (!m_loaded) return;
             QLocale::setDefault(QLocale(code));

@@ -3,7 +3,7 @@
 // pictures in docs/. A tool, not a test:
 //   ionoscape-settings-picture LANGUAGE OUT.png [TRANSLATION.qm]
 // LANGUAGE is "en" or a code whose translation loads from the program's
-// resources (":/i18n/ionoscape_de.qm") or from the file given; the dialog
+// resources (":/translations/ionoscape_de.qm") or from the file given; the dialog
 // shows File New's values in that language's form of numbers. It runs on an
 // X server with a window manager (scripts/settings-screenshot.sh gives it
 // Xvfb and openbox).
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     QTranslator translation;
     if (language != QLatin1String("en")) {
         const QString file =
-            argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(":/i18n/ionoscape_%1.qm").arg(language);
+            argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(":/translations/ionoscape_%1.qm").arg(language);
         if (!translation.load(file)) {
             std::fprintf(stderr, "error: no translation for %s in %s\n", qPrintable(language), qPrintable(file));
             return 1;
