@@ -10,2098 +10,2259 @@
 Copyright (C) 2026 The Ionoscape developers.
 
 This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See https://www.gnu.org/licenses/ for the licence; the notices of the libraries it uses are in THIRD-PARTY.md.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionoscape muestra dónde se asientan los electrones en un cuadrado conductor cuyas paredes tienen carga. El recocido simulado lleva los electrones hacia la energía mínima; después, un algoritmo de relajación calcula el potencial y el campo.
+
+Copyright (C) 2026 Los desarrolladores de Ionoscape.
+
+Este programa es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU publicada por la Free Software Foundation, ya sea la versión 3 de la Licencia o (a su elección) cualquier versión posterior. Se distribuye SIN NINGUNA GARANTÍA. Consulte https://www.gnu.org/licenses/ para ver la licencia; los avisos de las bibliotecas que utiliza están en THIRD-PARTY.md.</translation>
     </message>
     <message>
         <source>About Ionoscape Tool</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ionoscape Learning Tool</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CAnnealingChart</name>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Temperature, acceptance ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura, tasa de aceptación</translation>
     </message>
     <message>
         <source>Best energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor energía</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Acceptance ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de aceptación</translation>
     </message>
 </context>
 <context>
     <name>CChargeApp</name>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Set up this lesson: its walls, electrons, settings, charges and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara esta lección: sus paredes, electrones, ajustes, cargas y ventanas</translation>
     </message>
     <message>
         <source>Choose Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir lección</translation>
     </message>
     <message>
-        <source>Unknown option &quot;%1&quot;: the program starts without its arguments.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown option "%1": the program starts without its arguments.</source>
+        <translation>Opción desconocida «%1»: el programa arranca sin sus argumentos.</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente</translation>
     </message>
 </context>
 <context>
     <name>CChargeEditor</name>
     <message>
         <source>Move Electron %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover electrón %1</translation>
     </message>
     <message>
         <source>Add Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir electrón</translation>
     </message>
     <message>
         <source>Remove Electron %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar electrón %1</translation>
     </message>
     <message>
         <source>Electron %L1 at (%L2, %L3): energy %L4, change %L5</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrón %L1 en (%L2; %L3): energía %L4, cambio %L5</translation>
     </message>
 </context>
 <context>
     <name>CConvergenceChart</name>
     <message>
         <source>%1: mean change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: cambio medio</translation>
     </message>
     <message>
         <source>%1: largest error</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: error máximo</translation>
     </message>
     <message>
         <source>%1: mean error</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: error medio</translation>
     </message>
     <message>
         <source>mean change</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio medio</translation>
     </message>
     <message>
         <source>largest error</source>
-        <translation type="unfinished"></translation>
+        <translation>error máximo</translation>
     </message>
     <message>
         <source>mean error</source>
-        <translation type="unfinished"></translation>
+        <translation>error medio</translation>
     </message>
     <message>
         <source>mean change and error</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio medio y error</translation>
     </message>
     <message>
         <source>Work (double sweeps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo (barridos dobles)</translation>
     </message>
     <message>
         <source>A step of Jacobi, Gauss-Seidel, SOR, red-black SOR or conjugate gradient is one double sweep; a multigrid V(2,2) cycle costs three, a multigrid-preconditioned CG iteration four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso de Jacobi, Gauss-Seidel, SOR, SOR rojo-negro o gradiente conjugado equivale a un barrido doble; un ciclo multimalla V(2,2) cuesta tres, y una iteración de CG precondicionado con multimalla, cuatro.</translation>
     </message>
     <message>
         <source>after finish-up</source>
-        <translation type="unfinished"></translation>
+        <translation>tras los barridos finales</translation>
     </message>
     <message>
         <source>0 is drawn at %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>El 0 se dibuja en %L1</translation>
     </message>
     <message>
         <source>Tolerance %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia %L1</translation>
     </message>
     <message>
         <source>%L1: after %L2 finish-up sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1: tras %L2 barridos finales</translation>
     </message>
 </context>
 <context>
     <name>CConvergencePanel</name>
     <message>
         <source>Convergence</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergencia</translation>
     </message>
     <message>
         <source>Annealing</source>
-        <translation type="unfinished"></translation>
+        <translation>Recocido</translation>
     </message>
     <message>
         <source>Convergence plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficas de convergencia</translation>
     </message>
     <message>
         <source>Convergence page: the mean change of each relaxation step and its true error, on a logarithmic scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de convergencia: el cambio medio de cada paso de relajación y su error verdadero, en escala logarítmica</translation>
     </message>
     <message>
         <source>Annealing page: the energy, the best energy, the temperature and the acceptance ratio of each annealing step</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de recocido: la energía, la mejor energía, la temperatura y la tasa de aceptación de cada paso de recocido</translation>
     </message>
     <message>
         <source>1 curve</source>
-        <translation type="unfinished"></translation>
+        <translation>1 curva</translation>
     </message>
     <message>
         <source>%1; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%L1 curves</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 curvas</translation>
     </message>
 </context>
 <context>
     <name>CKeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Every key the program knows: the key, what it does and where it works</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las teclas que conoce el programa: la tecla, qué hace y dónde funciona</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>CLessonPanel</name>
     <message>
         <source>Try this</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe esto</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Convergence</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergencia</translation>
     </message>
     <message>
         <source>Plots of how far relaxation and annealing have come: mean change, true error, energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficas del avance de la relajación y del recocido: cambio medio, error verdadero, energía</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAYÚS</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NÚM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DESPL</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>CMapView</name>
     <message>
         <source>Computed for an earlier arrangement of the charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado para una disposición anterior de las cargas</translation>
     </message>
 </context>
 <context>
     <name>CModelDialog</name>
     <message>
         <source>The Model</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>What the maps show</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué muestran los mapas</translation>
     </message>
     <message>
         <source>The &lt;b&gt;Potential Energy&lt;/b&gt; map shows &lt;i&gt;U&lt;/i&gt;, the potential energy that a test electron would have at each point of the square. Its unit is chosen so that the cells under an electron hold exactly 1: the map is highest at the electrons and falls away from them toward walls charged less than 99 (see below).</source>
-        <translation type="unfinished"></translation>
+        <translation>El mapa &lt;b&gt;Energía potencial&lt;/b&gt; muestra &lt;i&gt;U&lt;/i&gt;, la energía potencial que tendría un electrón de prueba en cada punto del cuadrado. Su unidad se elige de modo que las celdas bajo un electrón valgan exactamente 1: el mapa es máximo en los electrones y desciende al alejarse de ellos hacia las paredes con carga menor que 99 (véase más abajo).</translation>
     </message>
     <message>
         <source>A test electron placed on the map rolls downhill. The force on it is &lt;i&gt;F&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&amp;minus;&amp;nabla;&lt;i&gt;U&lt;/i&gt;: it points down the slope of &lt;i&gt;U&lt;/i&gt;, away from the electrons, which repel it, and it is strongest where the map is steepest. The &lt;b&gt;Energy Field&lt;/b&gt; map shows its size |&lt;i&gt;F&lt;/i&gt;|, scaled so that its strongest point is 1. The equipotentials are lines of equal &lt;i&gt;U&lt;/i&gt;; the force always crosses them at right angles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un electrón de prueba colocado en el mapa rueda cuesta abajo. La fuerza sobre él es &lt;i&gt;F&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&amp;minus;&amp;nabla;&lt;i&gt;U&lt;/i&gt;: apunta pendiente abajo de &lt;i&gt;U&lt;/i&gt;, alejándose de los electrones, que lo repelen, y es más intensa donde el mapa es más empinado. El mapa &lt;b&gt;Campo de energía&lt;/b&gt; muestra su módulo |&lt;i&gt;F&lt;/i&gt;|, escalado de modo que su punto más intenso valga 1. Las equipotenciales son líneas de igual &lt;i&gt;U&lt;/i&gt;; la fuerza siempre las cruza en ángulo recto.</translation>
     </message>
     <message>
         <source>The energy that annealing lowers</source>
-        <translation type="unfinished"></translation>
+        <translation>La energía que reduce el recocido</translation>
     </message>
     <message>
         <source>Annealing moves the electrons to make this number as small as it can. Every electron is a unit point charge, and each wall a straight segment 202 units long carrying its charge &lt;i&gt;W&lt;/i&gt; spread evenly along it:</source>
-        <translation type="unfinished"></translation>
+        <translation>El recocido mueve los electrones para hacer este número tan pequeño como pueda. Cada electrón es una carga puntual unitaria, y cada pared, un segmento recto de 202 unidades de largo con su carga &lt;i&gt;W&lt;/i&gt; repartida uniformemente a lo largo de él:</translation>
     </message>
     <message>
         <source>&lt;i&gt;E&lt;/i&gt; = 100 &amp;times; [ &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;lt;&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; 1&amp;#8202;/&amp;#8202;&lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; + &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; &amp;sum;&lt;sub&gt;walls&lt;/sub&gt; (&lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;202) (asinh(&lt;i&gt;a&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;) + asinh(&lt;i&gt;b&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;)) ]</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;E&lt;/i&gt; = 100 &amp;times; [ &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;lt;&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; 1&amp;#8202;/&amp;#8202;&lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; + &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; &amp;sum;&lt;sub&gt;paredes&lt;/sub&gt; (&lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;202) (asinh(&lt;i&gt;a&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;) + asinh(&lt;i&gt;b&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;)) ]</translation>
     </message>
     <message>
-        <source>The first sum is the Coulomb repulsion of every pair of electrons, &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; being the distance between electrons &lt;i&gt;i&lt;/i&gt; and &lt;i&gt;j&lt;/i&gt;. The second is each electron in the potential of the four charged walls: &lt;i&gt;d&lt;/i&gt; is the electron&apos;s distance from the wall&apos;s line, and &lt;i&gt;a&lt;/i&gt; and &lt;i&gt;b&lt;/i&gt; are the two lengths into which the foot of that distance divides the wall. The factor 100 only scales the numbers shown.</source>
-        <translation type="unfinished"></translation>
+        <source>The first sum is the Coulomb repulsion of every pair of electrons, &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; being the distance between electrons &lt;i&gt;i&lt;/i&gt; and &lt;i&gt;j&lt;/i&gt;. The second is each electron in the potential of the four charged walls: &lt;i&gt;d&lt;/i&gt; is the electron's distance from the wall's line, and &lt;i&gt;a&lt;/i&gt; and &lt;i&gt;b&lt;/i&gt; are the two lengths into which the foot of that distance divides the wall. The factor 100 only scales the numbers shown.</source>
+        <translation>La primera suma es la repulsión de Coulomb de cada par de electrones, donde &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; es la distancia entre los electrones &lt;i&gt;i&lt;/i&gt; y &lt;i&gt;j&lt;/i&gt;. La segunda es cada electrón en el potencial de las cuatro paredes cargadas: &lt;i&gt;d&lt;/i&gt; es la distancia del electrón a la recta de la pared, y &lt;i&gt;a&lt;/i&gt; y &lt;i&gt;b&lt;/i&gt; son las dos longitudes en que el pie de la perpendicular divide la pared. El factor 100 solo escala los números mostrados.</translation>
     </message>
     <message>
         <source>The problem the map solves</source>
-        <translation type="unfinished"></translation>
+        <translation>El problema que resuelve el mapa</translation>
     </message>
     <message>
-        <source>The map is not built from that sum. It is the solution of Laplace&apos;s equation, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, on a grid of 101 &amp;times; 101 cells two units apart. On the grid the equation says that every free cell holds the mean of its four neighbours:</source>
-        <translation type="unfinished"></translation>
+        <source>The map is not built from that sum. It is the solution of Laplace's equation, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, on a grid of 101 &amp;times; 101 cells two units apart. On the grid the equation says that every free cell holds the mean of its four neighbours:</source>
+        <translation>El mapa no se construye a partir de esa suma. Es la solución de la ecuación de Laplace, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, en una malla de 101 &amp;times; 101 celdas separadas dos unidades. En la malla, la ecuación dice que cada celda libre vale la media de sus cuatro vecinas:</translation>
     </message>
     <message>
         <source>&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; = &amp;frac14; (&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;+1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;minus;1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;+1&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&amp;minus;1&lt;/sub&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The 3 &amp;times; 3 block of cells under each electron is held at 1 and the cells of each wall at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99. Relaxation repeats the averaging until the grid hardly changes from one sweep to the next; the result is then filled in between the cells to give the 202 &amp;times; 202 map.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque de 3 &amp;times; 3 celdas bajo cada electrón se fija en 1, y las celdas de cada pared, en &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99. La relajación repite el promediado hasta que la malla apenas cambia de un barrido al siguiente; después se interpola el resultado entre las celdas para obtener el mapa de 202 &amp;times; 202.</translation>
     </message>
     <message>
         <source>How the two models differ</source>
-        <translation type="unfinished"></translation>
+        <translation>En qué se diferencian los dos modelos</translation>
     </message>
     <message>
         <source>They describe the same electrons in two different ways. In the energy, the electrons are points that repel as 1/&lt;i&gt;r&lt;/i&gt;, the Coulomb law of charges in space, and the walls are fixed charged rods. In the map, every electron is a small patch held at the same potential, and every wall a conductor held at its own potential; in this flat world the potential of a charge falls off as ln(1/&lt;i&gt;r&lt;/i&gt;), not as 1/&lt;i&gt;r&lt;/i&gt;, and two electrons that overlap hold their cells at 1 just as one does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Describen los mismos electrones de dos maneras distintas. En la energía, los electrones son puntos que se repelen según 1/&lt;i&gt;r&lt;/i&gt;, la ley de Coulomb de las cargas en el espacio, y las paredes son varillas cargadas fijas. En el mapa, cada electrón es una pequeña región mantenida a un mismo potencial, y cada pared, un conductor mantenido a su propio potencial; en este mundo plano el potencial de una carga decae como ln(1/&lt;i&gt;r&lt;/i&gt;), no como 1/&lt;i&gt;r&lt;/i&gt;, y dos electrones que se solapan fijan sus celdas en 1 igual que uno solo.</translation>
     </message>
     <message>
         <source>So the map shows the shape of the potential around the arrangement that annealing found: where it is high, which way the force pushes, how it bends around the electrons. Its numbers are not terms of the energy, and the two should be compared in shape, not number for number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así, el mapa muestra la forma del potencial alrededor de la disposición que encontró el recocido: dónde es alto, hacia dónde empuja la fuerza, cómo se curva alrededor de los electrones. Sus números no son términos de la energía, y ambos deben compararse por su forma, no número a número.</translation>
     </message>
     <message>
         <source>The wall charge W</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga W de las paredes</translation>
     </message>
     <message>
-        <source>Each wall&apos;s charge &lt;i&gt;W&lt;/i&gt; (top, bottom, left and right, set in Settings) is its total charge, counted in electron charges and spread evenly along its 202 units. Electrons and walls are counted with the same sign, so a positive &lt;i&gt;W&lt;/i&gt; pushes the electrons away from that wall, 0 leaves the wall neutral, and a larger &lt;i&gt;W&lt;/i&gt; pushes harder. On the map the wall is held at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: a wall charged 99 stands as high as an electron.</source>
-        <translation type="unfinished"></translation>
+        <source>Each wall's charge &lt;i&gt;W&lt;/i&gt; (top, bottom, left and right, set in Settings) is its total charge, counted in electron charges and spread evenly along its 202 units. Electrons and walls are counted with the same sign, so a positive &lt;i&gt;W&lt;/i&gt; pushes the electrons away from that wall, 0 leaves the wall neutral, and a larger &lt;i&gt;W&lt;/i&gt; pushes harder. On the map the wall is held at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: a wall charged 99 stands as high as an electron.</source>
+        <translation>La carga &lt;i&gt;W&lt;/i&gt; de cada pared (superior, inferior, izquierda y derecha, fijada en Ajustes) es su carga total, contada en cargas de electrón y repartida uniformemente a lo largo de sus 202 unidades. Electrones y paredes se cuentan con el mismo signo, de modo que una &lt;i&gt;W&lt;/i&gt; positiva aleja los electrones de esa pared, 0 deja la pared neutra y una &lt;i&gt;W&lt;/i&gt; mayor empuja con más fuerza. En el mapa, la pared se fija en &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: una pared con carga 99 queda tan alta como un electrón.</translation>
     </message>
     <message>
         <source>Per unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Por unidad</translation>
     </message>
     <message>
         <source>Distances are in region units: the square is 202 units across, and at 100% zoom one unit is one cell of the map, one pixel on the screen. A slope or a force is given &lt;i&gt;per unit&lt;/i&gt;: |&lt;i&gt;F&lt;/i&gt;| = 0.01 per unit means that &lt;i&gt;U&lt;/i&gt; falls by 0.01 over one unit of distance along the force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las distancias se dan en unidades de la región: el cuadrado mide 202 unidades de lado y, con el zoom al 100%, una unidad es una celda del mapa, un píxel en la pantalla. Una pendiente o una fuerza se da &lt;i&gt;por unidad&lt;/i&gt;: |&lt;i&gt;F&lt;/i&gt;| = 0,01 por unidad significa que &lt;i&gt;U&lt;/i&gt; baja 0,01 en una unidad de distancia a lo largo de la fuerza.</translation>
     </message>
 </context>
 <context>
     <name>CNotebookDialog</name>
     <message>
         <source>Notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>COmegaCurveChart</name>
     <message>
         <source>Omega Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva omega</translation>
     </message>
     <message>
         <source>Steps to the stop rule against the over-relaxation factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos hasta el criterio de parada frente al factor de sobrerrelajación</translation>
     </message>
     <message>
         <source>over-relaxation factor ω</source>
-        <translation type="unfinished"></translation>
+        <translation>factor de sobrerrelajación ω</translation>
     </message>
     <message>
         <source>steps</source>
-        <translation type="unfinished"></translation>
+        <translation>pasos</translation>
     </message>
     <message>
         <source>SOR</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>red-black SOR</source>
-        <translation type="unfinished"></translation>
+        <translation>SOR rojo-negro</translation>
     </message>
     <message>
         <source>Optimal ω = %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>ω óptimo = %L1</translation>
     </message>
 </context>
 <context>
     <name>COmegaDialog</name>
     <message>
         <source>Over-Relaxation Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de sobrerrelajación</translation>
     </message>
     <message>
         <source>Over-relaxation factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de sobrerrelajación</translation>
     </message>
     <message>
-        <source>Optimal ω = %L1</source>
-        <translation type="unfinished"></translation>
+        <source>Optimal ω = %1</source>
+        <translation>ω óptimo = %1</translation>
     </message>
 </context>
 <context>
     <name>CPotentialView</name>
     <message>
         <source>exact</source>
-        <translation type="unfinished"></translation>
+        <translation>exacto</translation>
     </message>
 </context>
 <context>
     <name>CRaceWindow</name>
     <message>
         <source>largest error</source>
-        <translation type="unfinished"></translation>
+        <translation>error máximo</translation>
     </message>
     <message>
         <source>Race Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera de métodos</translation>
     </message>
     <message>
         <source>sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>barridos</translation>
     </message>
     <message>
         <source>time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo (ms)</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Barridos</translation>
     </message>
     <message>
         <source>Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (ms)</translation>
     </message>
     <message>
         <source>Final error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error final</translation>
     </message>
     <message>
         <source>Stop rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterio de parada</translation>
     </message>
     <message>
         <source>reached</source>
-        <translation type="unfinished"></translation>
+        <translation>alcanzado</translation>
     </message>
     <message>
         <source>not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>no alcanzado</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
 </context>
 <context>
     <name>CRecentFileList</name>
     <message>
         <source>The settings file %1 is not read: %2. The program starts with its defaults, and the recent files are kept only until it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de ajustes %1: %2. El programa arranca con sus valores predeterminados, y los archivos recientes solo se conservan hasta que termine.</translation>
     </message>
 </context>
 <context>
     <name>CSettingsDialog</name>
     <message>
         <source>mean change</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio medio</translation>
     </message>
     <message>
         <source>largest error vs exact</source>
-        <translation type="unfinished"></translation>
+        <translation>error máximo vs. exacta</translation>
     </message>
     <message>
         <source>largest residual</source>
-        <translation type="unfinished"></translation>
+        <translation>residuo máximo</translation>
     </message>
     <message>
         <source>Over-relaxation factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de sobrerrelajación</translation>
     </message>
     <message>
         <source>Optimal ω = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ω óptimo = %1</translation>
     </message>
     <message>
         <source>Stop when</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar cuando</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Wall Charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas de las &amp;paredes</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Animate Relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animar relajación</translation>
     </message>
     <message>
         <source>Automatic Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfriado automático</translation>
     </message>
     <message>
         <source>&amp;Annealing variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables de &amp;recocido</translation>
     </message>
     <message>
         <source>Number of electrons</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de electrones</translation>
     </message>
     <message>
         <source>Cooling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de enfriamiento</translation>
     </message>
     <message>
         <source>Trials per temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos por temperatura</translation>
     </message>
     <message>
         <source>Temp to step ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón temp./paso</translation>
     </message>
     <message>
         <source>&amp;Relaxation Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de re&amp;lajación</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Finishup Iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones finales</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;defecto</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CSurveyDialog</name>
     <message>
         <source>Survey Annealing</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudio de recocidos</translation>
     </message>
     <message>
         <source>Runs (seeds 0 and up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuciones (semillas desde 0)</translation>
     </message>
     <message>
         <source>Against a second cooling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente a un segundo factor de enfriamiento</translation>
     </message>
     <message>
         <source>Second cooling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo factor de enfriamiento</translation>
     </message>
 </context>
 <context>
     <name>CSurveyHistogram</name>
     <message>
         <source>final energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energía final</translation>
     </message>
     <message>
         <source>lowest found</source>
-        <translation type="unfinished"></translation>
+        <translation>mínima hallada</translation>
     </message>
     <message>
         <source>best known</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor conocida</translation>
     </message>
     <message>
         <source>cooling %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>enfriamiento %L1</translation>
     </message>
 </context>
 <context>
     <name>CSurveyWindow</name>
     <message>
         <source>Survey Annealing</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudio de recocidos</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>%L1 of %L2 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 de %L2 ejecuciones</translation>
     </message>
 </context>
 <context>
     <name>CUndoHistory</name>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
     </message>
     <message>
         <source>Generate New Electron Charges
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera nuevas cargas de electrones
+Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
     </message>
     <message>
         <source>Open previously saved electron charges and settings
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre cargas de electrones y ajustes guardados antes
+Abrir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close windows
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra las ventanas
+Cerrar</translation>
     </message>
     <message>
         <source>&amp;Save...	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar...	Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;With Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar con a&amp;justes...</translation>
     </message>
     <message>
         <source>Save the electron positions with the walls, annealing and relaxation values
 Save With Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda las posiciones de los electrones con las paredes y los valores de recocido y relajación
+Guardar con ajustes</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagen...</translation>
     </message>
     <message>
         <source>Save the active map as a PNG or SVG picture
 Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el mapa activo como imagen PNG o SVG
+Exportar imagen</translation>
     </message>
     <message>
         <source>Export &amp;Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;datos...</translation>
     </message>
     <message>
-        <source>Save the active window&apos;s grid or the electron positions as CSV
+        <source>Save the active window's grid or the electron positions as CSV
 Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda como CSV la malla de la ventana activa o las posiciones de los electrones
+Exportar datos</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este documento</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the last change of the charges or settings
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace el último cambio de las cargas o los ajustes
+Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer	Ctrl+Y</translation>
     </message>
     <message>
         <source>Redo the change undone last
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehace el último cambio deshecho
+Rehacer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale de la aplicación; pide guardar los documentos
+Salir</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de estado</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de estado
+Barra de estado</translation>
     </message>
     <message>
         <source>&amp;100%	Ctrl+1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Show the maps at their own size, a pixel a cell
 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los mapas a su propio tamaño, un píxel por celda
+100%</translation>
     </message>
     <message>
         <source>&amp;200%	Ctrl+2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Show the maps twice their size
 200%</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los mapas al doble de su tamaño
+200%</translation>
     </message>
     <message>
         <source>&amp;300%	Ctrl+3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Show the maps three times their size
 300%</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los mapas al triple de su tamaño
+300%</translation>
     </message>
     <message>
         <source>&amp;400%	Ctrl+4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Show the maps four times their size
 400%</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los mapas al cuádruple de su tamaño
+400%</translation>
     </message>
     <message>
         <source>&amp;Fit to Window	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustar a la ventana	Ctrl+0</translation>
     </message>
     <message>
         <source>Let each map fill its window
 Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace que cada mapa llene su ventana
+Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Show the maps one size larger
 Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los mapas un tamaño mayor
+Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Show the maps one size smaller
 Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los mapas un tamaño menor
+Alejar</translation>
     </message>
     <message>
         <source>&amp;Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leyenda</translation>
     </message>
     <message>
         <source>Show a colour scale with values beside the potential and field maps
 Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una escala de colores con valores junto a los mapas de potencial y de campo
+Leyenda</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>Draw lines of equal potential over the potential map
 Equipotentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja líneas de igual potencial sobre el mapa de potencial
+Equipotenciales</translation>
     </message>
     <message>
         <source>0.05</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Draw an equipotential every 0.05 of potential
 Spacing 0.05</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja una equipotencial cada 0,05 de potencial
+Separación 0,05</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Draw an equipotential every 0.1 of potential
 Spacing 0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja una equipotencial cada 0,1 de potencial
+Separación 0,1</translation>
     </message>
     <message>
         <source>0.2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Draw an equipotential every 0.2 of potential
 Spacing 0.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja una equipotencial cada 0,2 de potencial
+Separación 0,2</translation>
     </message>
     <message>
         <source>0.25</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Draw an equipotential every 0.25 of potential
 Spacing 0.25</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja una equipotencial cada 0,25 de potencial
+Separación 0,25</translation>
     </message>
     <message>
         <source>Field &amp;Arrows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draw arrows of the field over the field map
-Field Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flechas del campo</translation>
     </message>
     <message>
         <source>&amp;Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Potencial</translation>
     </message>
     <message>
         <source>Show the potential in the potential window
 Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el potencial en la ventana de potencial
+Potencial</translation>
     </message>
     <message>
         <source>&amp;Error</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Error</translation>
     </message>
     <message>
         <source>Show the potential less the exact solution of the same grid, 0 in white
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el potencial menos la solución exacta de la misma malla, con el 0 en blanco
+Error</translation>
     </message>
     <message>
         <source>&amp;Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Residuo</translation>
     </message>
     <message>
         <source>Show how far each free cell is from the mean of its four neighbours, on a log scale
 Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra cuánto se aparta cada celda libre de la media de sus cuatro vecinas, en escala logarítmica
+Residuo</translation>
     </message>
     <message>
         <source>&amp;Convergence</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convergencia</translation>
     </message>
     <message>
         <source>Plot how far relaxation and annealing have come: mean change, true error, energy
 Convergence</source>
-        <translation type="unfinished"></translation>
+        <translation>Representa el avance de la relajación y del recocido: cambio medio, error verdadero, energía
+Convergencia</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes</translation>
     </message>
     <message>
         <source>&amp;Restore Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar mínimo</translation>
     </message>
     <message>
         <source>Po&amp;lish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pu&amp;lir</translation>
     </message>
     <message>
         <source>Slide the electrons down to the nearest minimum of the energy
 Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Desliza los electrones hasta el mínimo de energía más cercano
+Pulir</translation>
     </message>
     <message>
         <source>&amp;Generate New Charges</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar cargas nuevas</translation>
     </message>
     <message>
         <source>Generate new charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera cargas nuevas</translation>
     </message>
     <message>
         <source>&amp;Anneal</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ecocer</translation>
     </message>
     <message>
         <source>Calculate &amp;Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular &amp;potencial</translation>
     </message>
     <message>
         <source>Calculate potential energy of electron charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula la energía potencial de las cargas de electrones</translation>
     </message>
     <message>
         <source>Calculate &amp;Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular &amp;campo</translation>
     </message>
     <message>
         <source>Calculate and graph energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula y representa el campo de energía</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;Omega Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva &amp;omega</translation>
     </message>
     <message>
         <source>Plot the steps SOR and red-black SOR need at each over-relaxation factor, on these charges
 Omega Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Representa los pasos que necesitan SOR y SOR rojo-negro con cada factor de sobrerrelajación, con estas cargas
+Curva omega</translation>
     </message>
     <message>
         <source>&amp;Show Notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar cuaderno</translation>
     </message>
     <message>
         <source>Clear Notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar cuaderno</translation>
     </message>
     <message>
         <source>Empty the list of runs
 Clear Notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía la lista de ejecuciones
+Vaciar cuaderno</translation>
     </message>
     <message>
         <source>&amp;Copy to Clipboard (ascii)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar al portapapeles (ascii)</translation>
     </message>
     <message>
         <source>Copy the runs as tab-separated text
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia las ejecuciones como texto separado por tabuladores
+Copiar</translation>
     </message>
     <message>
         <source>A perceptually uniform palette, readable with colour-blindness
 Viridis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta perceptualmente uniforme, legible con daltonismo
+Viridis</translation>
     </message>
     <message>
         <source>A perceptually uniform palette made for colour-vision deficiencies
 Cividis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta perceptualmente uniforme pensada para las deficiencias de la visión del color
+Cividis</translation>
     </message>
     <message>
         <source>The &amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>El &amp;modelo</translation>
     </message>
     <message>
         <source>Explain what the maps show: the potential energy, the force, the two models and their units
 The Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica qué muestran los mapas: la energía potencial, la fuerza, los dos modelos y sus unidades
+El modelo</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atajos de teclado</translation>
     </message>
     <message>
         <source>List every key the program knows
 Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumera todas las teclas que conoce el programa
+Atajos de teclado</translation>
     </message>
     <message>
         <source>Relax with the Jacobi method
 Jacobi</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaja con el método de Jacobi
+Jacobi</translation>
     </message>
     <message>
         <source>Relax with the Gauss-Seidel method
 Gauss-Seidel</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaja con el método de Gauss-Seidel
+Gauss-Seidel</translation>
     </message>
     <message>
         <source>Relax with successive over-relaxation at the factor set
 SOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaja por sobrerrelajación sucesiva con el factor fijado
+SOR</translation>
     </message>
     <message>
         <source>Relax with red-black SOR at the factor set
 Red-black SOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaja por SOR rojo-negro con el factor fijado
+SOR rojo-negro</translation>
     </message>
     <message>
         <source>Solve by the conjugate gradient method, one iteration a step
 Conjugate gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelve por el método del gradiente conjugado, una iteración por paso
+Gradiente conjugado</translation>
     </message>
     <message>
         <source>Solve by conjugate gradient preconditioned by a multigrid cycle
 Multigrid-preconditioned CG</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelve por gradiente conjugado precondicionado con un ciclo multimalla
+CG precondicionado con multimalla</translation>
     </message>
     <message>
         <source>Solve by multigrid V(2,2) cycles, one cycle a step
 Multigrid</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelve por ciclos multimalla V(2,2), un ciclo por paso
+Multimalla</translation>
     </message>
     <message>
         <source>Over-Relaxation &amp;Factor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Factor de sobrerrelajación...</translation>
     </message>
     <message>
         <source>Set the factor of SOR and red-black SOR
 Over-Relaxation Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija el factor de SOR y de SOR rojo-negro
+Factor de sobrerrelajación</translation>
     </message>
     <message>
         <source>St&amp;ep	Shift+F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;so	Shift+F7</translation>
     </message>
     <message>
         <source>Run one step of the relaxation and draw it
 Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta un paso de la relajación y lo dibuja
+Paso</translation>
     </message>
     <message>
         <source>Ra&amp;ce Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera de mé&amp;todos</translation>
     </message>
     <message>
         <source>Relax the charges with every method side by side, on equal work
 Race Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaja las cargas con todos los métodos en paralelo, a igual trabajo
+Carrera de métodos</translation>
     </message>
     <message>
         <source>S&amp;urvey Annealing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Est&amp;udio de recocidos...</translation>
     </message>
     <message>
         <source>Anneal and polish many seeded arrangements and show the spread of their energies
 Survey Annealing</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuece y pule muchas disposiciones con semilla y muestra la dispersión de sus energías
+Estudio de recocidos</translation>
     </message>
     <message>
         <source>One Step per &amp;Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso por &amp;fotograma</translation>
     </message>
     <message>
         <source>Animate the relaxation one step a frame
 One Step per Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Anima la relajación con un paso por fotograma
+Un paso por fotograma</translation>
     </message>
     <message>
         <source>&amp;Paced</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gradual</translation>
     </message>
     <message>
         <source>Animate one step a frame at first, then more and more
 Paced</source>
-        <translation type="unfinished"></translation>
+        <translation>Anima un paso por fotograma al principio y luego cada vez más
+Gradual</translation>
     </message>
     <message>
         <source>As Fast as &amp;Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo más rápido &amp;posible</translation>
     </message>
     <message>
         <source>Animate the relaxation with as many steps a frame as there is time for
 As Fast as Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Anima la relajación con tantos pasos por fotograma como permita el tiempo
+Lo más rápido posible</translation>
     </message>
     <message>
         <source>&amp;About Ionoscape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de Ionoscape...</translation>
     </message>
     <message>
-        <source>Show the program&apos;s title, version and notice
+        <source>Show the program's title, version and notice
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el título, la versión y el aviso del programa
+Acerca de</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Sho&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>&amp;Equipotentials</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Equipotenciales</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Método</translation>
     </message>
     <message>
         <source>Spee&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lecciones</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simulación</translation>
     </message>
     <message>
         <source>&amp;Notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuaderno</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paleta</translation>
+    </message>
+    <message>
+        <source>Draw arrows of the force on a test electron over the potential and field maps
+Field Arrows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Field L&amp;ines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw lines of force, along F from around each electron, over the potential and field maps
+Field Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Readout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the probe's reading in large text beside the pointer or the keyboard's cross over the potential and field maps
+Readout</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Edit</name>
     <message>
         <source>Anneal</source>
-        <translation type="unfinished"></translation>
+        <translation>Recocer</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulir</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Restore Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar mínimo</translation>
     </message>
     <message>
         <source>Generate New Charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar cargas nuevas</translation>
     </message>
 </context>
 <context>
     <name>ExportCommands</name>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos</translation>
     </message>
     <message>
         <source>%1 is the configuration file last opened or saved; the export would replace it. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Could not export %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar %1 a %2: %3</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.svg)</translation>
     </message>
     <message>
-        <source>%1: the name must end in .png or .svg, which says the picture&apos;s format</source>
-        <translation type="unfinished"></translation>
+        <source>%1: the name must end in .png or .svg, which says the picture's format</source>
+        <translation>%1: el nombre debe terminar en .png o .svg, que indica el formato de la imagen</translation>
     </message>
     <message>
         <source>Could not export the picture to %1: it could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar la imagen a %1: no se pudo codificar</translation>
     </message>
     <message>
         <source>the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>the data</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos</translation>
     </message>
     <message>
         <source>Pixels per grid cell (1 to 8):</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles por celda de la malla (de 1 a 8):</translation>
     </message>
 </context>
 <context>
     <name>FieldExchange</name>
     <message>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entre %1 y %2.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero entre %1 y %2.</translation>
     </message>
 </context>
 <context>
     <name>FileMessages</name>
     <message>
         <source>Could Not Create</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>En todas partes</translation>
     </message>
     <message>
         <source>Next window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana siguiente</translation>
     </message>
     <message>
         <source>Previous window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana anterior</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
-        <source>Unknown language &quot;%1&quot; for --lang: the languages known are %2.
+        <source>Unknown language "%1" for --lang: the languages known are %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>--lang needs a language code: %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Lessons</name>
     <message>
         <source>%1: the lesson cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer la lección</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección</translation>
     </message>
     <message>
         <source>Where charge goes on a conductor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The square is a conductor whose walls carry no charge of their own (walls 0). Thirteen electrons have been scattered inside it. Each one pushes every other one away, and nothing holds them in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Anneal and see where they go. Charge that is free to move on a conductor ends up on its surface: the electrons crowd onto the walls, and the four corners fill first, because a corner is as far as an electron can get from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Then count. With 13 electrons the lowest arrangement known has twelve on the walls and one alone in the centre: once the walls are crowded, the middle is the place farthest from everyone. With 12 no electron stays inside; with 4 the corners take them all; with 5 the fifth sits in the centre again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The positions shown are of the last trial, not of the lowest seen; Restore Minimum brings back the lowest, and Polish slides it into the nearest minimum. The status bar then says how far that is from the best known.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>1. Press F5 (Simulation &gt; Anneal) and wait until the status bar says &quot;Annealing settled&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>1. Press F5 (Simulation &gt; Anneal) and wait until the status bar says "Annealing settled".</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>2. Choose Simulation &gt; Restore Minimum, then Simulation &gt; Polish. Count the electrons on the walls and in the middle; the status bar should end with &quot;the best known&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>2. Choose Simulation &gt; Restore Minimum, then Simulation &gt; Polish. Count the electrons on the walls and in the middle; the status bar should end with "the best known".</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set &quot;Number of electrons&quot; to 12, press OK, and repeat steps 1 and 2. Try 4 and 5 too. If a result stays &quot;above the best known&quot;, choose Simulation &gt; Generate New Charges and try again: lesson 3 is about why.</source>
-        <translation type="unfinished"></translation>
+        <source>3. In Simulation &gt; Settings set "Number of electrons" to 12, press OK, and repeat steps 1 and 2. Try 4 and 5 too. If a result stays "above the best known", choose Simulation &gt; Generate New Charges and try again: lesson 3 is about why.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Charged walls push inward</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The nine electrons sit where they would rest between uncharged walls: four in the corners and five along the sides. But now every wall carries a charge of 10, of the same sign as the electrons, and the walls push back.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Polish lets each electron slide downhill in energy. Watch them leave the walls at once and gather in the middle: the walls have turned the place the electrons liked best into the place they like least.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Annealing from new charges finds the lowest arrangement known for nine electrons between walls of 10: a square of three rows of three, about fifty units in from each wall, one electron in the centre. With the walls back at 0 they crowd onto the walls again; the lowest known has all nine there, and a run may leave one in the centre, a little above it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>1. Choose Simulation &gt; Polish and watch the electrons move inward. The status bar says how far the result is from the best known.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>2. Choose Simulation &gt; Generate New Charges, press F5 (Anneal) and wait until it settles, then Simulation &gt; Restore Minimum and Simulation &gt; Polish: three rows of three.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set all four &quot;Wall Charges&quot; to 0 and press OK; anneal, restore and polish again, and compare where the electrons end.</source>
-        <translation type="unfinished"></translation>
+        <source>3. In Simulation &gt; Settings set all four "Wall Charges" to 0 and press OK; anneal, restore and polish again, and compare where the electrons end.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Annealing finds a low state, not always the lowest</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Simulated annealing shakes the electrons at a temperature and lowers it step by step, as a metal is cooled slowly so that its atoms find an orderly state. Cooled too fast, the electrons freeze into whatever state they happen to be in.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This lesson starts with a fast cooling factor of 0.5: each step the temperature falls to half. Twelve electrons between uncharged walls have their lowest known state with all twelve on the walls, three on each side between the corners. A fast anneal usually misses it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Polish cannot repair that: it only slides downhill to the nearest minimum. From a fast anneal it often stops in a neighbouring minimum, 0.522 above the best known, with one electron stuck just off a wall. Slow cooling (0.95) gives the electrons time to find the lowest.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>1. Press F5 (Anneal) and wait until it settles. Point at Simulation &gt; Restore Minimum: its prompt in the status bar says how far the kept minimum is from the best known. Choose it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>2. Choose Simulation &gt; Polish. The status bar says how far the polished energy is above the best known.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set &quot;Cooling factor&quot; to 0.95 and press OK. Anneal, restore and polish again, and compare; open Notebook &gt; Show Notebook to see both runs side by side.</source>
-        <translation type="unfinished"></translation>
+        <source>3. In Simulation &gt; Settings set "Cooling factor" to 0.95 and press OK. Anneal, restore and polish again, and compare; open Notebook &gt; Show Notebook to see both runs side by side.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Converged is not correct</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Relaxation computes the potential by sweeping the grid again and again, each cell taking the mean of its four neighbours. It stops when a sweep changes the cells by less than the tolerance on average: &quot;converged&quot;. That only says the sweeps have slowed down, not that the answer is right.</source>
-        <translation type="unfinished"></translation>
+        <source>Relaxation computes the potential by sweeping the grid again and again, each cell taking the mean of its four neighbours. It stops when a sweep changes the cells by less than the tolerance on average: "converged". That only says the sweeps have slowed down, not that the answer is right.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The program can also solve the same grid exactly, and the plot shows the true error of every step beside the mean change. Here, at the default tolerance of 0.0005, the relaxation stops while the largest error is still near 0.5: a thousand times the tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The other methods are no cure: Normal and Directional take other numbers of steps, but each stops with a largest error hundreds of times the tolerance. Only a smaller tolerance brings the error down, at the price of many more steps.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>1. Watch the potential relax and the two curves fall on the plot. When it ends, read the status bar: the mean change against the tolerance, and the largest error against the exact solution.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>2. In Simulation &gt; Settings choose the Method Normal, press OK (new charges are drawn), then F7 (Calculate Potential). Do the same with Directional.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>3. Set the Tolerance to 0.00005, press OK and then F7: the largest error falls several times over, and the relaxation takes several times as many steps.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>What the field map shows</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The field map shows how steeply the potential changes from place to place: the field is minus the slope of the potential, and the map is bright where the slope is steep. It is computed from the potential, so the potential must have converged first.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The potential is pinned at the electrons and at the walls and changes fastest between them, so the field is strongest right beside the electrons, above all on the outer side of the four corner electrons, facing the corners of the square.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The corners of the walls themselves are the calmest places of all: where two walls at the same potential meet, the potential hardly changes, and the field there is close to zero. So is the gap between neighbouring electrons.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>1. Wait until the potential has converged, then press F8 (Simulation &gt; Calculate Field).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>2. Turn on View &gt; Field Arrows and View &gt; Legend: the arrows point downhill on the map, away from the electrons: the way a test electron placed there would be pushed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>3. Point at the map near an electron, in the middle between two electrons and in a corner of the walls; the status bar reads the potential and the field under the pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Move one electron</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Five electrons between uncharged walls rest at their lowest known arrangement: one in each corner and one in the centre. Any move of any electron now costs energy.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Drag the centre electron with the mouse. While you drag, the status bar shows the electron, its position, the energy and how much it has changed since you pressed, and the potential map is solved exactly at every move and marked &quot;exact&quot;. The bright peak of the map, where a test electron would have the most energy, follows the electron.</source>
-        <translation type="unfinished"></translation>
+        <source>Drag the centre electron with the mouse. While you drag, the status bar shows the electron, its position, the energy and how much it has changed since you pressed, and the potential map is solved exactly at every move and marked "exact". The bright peak of the map, where a test electron would have the most energy, follows the electron.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Moving it toward a corner electron raises the energy all the way: the two repel more strongly the closer they come. Let go, and Polish slides it back to the centre, the nearest minimum; Undo puts it back as well.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>1. When the potential has converged, press on the centre electron of &quot;Electron Charges&quot; and drag it slowly toward a corner; watch the energy in the status bar and the potential map.</source>
-        <translation type="unfinished"></translation>
+        <source>1. When the potential has converged, press on the centre electron of "Electron Charges" and drag it slowly toward a corner; watch the energy in the status bar and the potential map.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>2. Let go, then choose Simulation &gt; Polish: the electron returns to the centre, and the status bar says &quot;the best known&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>2. Let go, then choose Simulation &gt; Polish: the electron returns to the centre, and the status bar says "the best known".</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>3. Drag it again, then press Ctrl+Z (Edit &gt; Undo) to put it back where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MapDescription</name>
     <message>
         <source>1 electron</source>
-        <translation type="unfinished"></translation>
+        <translation>1 electrón</translation>
     </message>
     <message>
         <source>The electrons as white dots in the square, 202 units across; %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los electrones como puntos blancos en el cuadrado, de 202 unidades de lado; %1.</translation>
     </message>
     <message>
         <source>Potential energy U of a test electron, from %1 to %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía potencial U de un electrón de prueba, de %1 a %2; %3</translation>
     </message>
     <message>
         <source>Force on a test electron, |F|: not computed yet; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza sobre un electrón de prueba, |F|: aún sin calcular; %1</translation>
     </message>
     <message>
         <source>Force on a test electron, |F|, from 0 to %1 per unit; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza sobre un electrón de prueba, |F|, de 0 a %1 por unidad; %2</translation>
     </message>
     <message>
         <source>computed for an earlier arrangement of the charges</source>
-        <translation type="unfinished"></translation>
+        <translation>calculado para una disposición anterior de las cargas</translation>
     </message>
     <message>
         <source>up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>actualizado</translation>
     </message>
     <message>
         <source>%1; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%L1 electrons</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 electrones</translation>
     </message>
 </context>
 <context>
     <name>MapLegend</name>
     <message>
         <source>|F| per unit</source>
-        <translation type="unfinished"></translation>
+        <translation>|F| por unidad</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>unpainted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>clipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>wraps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%L1 per unit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>stronger</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MapPicture</name>
     <message>
         <source>V − exact</source>
-        <translation type="unfinished"></translation>
+        <translation>V − exacta</translation>
     </message>
     <message>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo</translation>
     </message>
     <message>
         <source>No exact solution to compare with: the charges moved while or since this potential was computed. Calculate Potential with the charges at rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay solución exacta con la que comparar: las cargas se movieron durante o después del cálculo de este potencial. Ejecute Calcular potencial con las cargas en reposo.</translation>
     </message>
     <message>
         <source>F = −∇U points away from the electrons</source>
-        <translation type="unfinished"></translation>
+        <translation>F = −∇U apunta alejándose de los electrones</translation>
     </message>
     <message>
         <source>Electron Charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas de electrones</translation>
     </message>
     <message>
         <source>Potential Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Potential Energy: Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía potencial: error</translation>
     </message>
     <message>
         <source>Potential Energy: Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía potencial: residuo</translation>
     </message>
     <message>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: U %L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: |F| %L2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Notebook</name>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>electrons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>walls (top bottom left right)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>steps</source>
-        <translation type="unfinished"></translation>
+        <translation>pasos</translation>
     </message>
     <message>
         <source>final energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energía final</translation>
     </message>
     <message>
         <source>best energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>mean change</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio medio</translation>
     </message>
     <message>
         <source>largest error</source>
-        <translation type="unfinished"></translation>
+        <translation>error máximo</translation>
     </message>
     <message>
         <source>best known</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor conocida</translation>
     </message>
 </context>
 <context>
     <name>OmegaCurve</name>
     <message>
         <source>SOR</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>red-black SOR</source>
-        <translation type="unfinished"></translation>
+        <translation>SOR rojo-negro</translation>
     </message>
     <message>
         <source>Omega curve done: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva omega terminada: %1</translation>
     </message>
     <message>
         <source>Omega curve: %L1 ω = %L2, step %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva omega: %L1 ω = %L2, paso %L3</translation>
     </message>
     <message>
         <source>Omega curve stopped after %L1 of %L2 factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva omega detenida tras %L1 de %L2 factores</translation>
     </message>
 </context>
 <context>
     <name>Polish</name>
     <message>
         <source>Polish refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido rechazado: %1</translation>
     </message>
 </context>
 <context>
     <name>ProbeText</name>
     <message>
-        <source>%1: U %2, |F| %3 per unit at %4°</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>   pin 1 to 2: ΔU %1 over %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>: no exact solution to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>: no hay solución exacta con la que comparar</translation>
     </message>
     <message>
         <source>: error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: error %1</translation>
     </message>
     <message>
         <source>: residual %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: residuo %1</translation>
+    </message>
+    <message>
+        <source>x %L1, y %L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U %L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>|F| %L1 per unit at %L2°</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pin %1: U %L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pin %1: U %L2, ΔU %L3 over %L4 from pin 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pin 1 to 2: ΔU %L1 over %L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>: electron %1 at (%L2, %L3)</source>
+        <translation>: electrón %1 en (%L2; %L3)</translation>
+    </message>
+    <message>
+        <source>, nearest neighbour %L1 away</source>
+        <translation>, vecino más próximo a %L1</translation>
     </message>
 </context>
 <context>
     <name>ProgressText</name>
     <message>
         <source>Annealing: step %L1, energy %L2, temperature %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>Recocido: paso %L1, energía %L2, temperatura %L3</translation>
     </message>
     <message>
         <source>Relaxing: step %L1, mean change %L2 (tolerance %L3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relajando: paso %L1, cambio medio %L2 (tolerancia %L3)</translation>
     </message>
     <message>
         <source>Polishing: iteration %L1 of %L2, energy %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puliendo: iteración %L1 de %L2, energía %L3</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Survey: %L1 of %L2 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudio: %L1 de %L2 ejecuciones</translation>
     </message>
     <message>
         <source>%L1 runs: lowest %L2 (run %L3), quartiles %L4, %L5, %L6, highest %L7; %L8% within a relative 1e-5 of the lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 ejecuciones: mínima %L2 (ejecución %L3); cuartiles %L4; %L5; %L6; máxima %L7; el %L8% con diferencia relativa de hasta 1e-5 respecto de la mínima</translation>
     </message>
     <message>
         <source>Cooling %L1: %L2
 Cooling %L3: %L4</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfriamiento %L1: %L2
+Enfriamiento %L3: %L4</translation>
     </message>
     <message>
         <source>; best known %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>; mejor conocida %L1</translation>
     </message>
     <message>
         <source>Survey of %L1 runs: lowest %L2, %L3% of runs within a relative 1e-5 of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudio de %L1 ejecuciones: mínima %L2; el %L3% de las ejecuciones con diferencia relativa de hasta 1e-5 respecto de ella</translation>
     </message>
 </context>
 <context>
     <name>Race</name>
     <message>
         <source>%1 ≤ %L2, at most %L3 sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ≤ %L2, como máximo %L3 barridos</translation>
     </message>
     <message>
         <source>Race: %L1 sweeps, %L2 methods running</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera: %L1 barridos, %L2 métodos en marcha</translation>
     </message>
     <message>
         <source>Race ended: %L1 of %L2 methods met the stop rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera terminada: %L1 de %L2 métodos cumplieron el criterio de parada</translation>
     </message>
 </context>
 <context>
     <name>ResultText</name>
     <message>
         <source>the best known</source>
-        <translation type="unfinished"></translation>
+        <translation>el mejor conocido</translation>
     </message>
     <message>
         <source>%1 above the best known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por encima del mejor conocido</translation>
     </message>
     <message>
         <source>%1 below the best known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por debajo del mejor conocido</translation>
     </message>
     <message>
         <source>Converged after %L1 steps: largest error %2 ≤ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergió tras %L1 pasos: error máximo %2 ≤ %3</translation>
     </message>
     <message>
         <source>Converged after %L1 steps: largest residual %2 ≤ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergió tras %L1 pasos: residuo máximo %2 ≤ %3</translation>
     </message>
     <message>
         <source>%L1 steps + %L2 finish-up sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 pasos + %L2 barridos finales</translation>
     </message>
     <message>
         <source>%L1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 pasos</translation>
     </message>
     <message>
         <source>Converged after %L1: mean change %L2 ≤ %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergió tras %L1: cambio medio %L2 ≤ %L3</translation>
     </message>
     <message>
         <source>; largest error %L1 against the exact solution</source>
-        <translation type="unfinished"></translation>
+        <translation>; error máximo %L1 respecto de la solución exacta</translation>
     </message>
     <message>
         <source>Annealing settled after %L1 steps: energy %L2, best %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>El recocido se estabilizó tras %L1 pasos: energía %L2; mejor %L3</translation>
     </message>
     <message>
         <source>Polished in %L1 iterations: energy %L2 → %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido en %L1 iteraciones: energía %L2 → %L3</translation>
     </message>
     <message>
         <source>Polish stopped after %L1 of %L2 iterations: energy %L3 → %L4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido detenido tras %L1 de %L2 iteraciones: energía %L3 → %L4</translation>
     </message>
     <message>
         <source>Make the kept minimum current: it is %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte en actual el mínimo guardado: es %L1</translation>
     </message>
 </context>
 <context>
     <name>RunRecords</name>
     <message>
         <source>anneal, cooling %1%2, %3 trials</source>
-        <translation type="unfinished"></translation>
+        <translation>recocido, enfriamiento %1%2, %3 intentos</translation>
     </message>
     <message>
         <source> (not automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation> (no automático)</translation>
     </message>
     <message>
         <source>omega curve, SOR and red-black SOR, tolerance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>curva omega, SOR y SOR rojo-negro, tolerancia %1</translation>
     </message>
     <message>
         <source>polish</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>race, %1, %2 sweeps, tolerance %3</source>
-        <translation type="unfinished"></translation>
+        <translation>carrera, %1, %2 barridos, tolerancia %3</translation>
     </message>
     <message>
         <source>relax, %1, tolerance %2</source>
-        <translation type="unfinished"></translation>
+        <translation>relajación, %1, tolerancia %2</translation>
     </message>
     <message>
         <source>, stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, parada %1</translation>
     </message>
     <message>
         <source>survey, %1 runs, cooling %2</source>
-        <translation type="unfinished"></translation>
+        <translation>estudio, %1 ejecuciones, enfriamiento %2</translation>
     </message>
     <message>
         <source> against %1 runs at %2</source>
-        <translation type="unfinished"></translation>
+        <translation> frente a %1 ejecuciones con %2</translation>
     </message>
 </context>
 <context>
     <name>StartupOptions</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
-        <source>Speak LANGUAGE: en, de, fr or es (by default the system&apos;s language).</source>
-        <translation type="unfinished"></translation>
+        <source>Speak LANGUAGE: en, de, fr or es (by default the system's language).</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Electrons in a conducting square: simulated annealing, then the potential and the field as colour maps.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>A saved configuration (.isc) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de configuración guardado (.isc) para abrir.</translation>
     </message>
     <message>
         <source>
-Qt&apos;s options such as -platform, -style and -reverse are also understood.
+Qt's options such as -platform, -style and -reverse are also understood.
 See ionoscape(1) for the settings file and the keys.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>StepChart</name>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
 </context>
 <context>
     <name>ViewKeys</name>
     <message>
         <source>Remove every pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita todas las marcas</translation>
     </message>
     <message>
         <source>Cancel the drag; when none, remove every pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela el arrastre; si no lo hay, quita todas las marcas</translation>
     </message>
     <message>
         <source>Select the next electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el electrón siguiente</translation>
     </message>
     <message>
         <source>Select the previous electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el electrón anterior</translation>
     </message>
     <message>
         <source>Move the selected electron left by one unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado una unidad a la izquierda</translation>
     </message>
     <message>
         <source>Move the selected electron right by one unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado una unidad a la derecha</translation>
     </message>
     <message>
         <source>Move the selected electron up by one unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado una unidad hacia arriba</translation>
     </message>
     <message>
         <source>Move the selected electron down by one unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado una unidad hacia abajo</translation>
     </message>
     <message>
         <source>Move the selected electron left by ten units</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado diez unidades a la izquierda</translation>
     </message>
     <message>
         <source>Move the selected electron right by ten units</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado diez unidades a la derecha</translation>
     </message>
     <message>
         <source>Move the selected electron up by ten units</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado diez unidades hacia arriba</translation>
     </message>
     <message>
         <source>Move the selected electron down by ten units</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado diez unidades hacia abajo</translation>
     </message>
     <message>
         <source>Move the selected electron to the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el electrón seleccionado al centro</translation>
     </message>
     <message>
         <source>Add an electron at the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade un electrón en el centro</translation>
     </message>
     <message>
         <source>Remove the selected electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita el electrón seleccionado</translation>
+    </message>
+    <message>
+        <source>Move the probe cross left by one cell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the probe cross right by one cell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the probe cross up by one cell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the probe cross down by one cell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the probe cross left by ten cells</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the probe cross right by ten cells</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the probe cross up by ten cells</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the probe cross down by ten cells</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move the probe cross to the centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drop a pin at the probe cross</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the pin nearest the probe cross</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Vocabulary</name>
     <message>
         <source>&amp;Gray Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de &amp;grises</translation>
     </message>
     <message>
         <source>Gray Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>Gray Scale &amp;Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises &amp;inversa</translation>
     </message>
     <message>
         <source>Gray Scale Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises inversa</translation>
     </message>
     <message>
         <source>&amp;Radioactive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radiactiva</translation>
     </message>
     <message>
         <source>Radioactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiactiva</translation>
     </message>
     <message>
         <source>&amp;Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Espectro</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <source>&amp;Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tierra</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra</translation>
     </message>
     <message>
         <source>&amp;Viridis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Viridis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Cividis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cividis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Jacobi</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gauss-Seidel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SOR</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Direct+SOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Directo+SOR</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Directional</source>
-        <translation type="unfinished"></translation>
+        <translation>Direccional</translation>
     </message>
     <message>
         <source>Red-black SOR</source>
-        <translation type="unfinished"></translation>
+        <translation>SOR rojo-negro</translation>
     </message>
     <message>
         <source>Conjugate gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente conjugado</translation>
     </message>
     <message>
         <source>Multigrid-preconditioned CG</source>
-        <translation type="unfinished"></translation>
+        <translation>CG precondicionado con multimalla</translation>
     </message>
     <message>
         <source>Multigrid V(2,2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimalla V(2,2)</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>converged</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>no alcanzado</translation>
     </message>
     <message>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>residual</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Electron Charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas de electrones</translation>
     </message>
     <message>
         <source>Potential Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
