@@ -89,7 +89,7 @@ void parts::PaintLabLegend(QPainter& painter, const Data& data, const Options& o
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(bar);
 
-    const QString title = error ? QCoreApplication::translate("MapPicture", "V \u2212 exact")
+    const QString title = error ? QCoreApplication::translate("MapPicture", "U \u2212 exact")
                                 : QCoreApplication::translate("MapPicture", "Residual");
     const double titleWidth = (kLabelLeft + kLabelWidth - kWordColumn) * zoom;
     painter.setFont(FittedFont(TextFont(kTitleFont * zoom, true), title, titleWidth));

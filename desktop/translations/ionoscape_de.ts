@@ -1646,7 +1646,7 @@ Readout</source>
 <context>
     <name>MapPicture</name>
     <message>
-        <source>V − exact</source>
+        <source>U − exact</source>
         <translation>U − exakt</translation>
     </message>
     <message>

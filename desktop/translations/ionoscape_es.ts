@@ -1646,8 +1646,8 @@ Readout</source>
 <context>
     <name>MapPicture</name>
     <message>
-        <source>V − exact</source>
-        <translation>V − exacta</translation>
+        <source>U − exact</source>
+        <translation>U − exacta</translation>
     </message>
     <message>
         <source>Residual</source>

@@ -1646,8 +1646,8 @@ Readout</source>
 <context>
     <name>MapPicture</name>
     <message>
-        <source>V − exact</source>
-        <translation>V − exacte</translation>
+        <source>U − exact</source>
+        <translation>U − exacte</translation>
     </message>
     <message>
         <source>Residual</source>

@@ -59,7 +59,13 @@ void CMapView::RefreshAccessibleDescription() {
 }
 
 void CMapView::CopyData() {
+    // A stale map's grid is of the arrangement it was computed for, so its
+    // field lines keep starting from the electrons of that arrangement, not
+    // from where they have moved since.
+    std::vector<MapPicture::Position> computedFor;
+    if (m_bStale) computedFor = std::move(m_data.electrons);
     m_data = MapDataOf(m_system, m_options.map);
+    if (!computedFor.empty()) m_data.electrons = std::move(computedFor);
     if (m_captionSource) m_caption = m_captionSource();
 }
 

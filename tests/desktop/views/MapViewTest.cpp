@@ -61,6 +61,21 @@ private slots:
         QCOMPARE(PixelOf(*view, 100, 100), Gray(0.2f));
     }
 
+    // A stale map's grid is of the arrangement it was computed for: its field
+    // lines start around those electrons until the map is computed again.
+    void aStaleMapKeepsTheElectronsItWasComputedFor() {
+        view->Refresh();
+        const std::vector<MapPicture::Position> computedFor = view->Data().electrons;
+        QVERIFY(!computedFor.empty());
+        view->SetStale(true);
+        system->m_x[0] += 20.0f;
+        view->Refresh();
+        QCOMPARE(view->Data().electrons, computedFor);
+        view->SetStale(false);
+        view->Refresh();
+        QCOMPARE(view->Data().electrons.front().x, float(system->m_x[0]));
+    }
+
     void picturesArePreparedOnlyWhenSomethingChanged() {
         MapPicture::Options options;
         options.contourSpacing = 0.05;
