@@ -123,22 +123,6 @@ void Middle(const QPolygonF& line, QPointF& at, double& degrees) {
     degrees = 0.0;
 }
 
-// Text with a halo of the other colour around it, drawn as text: the halo is
-// the text itself, set eight times around its place.
-void HaloLabel(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour,
-               QColor halo) {
-    const double reach = std::max(0.75, font.pixelSize() / 8.0);
-    const double diagonal = reach * std::sqrt(0.5);
-    const QPointF around[] = {{reach, 0.0},          {-reach, 0.0},         {0.0, reach},
-                              {0.0, -reach},         {diagonal, diagonal},  {diagonal, -diagonal},
-                              {-diagonal, diagonal}, {-diagonal, -diagonal}};
-    painter.setFont(font);
-    painter.setPen(halo);
-    for (const QPointF& offset : around) painter.drawText(baseline + offset, text);
-    painter.setPen(colour);
-    painter.drawText(baseline, text);
-}
-
 // A value along its line, upright, where the line is long enough for it and
 // no label placed before is near.
 void Label(QPainter& painter, const QPolygonF& line, const QString& text, const QFont& font, QColor colour,
@@ -160,8 +144,8 @@ void Label(QPainter& painter, const QPolygonF& line, const QString& text, const 
     painter.save();
     painter.translate(at);
     painter.rotate(degrees);
-    HaloLabel(painter, QPointF(-width / 2.0, (metrics.ascent() - metrics.descent()) / 2.0), text, font, colour,
-              HaloColor());
+    parts::HaloText(painter, QPointF(-width / 2.0, (metrics.ascent() - metrics.descent()) / 2.0), text, font, colour,
+                    HaloColor());
     painter.restore();
 }
 

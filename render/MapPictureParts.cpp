@@ -55,14 +55,19 @@ QFont FittedFont(QFont font, const QString& text, double width) {
 }
 
 void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour, QColor halo) {
-    QPainterPath path;
-    path.addText(baseline, font, text);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.strokePath(path,
-                       QPen(halo, std::max(1.5, font.pixelSize() / 4.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, colour);
-    painter.restore();
+    // The halo is the text itself, set eight times around its place: glyphs
+    // come from the font cache, where stroking the text's outline with a wide
+    // pen costs a millisecond a label at a projector's size.
+    const double reach = std::max(0.75, font.pixelSize() / 8.0);
+    const double diagonal = reach * std::sqrt(0.5);
+    const QPointF around[] = {{reach, 0.0},          {-reach, 0.0},         {0.0, reach},
+                              {0.0, -reach},         {diagonal, diagonal},  {diagonal, -diagonal},
+                              {-diagonal, diagonal}, {-diagonal, -diagonal}};
+    painter.setFont(font);
+    painter.setPen(halo);
+    for (const QPointF& offset : around) painter.drawText(baseline + offset, text);
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
 }
 
 }  // namespace MapPicture::parts

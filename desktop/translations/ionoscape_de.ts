@@ -18,19 +18,19 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
     </message>
     <message>
         <source>About Ionoscape Tool</source>
-        <translation type="unfinished" />
+        <translation>Info über Ionoscape Tool</translation>
     </message>
     <message>
         <source>Ionoscape Learning Tool</source>
-        <translation type="unfinished" />
+        <translation>Ionoscape-Lernwerkzeug</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished" />
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
     <name>CChargeApp</name>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished" />
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>Set up this lesson: its walls, electrons, settings, charges and windows</source>
@@ -71,7 +71,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
         <translation>Lektion wählen</translation>
     </message>
     <message>
-        <source>Unknown option "%1": the program starts without its arguments.</source>
+        <source>Unknown option &quot;%1&quot;: the program starts without its arguments.</source>
         <translation>Unbekannte Option „%1“: Das Programm startet ohne seine Argumente.</translation>
     </message>
     <message>
@@ -181,7 +181,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
     </message>
     <message>
         <source>%1; %2.</source>
-        <translation type="unfinished" />
+        <translation>%1; %2.</translation>
     </message>
     <message>
         <source>%L1 curves</source>
@@ -295,7 +295,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
         <translation>&lt;i&gt;E&lt;/i&gt; = 100 &amp;times; [ &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;lt;&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; 1&amp;#8202;/&amp;#8202;&lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; + &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; &amp;sum;&lt;sub&gt;Wände&lt;/sub&gt; (&lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;202) (asinh(&lt;i&gt;a&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;) + asinh(&lt;i&gt;b&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;)) ]</translation>
     </message>
     <message>
-        <source>The first sum is the Coulomb repulsion of every pair of electrons, &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; being the distance between electrons &lt;i&gt;i&lt;/i&gt; and &lt;i&gt;j&lt;/i&gt;. The second is each electron in the potential of the four charged walls: &lt;i&gt;d&lt;/i&gt; is the electron's distance from the wall's line, and &lt;i&gt;a&lt;/i&gt; and &lt;i&gt;b&lt;/i&gt; are the two lengths into which the foot of that distance divides the wall. The factor 100 only scales the numbers shown.</source>
+        <source>The first sum is the Coulomb repulsion of every pair of electrons, &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; being the distance between electrons &lt;i&gt;i&lt;/i&gt; and &lt;i&gt;j&lt;/i&gt;. The second is each electron in the potential of the four charged walls: &lt;i&gt;d&lt;/i&gt; is the electron&apos;s distance from the wall&apos;s line, and &lt;i&gt;a&lt;/i&gt; and &lt;i&gt;b&lt;/i&gt; are the two lengths into which the foot of that distance divides the wall. The factor 100 only scales the numbers shown.</source>
         <translation>Die erste Summe ist die Coulomb-Abstoßung aller Elektronenpaare; dabei ist &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; der Abstand der Elektronen &lt;i&gt;i&lt;/i&gt; und &lt;i&gt;j&lt;/i&gt;. Die zweite ist die Energie jedes Elektrons im Potential der vier geladenen Wände: &lt;i&gt;d&lt;/i&gt; ist der Abstand des Elektrons von der Geraden der Wand, und &lt;i&gt;a&lt;/i&gt; und &lt;i&gt;b&lt;/i&gt; sind die beiden Längen, in die der Fußpunkt des Lotes die Wand teilt. Der Faktor 100 skaliert nur die angezeigten Zahlen.</translation>
     </message>
     <message>
@@ -303,12 +303,12 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
         <translation>Das Problem, das die Karte löst</translation>
     </message>
     <message>
-        <source>The map is not built from that sum. It is the solution of Laplace's equation, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, on a grid of 101 &amp;times; 101 cells two units apart. On the grid the equation says that every free cell holds the mean of its four neighbours:</source>
+        <source>The map is not built from that sum. It is the solution of Laplace&apos;s equation, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, on a grid of 101 &amp;times; 101 cells two units apart. On the grid the equation says that every free cell holds the mean of its four neighbours:</source>
         <translation>Die Karte wird nicht aus dieser Summe berechnet. Sie ist die Lösung der Laplace-Gleichung &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0 auf einem Gitter aus 101 &amp;times; 101 Zellen im Abstand von zwei Einheiten. Auf dem Gitter besagt die Gleichung, dass jede freie Zelle den Mittelwert ihrer vier Nachbarn annimmt:</translation>
     </message>
     <message>
         <source>&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; = &amp;frac14; (&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;+1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;minus;1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;+1&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&amp;minus;1&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; = &amp;frac14; (&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;+1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;minus;1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;+1&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&amp;minus;1&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>The 3 &amp;times; 3 block of cells under each electron is held at 1 and the cells of each wall at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99. Relaxation repeats the averaging until the grid hardly changes from one sweep to the next; the result is then filled in between the cells to give the 202 &amp;times; 202 map.</source>
@@ -331,7 +331,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
         <translation>Die Wandladung W</translation>
     </message>
     <message>
-        <source>Each wall's charge &lt;i&gt;W&lt;/i&gt; (top, bottom, left and right, set in Settings) is its total charge, counted in electron charges and spread evenly along its 202 units. Electrons and walls are counted with the same sign, so a positive &lt;i&gt;W&lt;/i&gt; pushes the electrons away from that wall, 0 leaves the wall neutral, and a larger &lt;i&gt;W&lt;/i&gt; pushes harder. On the map the wall is held at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: a wall charged 99 stands as high as an electron.</source>
+        <source>Each wall&apos;s charge &lt;i&gt;W&lt;/i&gt; (top, bottom, left and right, set in Settings) is its total charge, counted in electron charges and spread evenly along its 202 units. Electrons and walls are counted with the same sign, so a positive &lt;i&gt;W&lt;/i&gt; pushes the electrons away from that wall, 0 leaves the wall neutral, and a larger &lt;i&gt;W&lt;/i&gt; pushes harder. On the map the wall is held at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: a wall charged 99 stands as high as an electron.</source>
         <translation>Die Ladung &lt;i&gt;W&lt;/i&gt; jeder Wand (oben, unten, links und rechts, einstellbar unter Einstellungen) ist ihre Gesamtladung, gezählt in Elektronenladungen und gleichmäßig über ihre 202 Einheiten verteilt. Elektronen und Wände werden mit demselben Vorzeichen gezählt: Ein positives &lt;i&gt;W&lt;/i&gt; stößt die Elektronen von dieser Wand ab, 0 lässt die Wand neutral, und ein größeres &lt;i&gt;W&lt;/i&gt; stößt stärker ab. Auf der Karte wird die Wand auf &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99 gehalten: Eine mit 99 geladene Wand liegt so hoch wie ein Elektron.</translation>
     </message>
     <message>
@@ -374,7 +374,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
     </message>
     <message>
         <source>SOR</source>
-        <translation type="unfinished" />
+        <translation>SOR</translation>
     </message>
     <message>
         <source>red-black SOR</source>
@@ -501,7 +501,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Wall Charges</source>
@@ -553,7 +553,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
@@ -701,7 +701,7 @@ Bild exportieren</translation>
         <translation>&amp;Daten exportieren...</translation>
     </message>
     <message>
-        <source>Save the active window's grid or the electron positions as CSV
+        <source>Save the active window&apos;s grid or the electron positions as CSV
 Export Data</source>
         <translation>Das Gitter des aktiven Fensters oder die Elektronenpositionen als CSV speichern
 Daten exportieren</translation>
@@ -756,7 +756,7 @@ Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>&amp;100%	Ctrl+1</source>
-        <translation type="unfinished" />
+        <translation>&amp;100%	Ctrl+1</translation>
     </message>
     <message>
         <source>Show the maps at their own size, a pixel a cell
@@ -766,7 +766,7 @@ Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>&amp;200%	Ctrl+2</source>
-        <translation type="unfinished" />
+        <translation>&amp;200%	Ctrl+2</translation>
     </message>
     <message>
         <source>Show the maps twice their size
@@ -776,7 +776,7 @@ Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>&amp;300%	Ctrl+3</source>
-        <translation type="unfinished" />
+        <translation>&amp;300%	Ctrl+3</translation>
     </message>
     <message>
         <source>Show the maps three times their size
@@ -786,7 +786,7 @@ Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>&amp;400%	Ctrl+4</source>
-        <translation type="unfinished" />
+        <translation>&amp;400%	Ctrl+4</translation>
     </message>
     <message>
         <source>Show the maps four times their size
@@ -846,7 +846,7 @@ Equipotentials</source>
     </message>
     <message>
         <source>0.05</source>
-        <translation type="unfinished" />
+        <translation>0,05</translation>
     </message>
     <message>
         <source>Draw an equipotential every 0.05 of potential
@@ -856,7 +856,7 @@ Abstand 0,05</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0,1</translation>
     </message>
     <message>
         <source>Draw an equipotential every 0.1 of potential
@@ -866,7 +866,7 @@ Abstand 0,1</translation>
     </message>
     <message>
         <source>0.2</source>
-        <translation type="unfinished" />
+        <translation>0,2</translation>
     </message>
     <message>
         <source>Draw an equipotential every 0.2 of potential
@@ -876,7 +876,7 @@ Abstand 0,2</translation>
     </message>
     <message>
         <source>0.25</source>
-        <translation type="unfinished" />
+        <translation>0,25</translation>
     </message>
     <message>
         <source>Draw an equipotential every 0.25 of potential
@@ -1161,7 +1161,7 @@ So schnell wie möglich</translation>
         <translation>&amp;Info über Ionoscape...</translation>
     </message>
     <message>
-        <source>Show the program's title, version and notice
+        <source>Show the program&apos;s title, version and notice
 About</source>
         <translation>Titel, Version und Hinweise des Programms zeigen
 Info</translation>
@@ -1221,25 +1221,28 @@ Info</translation>
     <message>
         <source>Draw arrows of the force on a test electron over the potential and field maps
 Field Arrows</source>
-        <translation type="unfinished" />
+        <translation>Pfeile der Kraft auf ein Probeelektron über die Potential- und die Feldkarte zeichnen
+Feldpfeile</translation>
     </message>
     <message>
         <source>Field L&amp;ines</source>
-        <translation type="unfinished" />
+        <translation>Feldl&amp;inien</translation>
     </message>
     <message>
         <source>Draw lines of force, along F from around each electron, over the potential and field maps
 Field Lines</source>
-        <translation type="unfinished" />
+        <translation>Feldlinien längs F, von jedem Elektron ausgehend, über die Potential- und die Feldkarte zeichnen
+Feldlinien</translation>
     </message>
     <message>
         <source>&amp;Readout</source>
-        <translation type="unfinished" />
+        <translation>&amp;Messwertanzeige</translation>
     </message>
     <message>
-        <source>Show the probe's reading in large text beside the pointer or the keyboard's cross over the potential and field maps
+        <source>Show the probe&apos;s reading in large text beside the pointer or the keyboard&apos;s cross over the potential and field maps
 Readout</source>
-        <translation type="unfinished" />
+        <translation>Den Messwert in großer Schrift neben dem Mauszeiger oder dem Fadenkreuz der Tastatur über der Potential- und der Feldkarte zeigen
+Messwertanzeige</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1265,7 @@ Readout</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Restore Minimum</source>
@@ -1285,7 +1288,7 @@ Readout</source>
     </message>
     <message>
         <source>%1 is the configuration file last opened or saved; the export would replace it. Choose another name.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist die zuletzt geöffnete oder gespeicherte Konfigurationsdatei; der Export würde sie ersetzen. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Could not export %1 to %2: %3</source>
@@ -1296,7 +1299,7 @@ Readout</source>
         <translation>Bilder (*.png *.svg)</translation>
     </message>
     <message>
-        <source>%1: the name must end in .png or .svg, which says the picture's format</source>
+        <source>%1: the name must end in .png or .svg, which says the picture&apos;s format</source>
         <translation>%1: Der Name muss auf .png oder .svg enden, daran wird das Bildformat erkannt</translation>
     </message>
     <message>
@@ -1380,14 +1383,16 @@ Readout</source>
 <context>
     <name>Language</name>
     <message>
-        <source>Unknown language "%1" for --lang: the languages known are %2.
+        <source>Unknown language &quot;%1&quot; for --lang: the languages known are %2.
 </source>
-        <translation type="unfinished" />
+        <translation>Unbekannte Sprache „%1“ für --lang: Bekannt sind die Sprachen %2.
+</translation>
     </message>
     <message>
         <source>--lang needs a language code: %1.
 </source>
-        <translation type="unfinished" />
+        <translation>--lang erwartet einen Sprachcode: %1.
+</translation>
     </message>
 </context>
 <context>
@@ -1402,175 +1407,175 @@ Readout</source>
     </message>
     <message>
         <source>Where charge goes on a conductor</source>
-        <translation type="unfinished" />
+        <translation>Wo sich die Ladung auf einem Leiter sammelt</translation>
     </message>
     <message>
         <source>The square is a conductor whose walls carry no charge of their own (walls 0). Thirteen electrons have been scattered inside it. Each one pushes every other one away, and nothing holds them in the middle.</source>
-        <translation type="unfinished" />
+        <translation>Das Quadrat ist ein Leiter, dessen Wände selbst keine Ladung tragen (Wände 0). Dreizehn Elektronen sind darin verstreut. Jedes stößt alle anderen ab, und nichts hält sie in der Mitte.</translation>
     </message>
     <message>
         <source>Anneal and see where they go. Charge that is free to move on a conductor ends up on its surface: the electrons crowd onto the walls, and the four corners fill first, because a corner is as far as an electron can get from the others.</source>
-        <translation type="unfinished" />
+        <translation>Starten Sie die Abkühlung und sehen Sie, wohin sie gehen. Ladung, die sich auf einem Leiter frei bewegen kann, landet an seiner Oberfläche: Die Elektronen drängen sich an den Wänden, und die vier Ecken füllen sich zuerst, denn in einer Ecke ist ein Elektron so weit von den anderen entfernt, wie es nur geht.</translation>
     </message>
     <message>
         <source>Then count. With 13 electrons the lowest arrangement known has twelve on the walls and one alone in the centre: once the walls are crowded, the middle is the place farthest from everyone. With 12 no electron stays inside; with 4 the corners take them all; with 5 the fifth sits in the centre again.</source>
-        <translation type="unfinished" />
+        <translation>Dann zählen Sie. Bei 13 Elektronen hat die niedrigste bekannte Anordnung zwölf an den Wänden und eines allein in der Mitte: Sind die Wände erst dicht besetzt, ist die Mitte der Ort, der von allen am weitesten entfernt ist. Bei 12 bleibt kein Elektron im Inneren; bei 4 nehmen die Ecken alle auf; bei 5 sitzt das fünfte wieder in der Mitte.</translation>
     </message>
     <message>
         <source>The positions shown are of the last trial, not of the lowest seen; Restore Minimum brings back the lowest, and Polish slides it into the nearest minimum. The status bar then says how far that is from the best known.</source>
-        <translation type="unfinished" />
+        <translation>Die angezeigten Positionen stammen aus dem letzten Versuch, nicht aus dem niedrigsten bisher gesehenen; „Minimum wiederherstellen“ holt das niedrigste zurück, und „Verfeinern“ lässt es ins nächstgelegene Minimum gleiten. Die Statusleiste sagt dann, wie weit das von der besten bekannten Energie entfernt ist.</translation>
     </message>
     <message>
-        <source>1. Press F5 (Simulation &gt; Anneal) and wait until the status bar says "Annealing settled".</source>
-        <translation type="unfinished" />
+        <source>1. Press F5 (Simulation &gt; Anneal) and wait until the status bar says &quot;Annealing settled&quot;.</source>
+        <translation>1. Drücken Sie F5 (Simulation &gt; Abkühlen) und warten Sie, bis die Statusleiste „Abkühlung eingependelt“ meldet.</translation>
     </message>
     <message>
-        <source>2. Choose Simulation &gt; Restore Minimum, then Simulation &gt; Polish. Count the electrons on the walls and in the middle; the status bar should end with "the best known".</source>
-        <translation type="unfinished" />
+        <source>2. Choose Simulation &gt; Restore Minimum, then Simulation &gt; Polish. Count the electrons on the walls and in the middle; the status bar should end with &quot;the best known&quot;.</source>
+        <translation>2. Wählen Sie Simulation &gt; Minimum wiederherstellen, dann Simulation &gt; Verfeinern. Zählen Sie die Elektronen an den Wänden und in der Mitte; die Statusleiste sollte mit „genau die beste bekannte“ enden.</translation>
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set "Number of electrons" to 12, press OK, and repeat steps 1 and 2. Try 4 and 5 too. If a result stays "above the best known", choose Simulation &gt; Generate New Charges and try again: lesson 3 is about why.</source>
-        <translation type="unfinished" />
+        <source>3. In Simulation &gt; Settings set &quot;Number of electrons&quot; to 12, press OK, and repeat steps 1 and 2. Try 4 and 5 too. If a result stays &quot;above the best known&quot;, choose Simulation &gt; Generate New Charges and try again: lesson 3 is about why.</source>
+        <translation>3. Setzen Sie unter Simulation &gt; Einstellungen die „Anzahl der Elektronen“ auf 12, drücken Sie OK und wiederholen Sie die Schritte 1 und 2. Probieren Sie auch 4 und 5. Bleibt ein Ergebnis „über der besten bekannten“, wählen Sie Simulation &gt; Neue Ladungen erzeugen und versuchen Sie es erneut: Lektion 3 erklärt, warum.</translation>
     </message>
     <message>
         <source>Charged walls push inward</source>
-        <translation type="unfinished" />
+        <translation>Geladene Wände drücken nach innen</translation>
     </message>
     <message>
         <source>The nine electrons sit where they would rest between uncharged walls: four in the corners and five along the sides. But now every wall carries a charge of 10, of the same sign as the electrons, and the walls push back.</source>
-        <translation type="unfinished" />
+        <translation>Die neun Elektronen sitzen dort, wo sie zwischen ungeladenen Wänden zur Ruhe kämen: vier in den Ecken und fünf an den Seiten. Jetzt aber trägt jede Wand die Ladung 10, mit demselben Vorzeichen wie die Elektronen, und die Wände stoßen zurück.</translation>
     </message>
     <message>
         <source>Polish lets each electron slide downhill in energy. Watch them leave the walls at once and gather in the middle: the walls have turned the place the electrons liked best into the place they like least.</source>
-        <translation type="unfinished" />
+        <translation>„Verfeinern“ lässt jedes Elektron in der Energie bergab gleiten. Sehen Sie zu, wie sie sofort die Wände verlassen und sich in der Mitte sammeln: Die Wände haben den Ort, den die Elektronen am liebsten mochten, zu dem gemacht, den sie am wenigsten mögen.</translation>
     </message>
     <message>
         <source>Annealing from new charges finds the lowest arrangement known for nine electrons between walls of 10: a square of three rows of three, about fifty units in from each wall, one electron in the centre. With the walls back at 0 they crowd onto the walls again; the lowest known has all nine there, and a run may leave one in the centre, a little above it.</source>
-        <translation type="unfinished" />
+        <translation>Eine Abkühlung aus neuen Ladungen findet die niedrigste bekannte Anordnung für neun Elektronen zwischen Wänden mit 10: ein Quadrat aus drei Reihen zu je drei, etwa fünfzig Einheiten von jeder Wand entfernt, ein Elektron in der Mitte. Stehen die Wände wieder auf 0, drängen sich die Elektronen erneut an die Wände; in der niedrigsten bekannten Anordnung sitzen alle neun dort, und ein Lauf kann eines in der Mitte lassen, mit etwas höherer Energie.</translation>
     </message>
     <message>
         <source>1. Choose Simulation &gt; Polish and watch the electrons move inward. The status bar says how far the result is from the best known.</source>
-        <translation type="unfinished" />
+        <translation>1. Wählen Sie Simulation &gt; Verfeinern und sehen Sie zu, wie die Elektronen nach innen wandern. Die Statusleiste sagt, wie weit das Ergebnis von der besten bekannten Energie entfernt ist.</translation>
     </message>
     <message>
         <source>2. Choose Simulation &gt; Generate New Charges, press F5 (Anneal) and wait until it settles, then Simulation &gt; Restore Minimum and Simulation &gt; Polish: three rows of three.</source>
-        <translation type="unfinished" />
+        <translation>2. Wählen Sie Simulation &gt; Neue Ladungen erzeugen, drücken Sie F5 (Abkühlen) und warten Sie, bis sich die Abkühlung eingependelt hat, dann Simulation &gt; Minimum wiederherstellen und Simulation &gt; Verfeinern: drei Reihen zu je drei.</translation>
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set all four "Wall Charges" to 0 and press OK; anneal, restore and polish again, and compare where the electrons end.</source>
-        <translation type="unfinished" />
+        <source>3. In Simulation &gt; Settings set all four &quot;Wall Charges&quot; to 0 and press OK; anneal, restore and polish again, and compare where the electrons end.</source>
+        <translation>3. Setzen Sie unter Simulation &gt; Einstellungen alle vier „Wandladungen“ auf 0 und drücken Sie OK; kühlen Sie erneut ab, stellen Sie das Minimum wieder her, verfeinern Sie und vergleichen Sie, wo die Elektronen landen.</translation>
     </message>
     <message>
         <source>Annealing finds a low state, not always the lowest</source>
-        <translation type="unfinished" />
+        <translation>Simulierte Abkühlung findet einen niedrigen Zustand, nicht immer den niedrigsten</translation>
     </message>
     <message>
         <source>Simulated annealing shakes the electrons at a temperature and lowers it step by step, as a metal is cooled slowly so that its atoms find an orderly state. Cooled too fast, the electrons freeze into whatever state they happen to be in.</source>
-        <translation type="unfinished" />
+        <translation>Die simulierte Abkühlung schüttelt die Elektronen bei einer Temperatur und senkt diese Schritt für Schritt, so wie ein Metall langsam abgekühlt wird, damit seine Atome einen geordneten Zustand finden. Zu schnell abgekühlt, frieren die Elektronen in dem Zustand ein, in dem sie sich gerade befinden.</translation>
     </message>
     <message>
         <source>This lesson starts with a fast cooling factor of 0.5: each step the temperature falls to half. Twelve electrons between uncharged walls have their lowest known state with all twelve on the walls, three on each side between the corners. A fast anneal usually misses it.</source>
-        <translation type="unfinished" />
+        <translation>Diese Lektion beginnt mit dem schnellen Abkühlfaktor 0,5: Bei jedem Schritt sinkt die Temperatur auf die Hälfte. Zwölf Elektronen zwischen ungeladenen Wänden haben ihren niedrigsten bekannten Zustand, wenn alle zwölf an den Wänden sitzen, drei an jeder Seite zwischen den Ecken. Eine schnelle Abkühlung verfehlt ihn meist.</translation>
     </message>
     <message>
         <source>Polish cannot repair that: it only slides downhill to the nearest minimum. From a fast anneal it often stops in a neighbouring minimum, 0.522 above the best known, with one electron stuck just off a wall. Slow cooling (0.95) gives the electrons time to find the lowest.</source>
-        <translation type="unfinished" />
+        <translation>„Verfeinern“ kann das nicht beheben: Es gleitet nur bergab ins nächstgelegene Minimum. Nach einer schnellen Abkühlung bleibt es oft in einem benachbarten Minimum stehen, 0,522 über der besten bekannten Energie, mit einem Elektron, das knapp neben einer Wand festsitzt. Langsames Abkühlen (0,95) lässt den Elektronen Zeit, das niedrigste zu finden.</translation>
     </message>
     <message>
         <source>1. Press F5 (Anneal) and wait until it settles. Point at Simulation &gt; Restore Minimum: its prompt in the status bar says how far the kept minimum is from the best known. Choose it.</source>
-        <translation type="unfinished" />
+        <translation>1. Drücken Sie F5 (Abkühlen) und warten Sie, bis sich die Abkühlung eingependelt hat. Zeigen Sie auf Simulation &gt; Minimum wiederherstellen: Sein Hinweis in der Statusleiste sagt, wie weit das gemerkte Minimum von der besten bekannten Energie entfernt ist. Wählen Sie es.</translation>
     </message>
     <message>
         <source>2. Choose Simulation &gt; Polish. The status bar says how far the polished energy is above the best known.</source>
-        <translation type="unfinished" />
+        <translation>2. Wählen Sie Simulation &gt; Verfeinern. Die Statusleiste sagt, wie weit die verfeinerte Energie über der besten bekannten liegt.</translation>
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set "Cooling factor" to 0.95 and press OK. Anneal, restore and polish again, and compare; open Notebook &gt; Show Notebook to see both runs side by side.</source>
-        <translation type="unfinished" />
+        <source>3. In Simulation &gt; Settings set &quot;Cooling factor&quot; to 0.95 and press OK. Anneal, restore and polish again, and compare; open Notebook &gt; Show Notebook to see both runs side by side.</source>
+        <translation>3. Setzen Sie unter Simulation &gt; Einstellungen den „Abkühlfaktor“ auf 0,95 und drücken Sie OK. Kühlen Sie erneut ab, stellen Sie das Minimum wieder her, verfeinern Sie und vergleichen Sie; öffnen Sie Notizbuch &gt; Notizbuch anzeigen, um beide Läufe nebeneinander zu sehen.</translation>
     </message>
     <message>
         <source>Converged is not correct</source>
-        <translation type="unfinished" />
+        <translation>Konvergiert heißt nicht richtig</translation>
     </message>
     <message>
-        <source>Relaxation computes the potential by sweeping the grid again and again, each cell taking the mean of its four neighbours. It stops when a sweep changes the cells by less than the tolerance on average: "converged". That only says the sweeps have slowed down, not that the answer is right.</source>
-        <translation type="unfinished" />
+        <source>Relaxation computes the potential by sweeping the grid again and again, each cell taking the mean of its four neighbours. It stops when a sweep changes the cells by less than the tolerance on average: &quot;converged&quot;. That only says the sweeps have slowed down, not that the answer is right.</source>
+        <translation>Die Relaxation berechnet das Potential, indem sie das Gitter wieder und wieder durchläuft, wobei jede Zelle den Mittelwert ihrer vier Nachbarn annimmt. Sie hört auf, wenn ein Durchlauf die Zellen im Mittel um weniger als die Toleranz ändert: „konvergiert“. Das sagt nur, dass sich die Durchläufe verlangsamt haben, nicht, dass die Antwort stimmt.</translation>
     </message>
     <message>
         <source>The program can also solve the same grid exactly, and the plot shows the true error of every step beside the mean change. Here, at the default tolerance of 0.0005, the relaxation stops while the largest error is still near 0.5: a thousand times the tolerance.</source>
-        <translation type="unfinished" />
+        <translation>Das Programm kann dasselbe Gitter auch exakt lösen, und das Diagramm zeigt den wahren Fehler jedes Schritts neben der mittleren Änderung. Hier, bei der Standardtoleranz von 0,0005, hört die Relaxation auf, während der größte Fehler noch bei etwa 0,5 liegt: beim Tausendfachen der Toleranz.</translation>
     </message>
     <message>
         <source>The other methods are no cure: Normal and Directional take other numbers of steps, but each stops with a largest error hundreds of times the tolerance. Only a smaller tolerance brings the error down, at the price of many more steps.</source>
-        <translation type="unfinished" />
+        <translation>Die anderen Verfahren helfen nicht: „Normal“ und „Gerichtet“ brauchen andere Schrittzahlen, doch jedes hört mit einem größten Fehler auf, der einige hundert Mal so groß ist wie die Toleranz. Nur eine kleinere Toleranz drückt den Fehler, um den Preis sehr viel mehr Schritte.</translation>
     </message>
     <message>
         <source>1. Watch the potential relax and the two curves fall on the plot. When it ends, read the status bar: the mean change against the tolerance, and the largest error against the exact solution.</source>
-        <translation type="unfinished" />
+        <translation>1. Sehen Sie zu, wie das Potential relaxiert und die beiden Kurven im Diagramm fallen. Wenn es fertig ist, lesen Sie die Statusleiste: die mittlere Änderung gegenüber der Toleranz und den größten Fehler gegenüber der exakten Lösung.</translation>
     </message>
     <message>
         <source>2. In Simulation &gt; Settings choose the Method Normal, press OK (new charges are drawn), then F7 (Calculate Potential). Do the same with Directional.</source>
-        <translation type="unfinished" />
+        <translation>2. Wählen Sie unter Simulation &gt; Einstellungen das „Verfahren“ „Normal“, drücken Sie OK (es werden neue Ladungen erzeugt), dann F7 (Potential berechnen). Machen Sie dasselbe mit „Gerichtet“.</translation>
     </message>
     <message>
         <source>3. Set the Tolerance to 0.00005, press OK and then F7: the largest error falls several times over, and the relaxation takes several times as many steps.</source>
-        <translation type="unfinished" />
+        <translation>3. Setzen Sie die „Toleranz“ auf 0,00005, drücken Sie OK und dann F7: Der größte Fehler wird um ein Mehrfaches kleiner, und die Relaxation braucht ein Mehrfaches an Schritten.</translation>
     </message>
     <message>
         <source>What the field map shows</source>
-        <translation type="unfinished" />
+        <translation>Was die Feldkarte zeigt</translation>
     </message>
     <message>
         <source>The field map shows how steeply the potential changes from place to place: the field is minus the slope of the potential, and the map is bright where the slope is steep. It is computed from the potential, so the potential must have converged first.</source>
-        <translation type="unfinished" />
+        <translation>Die Feldkarte zeigt, wie steil sich das Potential von Ort zu Ort ändert: Das Feld ist die negative Steigung des Potentials, und die Karte ist dort hell, wo die Steigung groß ist. Es wird aus dem Potential berechnet, also muss das Potential zuerst konvergiert sein.</translation>
     </message>
     <message>
         <source>The potential is pinned at the electrons and at the walls and changes fastest between them, so the field is strongest right beside the electrons, above all on the outer side of the four corner electrons, facing the corners of the square.</source>
-        <translation type="unfinished" />
+        <translation>Das Potential ist an den Elektronen und an den Wänden festgelegt und ändert sich dazwischen am schnellsten, daher ist das Feld direkt neben den Elektronen am stärksten, vor allem auf der Außenseite der vier Eckelektronen, zu den Ecken des Quadrats hin.</translation>
     </message>
     <message>
         <source>The corners of the walls themselves are the calmest places of all: where two walls at the same potential meet, the potential hardly changes, and the field there is close to zero. So is the gap between neighbouring electrons.</source>
-        <translation type="unfinished" />
+        <translation>Die Ecken der Wände selbst sind die ruhigsten Orte überhaupt: Wo zwei Wände auf gleichem Potential zusammentreffen, ändert sich das Potential kaum, und das Feld ist dort nahezu null. Ebenso in der Lücke zwischen benachbarten Elektronen.</translation>
     </message>
     <message>
         <source>1. Wait until the potential has converged, then press F8 (Simulation &gt; Calculate Field).</source>
-        <translation type="unfinished" />
+        <translation>1. Warten Sie, bis das Potential konvergiert ist, und drücken Sie dann F8 (Simulation &gt; Feld berechnen).</translation>
     </message>
     <message>
         <source>2. Turn on View &gt; Field Arrows and View &gt; Legend: the arrows point downhill on the map, away from the electrons: the way a test electron placed there would be pushed.</source>
-        <translation type="unfinished" />
+        <translation>2. Schalten Sie Ansicht &gt; Feldpfeile und Ansicht &gt; Legende ein: Die Pfeile zeigen auf der Karte bergab, weg von den Elektronen, also in die Richtung, in die ein dort abgesetztes Probeelektron geschoben würde.</translation>
     </message>
     <message>
         <source>3. Point at the map near an electron, in the middle between two electrons and in a corner of the walls; the status bar reads the potential and the field under the pointer.</source>
-        <translation type="unfinished" />
+        <translation>3. Zeigen Sie auf die Karte nahe einem Elektron, in der Mitte zwischen zwei Elektronen und in einer Ecke der Wände; die Statusleiste zeigt das Potential und das Feld unter dem Mauszeiger.</translation>
     </message>
     <message>
         <source>Move one electron</source>
-        <translation type="unfinished" />
+        <translation>Ein Elektron verschieben</translation>
     </message>
     <message>
         <source>Five electrons between uncharged walls rest at their lowest known arrangement: one in each corner and one in the centre. Any move of any electron now costs energy.</source>
-        <translation type="unfinished" />
+        <translation>Fünf Elektronen zwischen ungeladenen Wänden ruhen in ihrer niedrigsten bekannten Anordnung: eines in jeder Ecke und eines in der Mitte. Jede Bewegung irgendeines Elektrons kostet jetzt Energie.</translation>
     </message>
     <message>
-        <source>Drag the centre electron with the mouse. While you drag, the status bar shows the electron, its position, the energy and how much it has changed since you pressed, and the potential map is solved exactly at every move and marked "exact". The bright peak of the map, where a test electron would have the most energy, follows the electron.</source>
-        <translation type="unfinished" />
+        <source>Drag the centre electron with the mouse. While you drag, the status bar shows the electron, its position, the energy and how much it has changed since you pressed, and the potential map is solved exactly at every move and marked &quot;exact&quot;. The bright peak of the map, where a test electron would have the most energy, follows the electron.</source>
+        <translation>Ziehen Sie das mittlere Elektron mit der Maus. Während Sie ziehen, zeigt die Statusleiste das Elektron, seine Position, die Energie und wie stark sie sich seit dem Drücken geändert hat, und die Potentialkarte wird bei jeder Bewegung exakt gelöst und mit „exakt“ markiert. Die helle Spitze der Karte, wo ein Probeelektron die meiste Energie hätte, folgt dem Elektron.</translation>
     </message>
     <message>
         <source>Moving it toward a corner electron raises the energy all the way: the two repel more strongly the closer they come. Let go, and Polish slides it back to the centre, the nearest minimum; Undo puts it back as well.</source>
-        <translation type="unfinished" />
+        <translation>Bewegen Sie es auf ein Eckelektron zu, steigt die Energie auf dem ganzen Weg: Die beiden stoßen sich umso stärker ab, je näher sie sich kommen. Lassen Sie los, und „Verfeinern“ schiebt es zurück in die Mitte, das nächstgelegene Minimum; auch „Rückgängig“ setzt es zurück.</translation>
     </message>
     <message>
-        <source>1. When the potential has converged, press on the centre electron of "Electron Charges" and drag it slowly toward a corner; watch the energy in the status bar and the potential map.</source>
-        <translation type="unfinished" />
+        <source>1. When the potential has converged, press on the centre electron of &quot;Electron Charges&quot; and drag it slowly toward a corner; watch the energy in the status bar and the potential map.</source>
+        <translation>1. Wenn das Potential konvergiert ist, drücken Sie in „Elektronenladungen“ auf das mittlere Elektron und ziehen Sie es langsam auf eine Ecke zu; beobachten Sie die Energie in der Statusleiste und die Potentialkarte.</translation>
     </message>
     <message>
-        <source>2. Let go, then choose Simulation &gt; Polish: the electron returns to the centre, and the status bar says "the best known".</source>
-        <translation type="unfinished" />
+        <source>2. Let go, then choose Simulation &gt; Polish: the electron returns to the centre, and the status bar says &quot;the best known&quot;.</source>
+        <translation>2. Lassen Sie los und wählen Sie dann Simulation &gt; Verfeinern: Das Elektron kehrt in die Mitte zurück, und die Statusleiste meldet „genau die beste bekannte“.</translation>
     </message>
     <message>
         <source>3. Drag it again, then press Ctrl+Z (Edit &gt; Undo) to put it back where it was.</source>
-        <translation type="unfinished" />
+        <translation>3. Ziehen Sie es erneut und drücken Sie dann Ctrl+Z (Bearbeiten &gt; Rückgängig), um es dorthin zurückzusetzen, wo es war.</translation>
     </message>
 </context>
 <context>
@@ -1605,7 +1610,7 @@ Readout</source>
     </message>
     <message>
         <source>%1; %2.</source>
-        <translation type="unfinished" />
+        <translation>%1; %2.</translation>
     </message>
     <message>
         <source>%L1 electrons</source>
@@ -1620,27 +1625,27 @@ Readout</source>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished" />
+        <translation>weiß</translation>
     </message>
     <message>
         <source>unpainted</source>
-        <translation type="unfinished" />
+        <translation>ungefärbt</translation>
     </message>
     <message>
         <source>clipped</source>
-        <translation type="unfinished" />
+        <translation>gekappt</translation>
     </message>
     <message>
         <source>wraps</source>
-        <translation type="unfinished" />
+        <translation>zyklisch</translation>
     </message>
     <message>
         <source>%L1 per unit</source>
-        <translation type="unfinished" />
+        <translation>%L1 pro Einheit</translation>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished" />
+        <translation>stärker</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1672,7 @@ Readout</source>
     </message>
     <message>
         <source>Potential Energy</source>
-        <translation type="unfinished" />
+        <translation>Potentielle Energie</translation>
     </message>
     <message>
         <source>Potential Energy: Error</source>
@@ -1679,38 +1684,38 @@ Readout</source>
     </message>
     <message>
         <source>Energy Field</source>
-        <translation type="unfinished" />
+        <translation>Energiefeld</translation>
     </message>
     <message>
         <source>%1: U %L2</source>
-        <translation type="unfinished" />
+        <translation>%1: U %L2</translation>
     </message>
     <message>
         <source>%1: |F| %L2</source>
-        <translation type="unfinished" />
+        <translation>%1: |F| %L2</translation>
     </message>
 </context>
 <context>
     <name>Notebook</name>
     <message>
         <source>time</source>
-        <translation type="unfinished" />
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>electrons</source>
-        <translation type="unfinished" />
+        <translation>Elektronen</translation>
     </message>
     <message>
         <source>walls (top bottom left right)</source>
-        <translation type="unfinished" />
+        <translation>Wände (oben unten links rechts)</translation>
     </message>
     <message>
         <source>run</source>
-        <translation type="unfinished" />
+        <translation>Lauf</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished" />
+        <translation>Ende</translation>
     </message>
     <message>
         <source>steps</source>
@@ -1722,7 +1727,7 @@ Readout</source>
     </message>
     <message>
         <source>best energy</source>
-        <translation type="unfinished" />
+        <translation>beste Energie</translation>
     </message>
     <message>
         <source>mean change</source>
@@ -1741,7 +1746,7 @@ Readout</source>
     <name>OmegaCurve</name>
     <message>
         <source>SOR</source>
-        <translation type="unfinished" />
+        <translation>SOR</translation>
     </message>
     <message>
         <source>red-black SOR</source>
@@ -1783,31 +1788,31 @@ Readout</source>
     </message>
     <message>
         <source>x %L1, y %L2</source>
-        <translation type="unfinished" />
+        <translation>x %L1, y %L2</translation>
     </message>
     <message>
         <source>U %L1</source>
-        <translation type="unfinished" />
+        <translation>U %L1</translation>
     </message>
     <message>
         <source>|F| %L1 per unit at %L2°</source>
-        <translation type="unfinished" />
+        <translation>|F| %L1 pro Einheit bei %L2°</translation>
     </message>
     <message>
         <source>pin %1: U %L2</source>
-        <translation type="unfinished" />
+        <translation>Messpunkt %1: U %L2</translation>
     </message>
     <message>
         <source>pin %1: U %L2, ΔU %L3 over %L4 from pin 1</source>
-        <translation type="unfinished" />
+        <translation>Messpunkt %1: U %L2, ΔU %L3 über %L4 von Messpunkt 1</translation>
     </message>
     <message>
         <source>pin 1 to 2: ΔU %L1 over %L2</source>
-        <translation type="unfinished" />
+        <translation>Messpunkt 1 zu 2: ΔU %L1 über %L2</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished" />
+        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>: electron %1 at (%L2, %L3)</source>
@@ -1944,7 +1949,7 @@ Abkühlfaktor %L3: %L4</translation>
     </message>
     <message>
         <source>polish</source>
-        <translation type="unfinished" />
+        <translation>Verfeinern</translation>
     </message>
     <message>
         <source>race, %1, %2 sweeps, tolerance %3</source>
@@ -1978,16 +1983,16 @@ Abkühlfaktor %L3: %L4</translation>
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Speak LANGUAGE: en, de, fr or es (by default the system's language).</source>
-        <translation type="unfinished" />
+        <source>Speak LANGUAGE: en, de, fr or es (by default the system&apos;s language).</source>
+        <translation>In SPRACHE sprechen: en, de, fr oder es (standardmäßig die Sprache des Systems).</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished" />
+        <translation>SPRACHE</translation>
     </message>
     <message>
         <source>Electrons in a conducting square: simulated annealing, then the potential and the field as colour maps.</source>
-        <translation type="unfinished" />
+        <translation>Elektronen in einem leitenden Quadrat: simulierte Abkühlung, dann Potential und Feld als Farbkarten.</translation>
     </message>
     <message>
         <source>A saved configuration (.isc) to open.</source>
@@ -1995,10 +2000,13 @@ Abkühlfaktor %L3: %L4</translation>
     </message>
     <message>
         <source>
-Qt's options such as -platform, -style and -reverse are also understood.
+Qt&apos;s options such as -platform, -style and -reverse are also understood.
 See ionoscape(1) for the settings file and the keys.
 </source>
-        <translation type="unfinished" />
+        <translation>
+Qt-Optionen wie -platform, -style und -reverse werden ebenfalls verstanden.
+Zur Einstellungsdatei und zu den Tasten siehe ionoscape(1).
+</translation>
     </message>
 </context>
 <context>
@@ -2072,47 +2080,47 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>Move the probe cross left by one cell</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz um eine Zelle nach links verschieben</translation>
     </message>
     <message>
         <source>Move the probe cross right by one cell</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz um eine Zelle nach rechts verschieben</translation>
     </message>
     <message>
         <source>Move the probe cross up by one cell</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz um eine Zelle nach oben verschieben</translation>
     </message>
     <message>
         <source>Move the probe cross down by one cell</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz um eine Zelle nach unten verschieben</translation>
     </message>
     <message>
         <source>Move the probe cross left by ten cells</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz um zehn Zellen nach links verschieben</translation>
     </message>
     <message>
         <source>Move the probe cross right by ten cells</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz um zehn Zellen nach rechts verschieben</translation>
     </message>
     <message>
         <source>Move the probe cross up by ten cells</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz um zehn Zellen nach oben verschieben</translation>
     </message>
     <message>
         <source>Move the probe cross down by ten cells</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz um zehn Zellen nach unten verschieben</translation>
     </message>
     <message>
         <source>Move the probe cross to the centre</source>
-        <translation type="unfinished" />
+        <translation>Fadenkreuz in die Mitte verschieben</translation>
     </message>
     <message>
         <source>Drop a pin at the probe cross</source>
-        <translation type="unfinished" />
+        <translation>Einen Messpunkt am Fadenkreuz setzen</translation>
     </message>
     <message>
         <source>Remove the pin nearest the probe cross</source>
-        <translation type="unfinished" />
+        <translation>Den Messpunkt entfernen, der dem Fadenkreuz am nächsten liegt</translation>
     </message>
 </context>
 <context>
@@ -2159,31 +2167,31 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>&amp;Viridis</source>
-        <translation type="unfinished" />
+        <translation>&amp;Viridis</translation>
     </message>
     <message>
         <source>Viridis</source>
-        <translation type="unfinished" />
+        <translation>Viridis</translation>
     </message>
     <message>
         <source>&amp;Cividis</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cividis</translation>
     </message>
     <message>
         <source>Cividis</source>
-        <translation type="unfinished" />
+        <translation>Cividis</translation>
     </message>
     <message>
         <source>Jacobi</source>
-        <translation type="unfinished" />
+        <translation>Jacobi</translation>
     </message>
     <message>
         <source>Gauss-Seidel</source>
-        <translation type="unfinished" />
+        <translation>Gauß-Seidel</translation>
     </message>
     <message>
         <source>SOR</source>
-        <translation type="unfinished" />
+        <translation>SOR</translation>
     </message>
     <message>
         <source>Direct+SOR</source>
@@ -2215,23 +2223,23 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished" />
+        <translation>eingependelt</translation>
     </message>
     <message>
         <source>converged</source>
-        <translation type="unfinished" />
+        <translation>konvergiert</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished" />
+        <translation>fertig</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished" />
+        <translation>angehalten</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished" />
+        <translation>abgelehnt</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -2239,7 +2247,7 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>change</source>
-        <translation type="unfinished" />
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>error</source>
@@ -2247,7 +2255,7 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>residual</source>
-        <translation type="unfinished" />
+        <translation>Residuum</translation>
     </message>
 </context>
 <context>
@@ -2258,11 +2266,11 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>Potential Energy</source>
-        <translation type="unfinished" />
+        <translation>Potentielle Energie</translation>
     </message>
     <message>
         <source>Energy Field</source>
-        <translation type="unfinished" />
+        <translation>Energiefeld</translation>
     </message>
 </context>
 </TS>

@@ -18,19 +18,19 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>About Ionoscape Tool</source>
-        <translation type="unfinished" />
+        <translation>Acerca de la herramienta Ionoscape</translation>
     </message>
     <message>
         <source>Ionoscape Learning Tool</source>
-        <translation type="unfinished" />
+        <translation>Herramienta de aprendizaje Ionoscape</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished" />
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
     <name>CChargeApp</name>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished" />
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>Set up this lesson: its walls, electrons, settings, charges and windows</source>
@@ -71,7 +71,7 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
         <translation>Elegir lección</translation>
     </message>
     <message>
-        <source>Unknown option "%1": the program starts without its arguments.</source>
+        <source>Unknown option &quot;%1&quot;: the program starts without its arguments.</source>
         <translation>Opción desconocida «%1»: el programa arranca sin sus argumentos.</translation>
     </message>
     <message>
@@ -181,7 +181,7 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>%1; %2.</source>
-        <translation type="unfinished" />
+        <translation>%1; %2.</translation>
     </message>
     <message>
         <source>%L1 curves</source>
@@ -295,7 +295,7 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
         <translation>&lt;i&gt;E&lt;/i&gt; = 100 &amp;times; [ &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;lt;&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; 1&amp;#8202;/&amp;#8202;&lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; + &amp;sum;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; &amp;sum;&lt;sub&gt;paredes&lt;/sub&gt; (&lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;202) (asinh(&lt;i&gt;a&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;) + asinh(&lt;i&gt;b&lt;/i&gt;&amp;#8202;/&amp;#8202;&lt;i&gt;d&lt;/i&gt;)) ]</translation>
     </message>
     <message>
-        <source>The first sum is the Coulomb repulsion of every pair of electrons, &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; being the distance between electrons &lt;i&gt;i&lt;/i&gt; and &lt;i&gt;j&lt;/i&gt;. The second is each electron in the potential of the four charged walls: &lt;i&gt;d&lt;/i&gt; is the electron's distance from the wall's line, and &lt;i&gt;a&lt;/i&gt; and &lt;i&gt;b&lt;/i&gt; are the two lengths into which the foot of that distance divides the wall. The factor 100 only scales the numbers shown.</source>
+        <source>The first sum is the Coulomb repulsion of every pair of electrons, &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; being the distance between electrons &lt;i&gt;i&lt;/i&gt; and &lt;i&gt;j&lt;/i&gt;. The second is each electron in the potential of the four charged walls: &lt;i&gt;d&lt;/i&gt; is the electron&apos;s distance from the wall&apos;s line, and &lt;i&gt;a&lt;/i&gt; and &lt;i&gt;b&lt;/i&gt; are the two lengths into which the foot of that distance divides the wall. The factor 100 only scales the numbers shown.</source>
         <translation>La primera suma es la repulsión de Coulomb de cada par de electrones, donde &lt;i&gt;r&lt;sub&gt;ij&lt;/sub&gt;&lt;/i&gt; es la distancia entre los electrones &lt;i&gt;i&lt;/i&gt; y &lt;i&gt;j&lt;/i&gt;. La segunda es cada electrón en el potencial de las cuatro paredes cargadas: &lt;i&gt;d&lt;/i&gt; es la distancia del electrón a la recta de la pared, y &lt;i&gt;a&lt;/i&gt; y &lt;i&gt;b&lt;/i&gt; son las dos longitudes en que el pie de la perpendicular divide la pared. El factor 100 solo escala los números mostrados.</translation>
     </message>
     <message>
@@ -303,12 +303,12 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
         <translation>El problema que resuelve el mapa</translation>
     </message>
     <message>
-        <source>The map is not built from that sum. It is the solution of Laplace's equation, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, on a grid of 101 &amp;times; 101 cells two units apart. On the grid the equation says that every free cell holds the mean of its four neighbours:</source>
+        <source>The map is not built from that sum. It is the solution of Laplace&apos;s equation, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, on a grid of 101 &amp;times; 101 cells two units apart. On the grid the equation says that every free cell holds the mean of its four neighbours:</source>
         <translation>El mapa no se construye a partir de esa suma. Es la solución de la ecuación de Laplace, &amp;nabla;&lt;sup&gt;2&lt;/sup&gt;&lt;i&gt;U&lt;/i&gt; = 0, en una malla de 101 &amp;times; 101 celdas separadas dos unidades. En la malla, la ecuación dice que cada celda libre vale la media de sus cuatro vecinas:</translation>
     </message>
     <message>
         <source>&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; = &amp;frac14; (&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;+1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;minus;1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;+1&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&amp;minus;1&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; = &amp;frac14; (&lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;+1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&amp;minus;1,&lt;i&gt;j&lt;/i&gt;&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;+1&lt;/sub&gt; + &lt;i&gt;U&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;,&lt;i&gt;j&lt;/i&gt;&amp;minus;1&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>The 3 &amp;times; 3 block of cells under each electron is held at 1 and the cells of each wall at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99. Relaxation repeats the averaging until the grid hardly changes from one sweep to the next; the result is then filled in between the cells to give the 202 &amp;times; 202 map.</source>
@@ -331,7 +331,7 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
         <translation>La carga W de las paredes</translation>
     </message>
     <message>
-        <source>Each wall's charge &lt;i&gt;W&lt;/i&gt; (top, bottom, left and right, set in Settings) is its total charge, counted in electron charges and spread evenly along its 202 units. Electrons and walls are counted with the same sign, so a positive &lt;i&gt;W&lt;/i&gt; pushes the electrons away from that wall, 0 leaves the wall neutral, and a larger &lt;i&gt;W&lt;/i&gt; pushes harder. On the map the wall is held at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: a wall charged 99 stands as high as an electron.</source>
+        <source>Each wall&apos;s charge &lt;i&gt;W&lt;/i&gt; (top, bottom, left and right, set in Settings) is its total charge, counted in electron charges and spread evenly along its 202 units. Electrons and walls are counted with the same sign, so a positive &lt;i&gt;W&lt;/i&gt; pushes the electrons away from that wall, 0 leaves the wall neutral, and a larger &lt;i&gt;W&lt;/i&gt; pushes harder. On the map the wall is held at &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: a wall charged 99 stands as high as an electron.</source>
         <translation>La carga &lt;i&gt;W&lt;/i&gt; de cada pared (superior, inferior, izquierda y derecha, fijada en Ajustes) es su carga total, contada en cargas de electrón y repartida uniformemente a lo largo de sus 202 unidades. Electrones y paredes se cuentan con el mismo signo, de modo que una &lt;i&gt;W&lt;/i&gt; positiva aleja los electrones de esa pared, 0 deja la pared neutra y una &lt;i&gt;W&lt;/i&gt; mayor empuja con más fuerza. En el mapa, la pared se fija en &lt;i&gt;W&lt;/i&gt;&amp;#8202;/&amp;#8202;99: una pared con carga 99 queda tan alta como un electrón.</translation>
     </message>
     <message>
@@ -374,7 +374,7 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>SOR</source>
-        <translation type="unfinished" />
+        <translation>SOR</translation>
     </message>
     <message>
         <source>red-black SOR</source>
@@ -501,7 +501,7 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>&amp;Wall Charges</source>
@@ -553,7 +553,7 @@ Este programa es software libre: puede redistribuirlo y/o modificarlo según los
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerancia</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
@@ -701,7 +701,7 @@ Exportar imagen</translation>
         <translation>Exportar &amp;datos...</translation>
     </message>
     <message>
-        <source>Save the active window's grid or the electron positions as CSV
+        <source>Save the active window&apos;s grid or the electron positions as CSV
 Export Data</source>
         <translation>Guarda como CSV la malla de la ventana activa o las posiciones de los electrones
 Exportar datos</translation>
@@ -756,7 +756,7 @@ Barra de estado</translation>
     </message>
     <message>
         <source>&amp;100%	Ctrl+1</source>
-        <translation type="unfinished" />
+        <translation>&amp;100%	Ctrl+1</translation>
     </message>
     <message>
         <source>Show the maps at their own size, a pixel a cell
@@ -766,7 +766,7 @@ Barra de estado</translation>
     </message>
     <message>
         <source>&amp;200%	Ctrl+2</source>
-        <translation type="unfinished" />
+        <translation>&amp;200%	Ctrl+2</translation>
     </message>
     <message>
         <source>Show the maps twice their size
@@ -776,7 +776,7 @@ Barra de estado</translation>
     </message>
     <message>
         <source>&amp;300%	Ctrl+3</source>
-        <translation type="unfinished" />
+        <translation>&amp;300%	Ctrl+3</translation>
     </message>
     <message>
         <source>Show the maps three times their size
@@ -786,7 +786,7 @@ Barra de estado</translation>
     </message>
     <message>
         <source>&amp;400%	Ctrl+4</source>
-        <translation type="unfinished" />
+        <translation>&amp;400%	Ctrl+4</translation>
     </message>
     <message>
         <source>Show the maps four times their size
@@ -846,7 +846,7 @@ Equipotenciales</translation>
     </message>
     <message>
         <source>0.05</source>
-        <translation type="unfinished" />
+        <translation>0,05</translation>
     </message>
     <message>
         <source>Draw an equipotential every 0.05 of potential
@@ -856,7 +856,7 @@ Separación 0,05</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0,1</translation>
     </message>
     <message>
         <source>Draw an equipotential every 0.1 of potential
@@ -866,7 +866,7 @@ Separación 0,1</translation>
     </message>
     <message>
         <source>0.2</source>
-        <translation type="unfinished" />
+        <translation>0,2</translation>
     </message>
     <message>
         <source>Draw an equipotential every 0.2 of potential
@@ -876,7 +876,7 @@ Separación 0,2</translation>
     </message>
     <message>
         <source>0.25</source>
-        <translation type="unfinished" />
+        <translation>0,25</translation>
     </message>
     <message>
         <source>Draw an equipotential every 0.25 of potential
@@ -1161,7 +1161,7 @@ Lo más rápido posible</translation>
         <translation>Acerca &amp;de Ionoscape...</translation>
     </message>
     <message>
-        <source>Show the program's title, version and notice
+        <source>Show the program&apos;s title, version and notice
 About</source>
         <translation>Muestra el título, la versión y el aviso del programa
 Acerca de</translation>
@@ -1221,25 +1221,28 @@ Acerca de</translation>
     <message>
         <source>Draw arrows of the force on a test electron over the potential and field maps
 Field Arrows</source>
-        <translation type="unfinished" />
+        <translation>Dibuja sobre los mapas de potencial y de campo flechas de la fuerza que actúa sobre un electrón de prueba
+Flechas del campo</translation>
     </message>
     <message>
         <source>Field L&amp;ines</source>
-        <translation type="unfinished" />
+        <translation>Lí&amp;neas de campo</translation>
     </message>
     <message>
         <source>Draw lines of force, along F from around each electron, over the potential and field maps
 Field Lines</source>
-        <translation type="unfinished" />
+        <translation>Dibuja líneas de fuerza, a lo largo de F desde el entorno de cada electrón, sobre los mapas de potencial y de campo
+Líneas de campo</translation>
     </message>
     <message>
         <source>&amp;Readout</source>
-        <translation type="unfinished" />
+        <translation>Lec&amp;tura</translation>
     </message>
     <message>
-        <source>Show the probe's reading in large text beside the pointer or the keyboard's cross over the potential and field maps
+        <source>Show the probe&apos;s reading in large text beside the pointer or the keyboard&apos;s cross over the potential and field maps
 Readout</source>
-        <translation type="unfinished" />
+        <translation>Muestra en letra grande la lectura de la sonda junto al puntero o a la cruz del teclado sobre los mapas de potencial y de campo
+Lectura</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1265,7 @@ Readout</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Restore Minimum</source>
@@ -1285,7 +1288,7 @@ Readout</source>
     </message>
     <message>
         <source>%1 is the configuration file last opened or saved; the export would replace it. Choose another name.</source>
-        <translation type="unfinished" />
+        <translation>%1 es el archivo de configuración abierto o guardado por última vez; la exportación lo sustituiría. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Could not export %1 to %2: %3</source>
@@ -1296,7 +1299,7 @@ Readout</source>
         <translation>Imágenes (*.png *.svg)</translation>
     </message>
     <message>
-        <source>%1: the name must end in .png or .svg, which says the picture's format</source>
+        <source>%1: the name must end in .png or .svg, which says the picture&apos;s format</source>
         <translation>%1: el nombre debe terminar en .png o .svg, que indica el formato de la imagen</translation>
     </message>
     <message>
@@ -1380,14 +1383,16 @@ Readout</source>
 <context>
     <name>Language</name>
     <message>
-        <source>Unknown language "%1" for --lang: the languages known are %2.
+        <source>Unknown language &quot;%1&quot; for --lang: the languages known are %2.
 </source>
-        <translation type="unfinished" />
+        <translation>Idioma desconocido «%1» para --lang: los idiomas conocidos son %2.
+</translation>
     </message>
     <message>
         <source>--lang needs a language code: %1.
 </source>
-        <translation type="unfinished" />
+        <translation>--lang necesita un código de idioma: %1.
+</translation>
     </message>
 </context>
 <context>
@@ -1402,175 +1407,175 @@ Readout</source>
     </message>
     <message>
         <source>Where charge goes on a conductor</source>
-        <translation type="unfinished" />
+        <translation>Adónde va la carga en un conductor</translation>
     </message>
     <message>
         <source>The square is a conductor whose walls carry no charge of their own (walls 0). Thirteen electrons have been scattered inside it. Each one pushes every other one away, and nothing holds them in the middle.</source>
-        <translation type="unfinished" />
+        <translation>El cuadrado es un conductor cuyas paredes no tienen carga propia (paredes a 0). Dentro se han esparcido trece electrones. Cada uno repele a todos los demás, y nada los retiene en el centro.</translation>
     </message>
     <message>
         <source>Anneal and see where they go. Charge that is free to move on a conductor ends up on its surface: the electrons crowd onto the walls, and the four corners fill first, because a corner is as far as an electron can get from the others.</source>
-        <translation type="unfinished" />
+        <translation>Ejecute el recocido y observe adónde van. La carga que puede moverse libremente en un conductor acaba en su superficie: los electrones se agolpan en las paredes, y las cuatro esquinas se llenan primero, porque una esquina es lo más lejos que un electrón puede estar de los demás.</translation>
     </message>
     <message>
         <source>Then count. With 13 electrons the lowest arrangement known has twelve on the walls and one alone in the centre: once the walls are crowded, the middle is the place farthest from everyone. With 12 no electron stays inside; with 4 the corners take them all; with 5 the fifth sits in the centre again.</source>
-        <translation type="unfinished" />
+        <translation>Después, cuente. Con 13 electrones, la disposición más baja conocida tiene doce en las paredes y uno solo en el centro: cuando las paredes ya están llenas, el centro es el lugar más alejado de todos. Con 12, ningún electrón queda dentro; con 4, las esquinas se los quedan todos; con 5, el quinto vuelve a situarse en el centro.</translation>
     </message>
     <message>
         <source>The positions shown are of the last trial, not of the lowest seen; Restore Minimum brings back the lowest, and Polish slides it into the nearest minimum. The status bar then says how far that is from the best known.</source>
-        <translation type="unfinished" />
+        <translation>Las posiciones mostradas son las del último intento, no las más bajas vistas; Restaurar mínimo recupera la más baja, y Pulir la lleva deslizándose hasta el mínimo más cercano. La barra de estado indica entonces a qué distancia está del mejor conocido.</translation>
     </message>
     <message>
-        <source>1. Press F5 (Simulation &gt; Anneal) and wait until the status bar says "Annealing settled".</source>
-        <translation type="unfinished" />
+        <source>1. Press F5 (Simulation &gt; Anneal) and wait until the status bar says &quot;Annealing settled&quot;.</source>
+        <translation>1. Pulse F5 (Simulación &gt; Recocer) y espere a que la barra de estado diga «El recocido se estabilizó».</translation>
     </message>
     <message>
-        <source>2. Choose Simulation &gt; Restore Minimum, then Simulation &gt; Polish. Count the electrons on the walls and in the middle; the status bar should end with "the best known".</source>
-        <translation type="unfinished" />
+        <source>2. Choose Simulation &gt; Restore Minimum, then Simulation &gt; Polish. Count the electrons on the walls and in the middle; the status bar should end with &quot;the best known&quot;.</source>
+        <translation>2. Elija Simulación &gt; Restaurar mínimo y después Simulación &gt; Pulir. Cuente los electrones de las paredes y del centro; la barra de estado debería terminar con «el mejor conocido».</translation>
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set "Number of electrons" to 12, press OK, and repeat steps 1 and 2. Try 4 and 5 too. If a result stays "above the best known", choose Simulation &gt; Generate New Charges and try again: lesson 3 is about why.</source>
-        <translation type="unfinished" />
+        <source>3. In Simulation &gt; Settings set &quot;Number of electrons&quot; to 12, press OK, and repeat steps 1 and 2. Try 4 and 5 too. If a result stays &quot;above the best known&quot;, choose Simulation &gt; Generate New Charges and try again: lesson 3 is about why.</source>
+        <translation>3. En Simulación &gt; Ajustes, ponga «Número de electrones» a 12, pulse Aceptar y repita los pasos 1 y 2. Pruebe también con 4 y 5. Si un resultado queda «por encima del mejor conocido», elija Simulación &gt; Generar cargas nuevas y vuelva a intentarlo: la lección 3 explica por qué.</translation>
     </message>
     <message>
         <source>Charged walls push inward</source>
-        <translation type="unfinished" />
+        <translation>Las paredes cargadas empujan hacia dentro</translation>
     </message>
     <message>
         <source>The nine electrons sit where they would rest between uncharged walls: four in the corners and five along the sides. But now every wall carries a charge of 10, of the same sign as the electrons, and the walls push back.</source>
-        <translation type="unfinished" />
+        <translation>Los nueve electrones están donde reposarían entre paredes sin carga: cuatro en las esquinas y cinco a lo largo de los lados. Pero ahora cada pared tiene una carga de 10, del mismo signo que los electrones, y las paredes los repelen.</translation>
     </message>
     <message>
         <source>Polish lets each electron slide downhill in energy. Watch them leave the walls at once and gather in the middle: the walls have turned the place the electrons liked best into the place they like least.</source>
-        <translation type="unfinished" />
+        <translation>Pulir deja que cada electrón se deslice cuesta abajo en energía. Observe cómo abandonan enseguida las paredes y se reúnen en el centro: las paredes han convertido el lugar que más les gustaba a los electrones en el que menos les gusta.</translation>
     </message>
     <message>
         <source>Annealing from new charges finds the lowest arrangement known for nine electrons between walls of 10: a square of three rows of three, about fifty units in from each wall, one electron in the centre. With the walls back at 0 they crowd onto the walls again; the lowest known has all nine there, and a run may leave one in the centre, a little above it.</source>
-        <translation type="unfinished" />
+        <translation>Un recocido a partir de cargas nuevas encuentra la disposición más baja conocida para nueve electrones entre paredes de 10: un cuadrado de tres filas de tres, a unas cincuenta unidades de cada pared, con un electrón en el centro. Con las paredes de nuevo a 0, vuelven a agolparse en las paredes; la más baja conocida los tiene allí a los nueve, y una ejecución puede dejar uno en el centro, un poco por encima.</translation>
     </message>
     <message>
         <source>1. Choose Simulation &gt; Polish and watch the electrons move inward. The status bar says how far the result is from the best known.</source>
-        <translation type="unfinished" />
+        <translation>1. Elija Simulación &gt; Pulir y observe cómo los electrones se desplazan hacia dentro. La barra de estado indica a qué distancia está el resultado del mejor conocido.</translation>
     </message>
     <message>
         <source>2. Choose Simulation &gt; Generate New Charges, press F5 (Anneal) and wait until it settles, then Simulation &gt; Restore Minimum and Simulation &gt; Polish: three rows of three.</source>
-        <translation type="unfinished" />
+        <translation>2. Elija Simulación &gt; Generar cargas nuevas, pulse F5 (Recocer) y espere a que se estabilice; después, Simulación &gt; Restaurar mínimo y Simulación &gt; Pulir: tres filas de tres.</translation>
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set all four "Wall Charges" to 0 and press OK; anneal, restore and polish again, and compare where the electrons end.</source>
-        <translation type="unfinished" />
+        <source>3. In Simulation &gt; Settings set all four &quot;Wall Charges&quot; to 0 and press OK; anneal, restore and polish again, and compare where the electrons end.</source>
+        <translation>3. En Simulación &gt; Ajustes, ponga las cuatro «Cargas de las paredes» a 0 y pulse Aceptar; vuelva a recocer, restaurar y pulir, y compare dónde acaban los electrones.</translation>
     </message>
     <message>
         <source>Annealing finds a low state, not always the lowest</source>
-        <translation type="unfinished" />
+        <translation>El recocido encuentra un estado bajo, no siempre el más bajo</translation>
     </message>
     <message>
         <source>Simulated annealing shakes the electrons at a temperature and lowers it step by step, as a metal is cooled slowly so that its atoms find an orderly state. Cooled too fast, the electrons freeze into whatever state they happen to be in.</source>
-        <translation type="unfinished" />
+        <translation>El recocido simulado agita los electrones a una temperatura y la va bajando paso a paso, igual que un metal se enfría despacio para que sus átomos encuentren un estado ordenado. Si se enfrían demasiado deprisa, los electrones se congelan en el estado en que se encuentren.</translation>
     </message>
     <message>
         <source>This lesson starts with a fast cooling factor of 0.5: each step the temperature falls to half. Twelve electrons between uncharged walls have their lowest known state with all twelve on the walls, three on each side between the corners. A fast anneal usually misses it.</source>
-        <translation type="unfinished" />
+        <translation>Esta lección empieza con un factor de enfriamiento rápido de 0,5: en cada paso la temperatura baja a la mitad. Doce electrones entre paredes sin carga tienen su estado más bajo conocido con los doce en las paredes, tres en cada lado entre las esquinas. Un recocido rápido no suele encontrarlo.</translation>
     </message>
     <message>
         <source>Polish cannot repair that: it only slides downhill to the nearest minimum. From a fast anneal it often stops in a neighbouring minimum, 0.522 above the best known, with one electron stuck just off a wall. Slow cooling (0.95) gives the electrons time to find the lowest.</source>
-        <translation type="unfinished" />
+        <translation>Pulir no puede arreglarlo: solo se desliza cuesta abajo hasta el mínimo más cercano. Tras un recocido rápido, a menudo se detiene en un mínimo vecino, 0,522 por encima del mejor conocido, con un electrón atascado justo al lado de una pared. Un enfriamiento lento (0,95) da a los electrones tiempo para encontrar el más bajo.</translation>
     </message>
     <message>
         <source>1. Press F5 (Anneal) and wait until it settles. Point at Simulation &gt; Restore Minimum: its prompt in the status bar says how far the kept minimum is from the best known. Choose it.</source>
-        <translation type="unfinished" />
+        <translation>1. Pulse F5 (Recocer) y espere a que se estabilice. Señale Simulación &gt; Restaurar mínimo: su indicación en la barra de estado dice a qué distancia está el mínimo guardado del mejor conocido. Elíjalo.</translation>
     </message>
     <message>
         <source>2. Choose Simulation &gt; Polish. The status bar says how far the polished energy is above the best known.</source>
-        <translation type="unfinished" />
+        <translation>2. Elija Simulación &gt; Pulir. La barra de estado indica cuánto está la energía pulida por encima del mejor conocido.</translation>
     </message>
     <message>
-        <source>3. In Simulation &gt; Settings set "Cooling factor" to 0.95 and press OK. Anneal, restore and polish again, and compare; open Notebook &gt; Show Notebook to see both runs side by side.</source>
-        <translation type="unfinished" />
+        <source>3. In Simulation &gt; Settings set &quot;Cooling factor&quot; to 0.95 and press OK. Anneal, restore and polish again, and compare; open Notebook &gt; Show Notebook to see both runs side by side.</source>
+        <translation>3. En Simulación &gt; Ajustes, ponga «Factor de enfriamiento» a 0,95 y pulse Aceptar. Vuelva a recocer, restaurar y pulir, y compare; abra Cuaderno &gt; Mostrar cuaderno para ver las dos ejecuciones una al lado de la otra.</translation>
     </message>
     <message>
         <source>Converged is not correct</source>
-        <translation type="unfinished" />
+        <translation>Convergido no significa correcto</translation>
     </message>
     <message>
-        <source>Relaxation computes the potential by sweeping the grid again and again, each cell taking the mean of its four neighbours. It stops when a sweep changes the cells by less than the tolerance on average: "converged". That only says the sweeps have slowed down, not that the answer is right.</source>
-        <translation type="unfinished" />
+        <source>Relaxation computes the potential by sweeping the grid again and again, each cell taking the mean of its four neighbours. It stops when a sweep changes the cells by less than the tolerance on average: &quot;converged&quot;. That only says the sweeps have slowed down, not that the answer is right.</source>
+        <translation>La relajación calcula el potencial barriendo la malla una y otra vez, y cada celda toma la media de sus cuatro vecinas. Se detiene cuando un barrido cambia las celdas, en promedio, menos que la tolerancia: «convergió». Eso solo dice que los barridos se han frenado, no que la respuesta sea correcta.</translation>
     </message>
     <message>
         <source>The program can also solve the same grid exactly, and the plot shows the true error of every step beside the mean change. Here, at the default tolerance of 0.0005, the relaxation stops while the largest error is still near 0.5: a thousand times the tolerance.</source>
-        <translation type="unfinished" />
+        <translation>El programa también puede resolver exactamente la misma malla, y la gráfica muestra el error verdadero de cada paso junto al cambio medio. Aquí, con la tolerancia predeterminada de 0,0005, la relajación se detiene cuando el error máximo aún ronda 0,5: mil veces la tolerancia.</translation>
     </message>
     <message>
         <source>The other methods are no cure: Normal and Directional take other numbers of steps, but each stops with a largest error hundreds of times the tolerance. Only a smaller tolerance brings the error down, at the price of many more steps.</source>
-        <translation type="unfinished" />
+        <translation>Los otros métodos no lo remedian: Normal y Direccional necesitan otro número de pasos, pero todos se detienen con un error máximo cientos de veces mayor que la tolerancia. Solo una tolerancia menor reduce el error, a costa de muchos más pasos.</translation>
     </message>
     <message>
         <source>1. Watch the potential relax and the two curves fall on the plot. When it ends, read the status bar: the mean change against the tolerance, and the largest error against the exact solution.</source>
-        <translation type="unfinished" />
+        <translation>1. Observe cómo se relaja el potencial y cómo bajan las dos curvas en la gráfica. Cuando termine, lea la barra de estado: el cambio medio frente a la tolerancia, y el error máximo respecto de la solución exacta.</translation>
     </message>
     <message>
         <source>2. In Simulation &gt; Settings choose the Method Normal, press OK (new charges are drawn), then F7 (Calculate Potential). Do the same with Directional.</source>
-        <translation type="unfinished" />
+        <translation>2. En Simulación &gt; Ajustes, elija el método Normal, pulse Aceptar (se generan cargas nuevas) y después F7 (Calcular potencial). Haga lo mismo con Direccional.</translation>
     </message>
     <message>
         <source>3. Set the Tolerance to 0.00005, press OK and then F7: the largest error falls several times over, and the relaxation takes several times as many steps.</source>
-        <translation type="unfinished" />
+        <translation>3. Ponga la Tolerancia a 0,00005, pulse Aceptar y después F7: el error máximo se hace varias veces menor, y la relajación necesita varias veces más pasos.</translation>
     </message>
     <message>
         <source>What the field map shows</source>
-        <translation type="unfinished" />
+        <translation>Qué muestra el mapa de campo</translation>
     </message>
     <message>
         <source>The field map shows how steeply the potential changes from place to place: the field is minus the slope of the potential, and the map is bright where the slope is steep. It is computed from the potential, so the potential must have converged first.</source>
-        <translation type="unfinished" />
+        <translation>El mapa de campo muestra con qué rapidez cambia el potencial de un lugar a otro: el campo es menos la pendiente del potencial, y el mapa es brillante donde la pendiente es pronunciada. Se calcula a partir del potencial, así que el potencial debe haber convergido antes.</translation>
     </message>
     <message>
         <source>The potential is pinned at the electrons and at the walls and changes fastest between them, so the field is strongest right beside the electrons, above all on the outer side of the four corner electrons, facing the corners of the square.</source>
-        <translation type="unfinished" />
+        <translation>El potencial está fijado en los electrones y en las paredes y cambia más deprisa entre ellos, así que el campo es más intenso justo al lado de los electrones, sobre todo en el lado exterior de los cuatro electrones de las esquinas, frente a las esquinas del cuadrado.</translation>
     </message>
     <message>
         <source>The corners of the walls themselves are the calmest places of all: where two walls at the same potential meet, the potential hardly changes, and the field there is close to zero. So is the gap between neighbouring electrons.</source>
-        <translation type="unfinished" />
+        <translation>Las propias esquinas de las paredes son los lugares más tranquilos de todos: donde se encuentran dos paredes al mismo potencial, el potencial apenas cambia, y allí el campo es casi nulo. Lo mismo ocurre en el hueco entre electrones vecinos.</translation>
     </message>
     <message>
         <source>1. Wait until the potential has converged, then press F8 (Simulation &gt; Calculate Field).</source>
-        <translation type="unfinished" />
+        <translation>1. Espere a que el potencial haya convergido y pulse F8 (Simulación &gt; Calcular campo).</translation>
     </message>
     <message>
         <source>2. Turn on View &gt; Field Arrows and View &gt; Legend: the arrows point downhill on the map, away from the electrons: the way a test electron placed there would be pushed.</source>
-        <translation type="unfinished" />
+        <translation>2. Active Ver &gt; Flechas del campo y Ver &gt; Leyenda: las flechas apuntan cuesta abajo en el mapa, alejándose de los electrones, hacia donde sería empujado un electrón de prueba colocado allí.</translation>
     </message>
     <message>
         <source>3. Point at the map near an electron, in the middle between two electrons and in a corner of the walls; the status bar reads the potential and the field under the pointer.</source>
-        <translation type="unfinished" />
+        <translation>3. Señale el mapa cerca de un electrón, en el punto medio entre dos electrones y en una esquina de las paredes; la barra de estado da el potencial y el campo bajo el puntero.</translation>
     </message>
     <message>
         <source>Move one electron</source>
-        <translation type="unfinished" />
+        <translation>Mover un electrón</translation>
     </message>
     <message>
         <source>Five electrons between uncharged walls rest at their lowest known arrangement: one in each corner and one in the centre. Any move of any electron now costs energy.</source>
-        <translation type="unfinished" />
+        <translation>Cinco electrones entre paredes sin carga reposan en su disposición más baja conocida: uno en cada esquina y uno en el centro. Ahora, cualquier movimiento de cualquier electrón cuesta energía.</translation>
     </message>
     <message>
-        <source>Drag the centre electron with the mouse. While you drag, the status bar shows the electron, its position, the energy and how much it has changed since you pressed, and the potential map is solved exactly at every move and marked "exact". The bright peak of the map, where a test electron would have the most energy, follows the electron.</source>
-        <translation type="unfinished" />
+        <source>Drag the centre electron with the mouse. While you drag, the status bar shows the electron, its position, the energy and how much it has changed since you pressed, and the potential map is solved exactly at every move and marked &quot;exact&quot;. The bright peak of the map, where a test electron would have the most energy, follows the electron.</source>
+        <translation>Arrastre con el ratón el electrón del centro. Mientras arrastra, la barra de estado muestra el electrón, su posición, la energía y cuánto ha cambiado desde que pulsó, y el mapa de potencial se resuelve exactamente en cada movimiento y se marca como «exacto». El pico brillante del mapa, donde un electrón de prueba tendría más energía, sigue al electrón.</translation>
     </message>
     <message>
         <source>Moving it toward a corner electron raises the energy all the way: the two repel more strongly the closer they come. Let go, and Polish slides it back to the centre, the nearest minimum; Undo puts it back as well.</source>
-        <translation type="unfinished" />
+        <translation>Acercarlo a un electrón de una esquina hace subir la energía en todo el recorrido: los dos se repelen con más fuerza cuanto más se acercan. Suéltelo, y Pulir lo devuelve deslizándose al centro, el mínimo más cercano; Deshacer también lo devuelve a su sitio.</translation>
     </message>
     <message>
-        <source>1. When the potential has converged, press on the centre electron of "Electron Charges" and drag it slowly toward a corner; watch the energy in the status bar and the potential map.</source>
-        <translation type="unfinished" />
+        <source>1. When the potential has converged, press on the centre electron of &quot;Electron Charges&quot; and drag it slowly toward a corner; watch the energy in the status bar and the potential map.</source>
+        <translation>1. Cuando el potencial haya convergido, pulse sobre el electrón del centro de «Cargas de electrones» y arrástrelo despacio hacia una esquina; observe la energía en la barra de estado y el mapa de potencial.</translation>
     </message>
     <message>
-        <source>2. Let go, then choose Simulation &gt; Polish: the electron returns to the centre, and the status bar says "the best known".</source>
-        <translation type="unfinished" />
+        <source>2. Let go, then choose Simulation &gt; Polish: the electron returns to the centre, and the status bar says &quot;the best known&quot;.</source>
+        <translation>2. Suéltelo y elija Simulación &gt; Pulir: el electrón vuelve al centro, y la barra de estado dice «el mejor conocido».</translation>
     </message>
     <message>
         <source>3. Drag it again, then press Ctrl+Z (Edit &gt; Undo) to put it back where it was.</source>
-        <translation type="unfinished" />
+        <translation>3. Vuelva a arrastrarlo y pulse Ctrl+Z (Edición &gt; Deshacer) para devolverlo a donde estaba.</translation>
     </message>
 </context>
 <context>
@@ -1605,7 +1610,7 @@ Readout</source>
     </message>
     <message>
         <source>%1; %2.</source>
-        <translation type="unfinished" />
+        <translation>%1; %2.</translation>
     </message>
     <message>
         <source>%L1 electrons</source>
@@ -1620,27 +1625,27 @@ Readout</source>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished" />
+        <translation>blanco</translation>
     </message>
     <message>
         <source>unpainted</source>
-        <translation type="unfinished" />
+        <translation>sin pintar</translation>
     </message>
     <message>
         <source>clipped</source>
-        <translation type="unfinished" />
+        <translation>recortado</translation>
     </message>
     <message>
         <source>wraps</source>
-        <translation type="unfinished" />
+        <translation>cíclico</translation>
     </message>
     <message>
         <source>%L1 per unit</source>
-        <translation type="unfinished" />
+        <translation>%L1 por unidad</translation>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished" />
+        <translation>más intenso</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1672,7 @@ Readout</source>
     </message>
     <message>
         <source>Potential Energy</source>
-        <translation type="unfinished" />
+        <translation>Energía potencial</translation>
     </message>
     <message>
         <source>Potential Energy: Error</source>
@@ -1679,38 +1684,38 @@ Readout</source>
     </message>
     <message>
         <source>Energy Field</source>
-        <translation type="unfinished" />
+        <translation>Campo de energía</translation>
     </message>
     <message>
         <source>%1: U %L2</source>
-        <translation type="unfinished" />
+        <translation>%1: U %L2</translation>
     </message>
     <message>
         <source>%1: |F| %L2</source>
-        <translation type="unfinished" />
+        <translation>%1: |F| %L2</translation>
     </message>
 </context>
 <context>
     <name>Notebook</name>
     <message>
         <source>time</source>
-        <translation type="unfinished" />
+        <translation>hora</translation>
     </message>
     <message>
         <source>electrons</source>
-        <translation type="unfinished" />
+        <translation>electrones</translation>
     </message>
     <message>
         <source>walls (top bottom left right)</source>
-        <translation type="unfinished" />
+        <translation>paredes (superior inferior izquierda derecha)</translation>
     </message>
     <message>
         <source>run</source>
-        <translation type="unfinished" />
+        <translation>ejecución</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished" />
+        <translation>fin</translation>
     </message>
     <message>
         <source>steps</source>
@@ -1722,7 +1727,7 @@ Readout</source>
     </message>
     <message>
         <source>best energy</source>
-        <translation type="unfinished" />
+        <translation>mejor energía</translation>
     </message>
     <message>
         <source>mean change</source>
@@ -1741,7 +1746,7 @@ Readout</source>
     <name>OmegaCurve</name>
     <message>
         <source>SOR</source>
-        <translation type="unfinished" />
+        <translation>SOR</translation>
     </message>
     <message>
         <source>red-black SOR</source>
@@ -1783,31 +1788,31 @@ Readout</source>
     </message>
     <message>
         <source>x %L1, y %L2</source>
-        <translation type="unfinished" />
+        <translation>x %L1; y %L2</translation>
     </message>
     <message>
         <source>U %L1</source>
-        <translation type="unfinished" />
+        <translation>U %L1</translation>
     </message>
     <message>
         <source>|F| %L1 per unit at %L2°</source>
-        <translation type="unfinished" />
+        <translation>|F| %L1 por unidad a %L2°</translation>
     </message>
     <message>
         <source>pin %1: U %L2</source>
-        <translation type="unfinished" />
+        <translation>marca %1: U %L2</translation>
     </message>
     <message>
         <source>pin %1: U %L2, ΔU %L3 over %L4 from pin 1</source>
-        <translation type="unfinished" />
+        <translation>marca %1: U %L2; ΔU %L3 en %L4 desde la marca 1</translation>
     </message>
     <message>
         <source>pin 1 to 2: ΔU %L1 over %L2</source>
-        <translation type="unfinished" />
+        <translation>marca 1 a 2: ΔU %L1 en %L2</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished" />
+        <translation>%1: %2; %3</translation>
     </message>
     <message>
         <source>: electron %1 at (%L2, %L3)</source>
@@ -1944,7 +1949,7 @@ Enfriamiento %L3: %L4</translation>
     </message>
     <message>
         <source>polish</source>
-        <translation type="unfinished" />
+        <translation>pulido</translation>
     </message>
     <message>
         <source>race, %1, %2 sweeps, tolerance %3</source>
@@ -1978,16 +1983,16 @@ Enfriamiento %L3: %L4</translation>
         <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
-        <source>Speak LANGUAGE: en, de, fr or es (by default the system's language).</source>
-        <translation type="unfinished" />
+        <source>Speak LANGUAGE: en, de, fr or es (by default the system&apos;s language).</source>
+        <translation>Usa el idioma IDIOMA: en, de, fr o es (por defecto, el del sistema).</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished" />
+        <translation>IDIOMA</translation>
     </message>
     <message>
         <source>Electrons in a conducting square: simulated annealing, then the potential and the field as colour maps.</source>
-        <translation type="unfinished" />
+        <translation>Electrones en un cuadrado conductor: recocido simulado y, después, el potencial y el campo como mapas de colores.</translation>
     </message>
     <message>
         <source>A saved configuration (.isc) to open.</source>
@@ -1995,10 +2000,13 @@ Enfriamiento %L3: %L4</translation>
     </message>
     <message>
         <source>
-Qt's options such as -platform, -style and -reverse are also understood.
+Qt&apos;s options such as -platform, -style and -reverse are also understood.
 See ionoscape(1) for the settings file and the keys.
 </source>
-        <translation type="unfinished" />
+        <translation>
+También se admiten las opciones de Qt, como -platform, -style y -reverse.
+Consulte ionoscape(1) sobre el archivo de ajustes y las teclas.
+</translation>
     </message>
 </context>
 <context>
@@ -2072,47 +2080,47 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>Move the probe cross left by one cell</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda una celda a la izquierda</translation>
     </message>
     <message>
         <source>Move the probe cross right by one cell</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda una celda a la derecha</translation>
     </message>
     <message>
         <source>Move the probe cross up by one cell</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda una celda hacia arriba</translation>
     </message>
     <message>
         <source>Move the probe cross down by one cell</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda una celda hacia abajo</translation>
     </message>
     <message>
         <source>Move the probe cross left by ten cells</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda diez celdas a la izquierda</translation>
     </message>
     <message>
         <source>Move the probe cross right by ten cells</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda diez celdas a la derecha</translation>
     </message>
     <message>
         <source>Move the probe cross up by ten cells</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda diez celdas hacia arriba</translation>
     </message>
     <message>
         <source>Move the probe cross down by ten cells</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda diez celdas hacia abajo</translation>
     </message>
     <message>
         <source>Move the probe cross to the centre</source>
-        <translation type="unfinished" />
+        <translation>Mueve la cruz de la sonda al centro</translation>
     </message>
     <message>
         <source>Drop a pin at the probe cross</source>
-        <translation type="unfinished" />
+        <translation>Pone una marca en la cruz de la sonda</translation>
     </message>
     <message>
         <source>Remove the pin nearest the probe cross</source>
-        <translation type="unfinished" />
+        <translation>Quita la marca más cercana a la cruz de la sonda</translation>
     </message>
 </context>
 <context>
@@ -2159,31 +2167,31 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>&amp;Viridis</source>
-        <translation type="unfinished" />
+        <translation>&amp;Viridis</translation>
     </message>
     <message>
         <source>Viridis</source>
-        <translation type="unfinished" />
+        <translation>Viridis</translation>
     </message>
     <message>
         <source>&amp;Cividis</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cividis</translation>
     </message>
     <message>
         <source>Cividis</source>
-        <translation type="unfinished" />
+        <translation>Cividis</translation>
     </message>
     <message>
         <source>Jacobi</source>
-        <translation type="unfinished" />
+        <translation>Jacobi</translation>
     </message>
     <message>
         <source>Gauss-Seidel</source>
-        <translation type="unfinished" />
+        <translation>Gauss-Seidel</translation>
     </message>
     <message>
         <source>SOR</source>
-        <translation type="unfinished" />
+        <translation>SOR</translation>
     </message>
     <message>
         <source>Direct+SOR</source>
@@ -2215,23 +2223,23 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished" />
+        <translation>estabilizado</translation>
     </message>
     <message>
         <source>converged</source>
-        <translation type="unfinished" />
+        <translation>convergido</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished" />
+        <translation>terminado</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished" />
+        <translation>detenido</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished" />
+        <translation>rechazado</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -2239,7 +2247,7 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>change</source>
-        <translation type="unfinished" />
+        <translation>cambio</translation>
     </message>
     <message>
         <source>error</source>
@@ -2247,7 +2255,7 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>residual</source>
-        <translation type="unfinished" />
+        <translation>residuo</translation>
     </message>
 </context>
 <context>
@@ -2258,11 +2266,11 @@ See ionoscape(1) for the settings file and the keys.
     </message>
     <message>
         <source>Potential Energy</source>
-        <translation type="unfinished" />
+        <translation>Energía potencial</translation>
     </message>
     <message>
         <source>Energy Field</source>
-        <translation type="unfinished" />
+        <translation>Campo de energía</translation>
     </message>
 </context>
 </TS>

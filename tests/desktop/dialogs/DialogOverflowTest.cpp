@@ -22,6 +22,8 @@
 #include "desktop/dialogs/NotebookDialog.h"
 #include "desktop/dialogs/OmegaDialog.h"
 #include "desktop/dialogs/RunLog.h"
+#include <QLibraryInfo>
+
 #include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/dialogs/SurveyDialog.h"
 #include "tests/desktop/common/OffscreenNotices.h"
@@ -32,10 +34,12 @@ namespace {
 
 // The languages every dialog is opened in: English as written, and the
 // pseudo-translation, which makes every text about 40% longer. A real
-// language is listed by its code ("de") and loads from the program's
-// translations, ":/translations/ionoscape_de.qm"; a listed language whose file is
-// missing fails, so none is skipped unseen.
-const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("pseudo")};
+// language is listed by its code ("de") and loads the program's translation
+// as the build compiled it (ionoscape_de.qm), with Qt's own for the standard
+// buttons; a listed language whose file is missing fails, so none is skipped
+// unseen.
+const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("pseudo"), QStringLiteral("de"),
+                                QStringLiteral("fr"), QStringLiteral("es")};
 
 // The language of one test row, in force for the lifetime of the object:
 // its translator and its form of numbers.
@@ -47,15 +51,20 @@ public:
             m_pTranslator = std::make_unique<CPseudoTranslator>();
         } else {
             m_pTranslator = std::make_unique<QTranslator>();
-            const QString file = QStringLiteral(":/translations/ionoscape_%1.qm").arg(code);
-            m_loaded = m_pTranslator->load(file);
+            m_loaded =
+                m_pTranslator->load(QStringLiteral("ionoscape_") + code, QStringLiteral(IONOSCAPE_TRANSLATIONS_BUILT));
             if (!m_loaded) return;
+            m_qtTranslator = std::make_unique<QTranslator>();
+            if (m_qtTranslator->load(QStringLiteral("qtbase_") + code,
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(m_qtTranslator.get());
             QLocale::setDefault(QLocale(code));
         }
         QCoreApplication::installTranslator(m_pTranslator.get());
     }
     ~ScopedLanguage() {
         if (m_pTranslator) QCoreApplication::removeTranslator(m_pTranslator.get());
+        if (m_qtTranslator) QCoreApplication::removeTranslator(m_qtTranslator.get());
         QLocale::setDefault(m_locale);
     }
     ScopedLanguage(const ScopedLanguage&) = delete;
@@ -66,6 +75,7 @@ public:
 private:
     QLocale m_locale;
     std::unique_ptr<QTranslator> m_pTranslator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
     bool m_loaded = true;
 };
 
