@@ -105,7 +105,7 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
   --stop RULE            change: the mean change of a step <= tolerance;
                          error: the largest error against the exact solution
                          <= tolerance; residual: the largest residual
-                         |4 V - sum of the four neighbours| at a free cell
+                         |4 U - sum of the four neighbours| at a free cell
                          <= tolerance, also printed as "max-residual <r>"
                          (default: change); a relaxation whose step leaves
                          the potential as it was ends there
@@ -147,7 +147,7 @@ magnitude. Prints "steps <n>", "mean <last mean change>" and
   --error-csv OUT        the 101 x 101 error, the published potential less
                          the exact one: 101 lines, line j holds the values
                          for i = 0 to 100, comma-separated
-  --residual-csv OUT     the 101 x 101 residual |4 V - sum of the four
+  --residual-csv OUT     the 101 x 101 residual |4 U - sum of the four
                          neighbours| at the free cells (0 elsewhere), laid
                          out the same way
   --error-png OUT        the error map: white at 0, blue below, red above,

@@ -55,14 +55,12 @@ QFont FittedFont(QFont font, const QString& text, double width) {
 }
 
 void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font, QColor colour, QColor halo) {
-    // The halo is the text itself, set eight times around its place: glyphs
-    // come from the font cache, where stroking the text's outline with a wide
-    // pen costs a millisecond a label at a projector's size.
-    const double reach = std::max(0.75, font.pixelSize() / 8.0);
-    const double diagonal = reach * std::sqrt(0.5);
-    const QPointF around[] = {{reach, 0.0},          {-reach, 0.0},         {0.0, reach},
-                              {0.0, -reach},         {diagonal, diagonal},  {diagonal, -diagonal},
-                              {-diagonal, diagonal}, {-diagonal, -diagonal}};
+    // The halo is the text itself, set four times diagonally around its
+    // place: glyphs come from the font cache, where stroking the text's
+    // outline with a wide pen costs a millisecond a label at a projector's
+    // size; the diagonals alone reach round every stroke of a letter.
+    const double reach = std::max(0.75, font.pixelSize() / 9.0);
+    const QPointF around[] = {{reach, reach}, {reach, -reach}, {-reach, reach}, {-reach, -reach}};
     painter.setFont(font);
     painter.setPen(halo);
     for (const QPointF& offset : around) painter.drawText(baseline + offset, text);

@@ -19,6 +19,10 @@ namespace {
 constexpr double kPinHaloWidth = 0.5;  // each side of a pin's ring
 constexpr double kPinRadius = 3.5;
 constexpr double kPinFont = parts::kSmallestText;
+// A pin's label grows with the zoom up to three times its size at 100%: on a
+// projector at Fit that is over 30 pixels, as large as the readout, without
+// the labels of eight pins covering the map.
+constexpr double kPinFontMaxZoom = 3.0;
 
 }  // namespace
 
@@ -38,7 +42,7 @@ QString PinLabel(const Data& data, Map map, std::size_t index, QPointF pin) {
 
 void parts::PaintPins(QPainter& painter, const Data& data, const Options& options) {
     const double zoom = ZoomOf(options);
-    const QFont font = TextFont(kPinFont * zoom, true);
+    const QFont font = TextFont(kPinFont * std::min(zoom, kPinFontMaxZoom), true);
     const QFontMetricsF metrics(font);
     const double side = kFineSide * zoom;
     for (std::size_t k = 0; k < options.pins.size(); ++k) {
