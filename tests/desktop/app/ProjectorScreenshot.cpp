@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // docs/projector-readout.png: the program as a class sees it on a projector,
 // the main window maximised on 1920 x 1080, the potential map at Fit with its
-// legend and equipotentials, three pins and the large readout beside the
-// pointer. A tool, not a test: ionoscape-projector-screenshot OUT.png, under
+// legend, equipotentials, field arrows and field lines, three pins and the
+// large readout beside the pointer. A tool, not a test: ionoscape-projector-screenshot OUT.png, under
 // a window manager on such a screen (scripts/projector-screenshot.sh).
 #include <QApplication>
 #include <QMdiArea>
@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     Trigger(app, ID_PALETTE_VIRIDIS);
     Trigger(app, ID_VIEW_LEGEND);
     Trigger(app, ID_VIEW_EQUIPOTENTIALS);
+    Trigger(app, ID_VIEW_FIELDARROWS);
+    Trigger(app, ID_VIEW_FIELDLINES);
     Trigger(app, ID_VIEW_ZOOMFIT);
     Trigger(app, ID_VIEW_READOUT);
     for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
