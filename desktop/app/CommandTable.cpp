@@ -149,13 +149,18 @@ const CommandSpec kCommands[] = {
      QT_TRANSLATE_NOOP("Command", "Draw an equipotential every 0.25 of potential\nSpacing 0.25"), kSpacing, C::Radio,
      kSpacingGroup, 0.25f},
     {ID_VIEW_FIELDARROWS, QT_TRANSLATE_NOOP("Command", "Field &Arrows"), "",
-     QT_TRANSLATE_NOOP("Command", "Draw arrows of the force on a test electron over the potential and field maps\nField Arrows"),
+     QT_TRANSLATE_NOOP("Command",
+                       "Draw arrows of the force on a test electron over the potential and field maps\nField Arrows"),
      MapCheck(&CMapOptionsHolder::SetFieldArrows), C::Off},
     {ID_VIEW_FIELDLINES, QT_TRANSLATE_NOOP("Command", "Field L&ines"), "",
-     QT_TRANSLATE_NOOP("Command", "Draw lines of force, along F from around each electron, over the potential and field maps\nField Lines"),
+     QT_TRANSLATE_NOOP(
+         "Command",
+         "Draw lines of force, along F from around each electron, over the potential and field maps\nField Lines"),
      MapCheck(&CMapOptionsHolder::SetFieldLines), C::Off},
     {ID_VIEW_READOUT, QT_TRANSLATE_NOOP("Command", "&Readout"), "",
-     QT_TRANSLATE_NOOP("Command", "Show the probe's reading in large text beside the pointer or the keyboard's cross over the potential and field maps\nReadout"),
+     QT_TRANSLATE_NOOP("Command",
+                       "Show the probe's reading in large text beside the pointer or the keyboard's cross over the "
+                       "potential and field maps\nReadout"),
      MapCheck(&CMapOptionsHolder::SetReadout), C::Off},
     {ID_VIEW_SHOWPOTENTIAL, QT_TRANSLATE_NOOP("Command", "&Potential"), "",
      QT_TRANSLATE_NOOP("Command", "Show the potential in the potential window\nPotential"), kShown, C::RadioOn,
@@ -350,8 +355,8 @@ QList<QMenu*> BuildMenu(int menuId, QWidget* parent, const QHash<int, QAction*>&
                ID_FILE_MRU_FILE4, 0, ID_APP_EXIT});
         popup(QT_TRANSLATE_NOOP("Command", "&Edit"), {ID_EDIT_UNDO, ID_EDIT_REDO});
         popup(QT_TRANSLATE_NOOP("Command", "&View"),
-              {ID_VIEW_STATUS_BAR, 0, kShowMenu, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS, ID_VIEW_FIELDLINES, ID_VIEW_READOUT, 0,
-               ID_VIEW_CONVERGENCE});
+              {ID_VIEW_STATUS_BAR, 0, kShowMenu, kZoomMenu, ID_VIEW_LEGEND, kEquipotentialsMenu, ID_VIEW_FIELDARROWS,
+               ID_VIEW_FIELDLINES, ID_VIEW_READOUT, 0, ID_VIEW_CONVERGENCE});
         // The separators part the three groups that the menu shows as columns
         // where column breaks exist.
         popup(QT_TRANSLATE_NOOP("Command", "&Simulation"),

@@ -145,8 +145,10 @@ QString CRaceRun::ProgressText() const {
 RunRecord CRaceRun::Record(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
     const RaceLane& lane = m_lanes.at(std::size_t(m_nRow));
+    // A record's numbers are C's, as the clipboard takes them.
     const QString run = QCoreApplication::translate("RunRecords", "race, %1, %2 sweeps, tolerance %3")
-                            .arg(lane.name)
+                            .arg(MethodDisplayName(m_racers.at(std::size_t(m_nRow))->method,
+                                                   m_racers.at(std::size_t(m_nRow))->omega, QLocale::c()))
                             .arg(lane.sweeps)
                             .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
     RunRecord record = CRunRecords::RecordOf(system, run, how, lane.steps);

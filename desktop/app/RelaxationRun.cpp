@@ -220,8 +220,9 @@ QString CRelaxationRun::ProgressText() const {
 
 RunRecord CRelaxationRun::Record(RunOutcome how) const {
     const CChargeSystem& system = m_app.System();
+    // A record's numbers are C's, as the clipboard takes them.
     QString run = QCoreApplication::translate("RunRecords", "relax, %1, tolerance %2")
-                      .arg(MethodName())
+                      .arg(MethodDisplayName(m_method, m_omega, QLocale::c()))
                       .arg(double(system.m_pSettings->m_fTolerance), 0, 'g', 6);
     // The rule, where it is not the mean change: "stop error".
     if (system.m_pSettings->m_nStopRule != 0)

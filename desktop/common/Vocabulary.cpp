@@ -52,14 +52,14 @@ const char* const kEntries[] = {
 
 QString VocabularyText(const char* english) { return QCoreApplication::translate("Vocabulary", english); }
 
-QString MethodStandardName(RelaxMethod method, double omega) {
+QString MethodStandardName(RelaxMethod method, double omega, const QLocale& numbers) {
     QString name = VocabularyText(StandardName(method));
-    if (TakesOmega(method)) name += QStringLiteral(" \u03c9 = ") + QLocale().toString(omega, 'g', 4);
+    if (TakesOmega(method)) name += QStringLiteral(" \u03c9 = ") + numbers.toString(omega, 'g', 4);
     return name;
 }
 
-QString MethodDisplayName(RelaxMethod method, double omega) {
-    QString name = MethodStandardName(method, omega);
+QString MethodDisplayName(RelaxMethod method, double omega, const QLocale& numbers) {
+    QString name = MethodStandardName(method, omega, numbers);
     if (std::string_view(ListText(method)) != StandardName(method))
         name += QStringLiteral(" (") + VocabularyText(ListText(method)) + QLatin1Char(')');
     return name;

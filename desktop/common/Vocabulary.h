@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <span>
 
@@ -13,9 +14,11 @@
 QString VocabularyText(const char* english);
 
 // A method's names as core/settings words them (StandardNameWith,
-// DisplayName), in the user's language: "SOR ω = 1,3 (Directional)".
-QString MethodStandardName(RelaxMethod method, double omega);
-QString MethodDisplayName(RelaxMethod method, double omega);
+// DisplayName), in the user's language: "SOR ω = 1,3 (Directional)". The
+// factor is written in `numbers`: the window's locale, or C's for a text that
+// also goes to the clipboard.
+QString MethodStandardName(RelaxMethod method, double omega, const QLocale& numbers = QLocale());
+QString MethodDisplayName(RelaxMethod method, double omega, const QLocale& numbers = QLocale());
 
 // Every English name the table translates, for the test that holds it to the core's lists.
 std::span<const char* const> VocabularyEntries();

@@ -64,8 +64,8 @@ QString ParseFloat(const QString& text, float min, float max, float& value) {
     const double parsed = read.value_or(0.0);
     // "nan" and "inf" parse, but are no number a user means here.
     if (!read || parsed != parsed) return QCoreApplication::translate("FieldExchange", "Please enter a number.");
-    const QString range =
-        QCoreApplication::translate("FieldExchange", "Please enter a number between %1 and %2.").arg(FormatFloat(min), FormatFloat(max));
+    const QString range = QCoreApplication::translate("FieldExchange", "Please enter a number between %1 and %2.")
+                              .arg(FormatFloat(min), FormatFloat(max));
     // Beyond the float range the conversion itself would be undefined.
     if (!(parsed >= -FLT_MAX && parsed <= FLT_MAX)) return range;
     const float narrowed = static_cast<float>(parsed);

@@ -432,8 +432,12 @@ void TranslationTest::numbersFollowTheLanguageInTheWindowOnly() {
     ScriptedPrompts prompts;
     auto app = AppFixture::Start();
     QVERIFY(app);
+    // SOR, whose name carries its factor: "SOR ω = 1,3" on screen, 1.3 in the record.
+    AppFixture::Trigger(*app, ID_METHOD_FIRST + 2);
     AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
     QTRY_VERIFY_WITH_TIMEOUT(app->MainFrame()->ResultText().contains(QLatin1Char(',')), 20000);
+    QVERIFY2(app->MainFrame()->ResultText().contains(QStringLiteral("\u03c9 = 1,3")),
+             qPrintable(app->MainFrame()->ResultText()));
     const QString result = app->MainFrame()->ResultText();
     static const QRegularExpression kGermanDecimal(QStringLiteral("\\d,\\d"));
     static const QRegularExpression kEnglishDecimal(QStringLiteral("\\d\\.\\d"));
@@ -443,6 +447,7 @@ void TranslationTest::numbersFollowTheLanguageInTheWindowOnly() {
     AppFixture::Trigger(*app, ID_NOTEBOOK_COPYASCII);
     const QString clipboard = QApplication::clipboard()->text();
     QVERIFY2(kEnglishDecimal.match(clipboard).hasMatch(), qPrintable(clipboard));
+    QVERIFY2(clipboard.contains(QStringLiteral("\u03c9 = 1.3")), qPrintable(clipboard));
     QVERIFY2(!kGermanDecimal.match(clipboard).hasMatch(), qPrintable(clipboard));
 
     // The Notebook shows the same row with the window's decimal sign.
