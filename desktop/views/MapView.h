@@ -78,8 +78,11 @@ public:
     const QStringList& ReadoutLines() const { return m_readout; }
     // Where the readout is drawn and its text's pixel size: 6 pixels a
     // region unit at the zoom in force, at least 14; empty with no readout.
+    // In a view too small for the panel at that size, the text is drawn
+    // smaller until the panel fits, and its long lines wrap below 11 pixels.
     QRect ReadoutRect() const;
     int ReadoutPixelSize() const;
+    int ReadoutFittedPixelSize() const;
 
     // The keyboard probe's cross, in region units (whole cells; the cell
     // read is the one to its lower right, as for the pointer); unset while
@@ -121,6 +124,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QSize ReadoutPanelSize(int pixels, const QStringList& lines) const;
+    QStringList ReadoutLinesAt(int pixels) const;
     // The cross starts at the centre cell of the square's 202 across.
     static constexpr QPoint kCentreCell{101, 101};
 

@@ -110,29 +110,78 @@ QFont ReadoutFont(const QFont& base, int pixelSize) {
 
 }  // namespace
 
+// The readout's text size in this view: the size for the room, made smaller
+// where the panel would not fit the view (a small window with pins listed),
+// down to the smallest text the maps use; below that its lines wrap.
+int CMapView::ReadoutFittedPixelSize() const {
+    constexpr int kSmallest = 11;
+    int pixels = ReadoutPixelSize();
+    while (pixels > kSmallest) {
+        const QSize size = ReadoutPanelSize(pixels, m_readout);
+        if (size.width() <= width() - 2 && size.height() <= height() - 2) break;
+        const double scale = std::min(double(width() - 2) / size.width(), double(height() - 2) / size.height());
+        pixels = std::max(kSmallest, std::min(pixels - 1, static_cast<int>(pixels * scale)));
+    }
+    return pixels;
+}
+
+// The readout's lines at a text size, a line too wide for the view wrapped
+// at its spaces ("pin 2: U 0.7155, ΔU 0.1454" and "over 134.6 from pin 1"
+// indented under it), so nothing is cut at the view's edge.
+QStringList CMapView::ReadoutLinesAt(int pixels) const {
+    const QFontMetricsF metrics(ReadoutFont(font(), pixels));
+    const double room = width() - 2 - 0.8 * pixels;
+    QStringList lines;
+    for (const QString& line : m_readout) {
+        if (metrics.horizontalAdvance(line) <= room) {
+            lines << line;
+            continue;
+        }
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.trimmed().isEmpty() && metrics.horizontalAdvance(longer) > room) {
+                lines << current;
+                current = QStringLiteral("  ") + word;
+            } else {
+                current = longer;
+            }
+        }
+        lines << current;
+    }
+    return lines;
+}
+
+QSize CMapView::ReadoutPanelSize(int pixels, const QStringList& lines) const {
+    const QFontMetricsF metrics(ReadoutFont(font(), pixels));
+    double textWidth = 0.0;
+    for (const QString& line : lines) textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    const double pad = 0.4 * pixels;
+    return QSize(static_cast<int>(std::ceil(textWidth + 2.0 * pad)),
+                 static_cast<int>(std::ceil(metrics.lineSpacing() * lines.size() + 2.0 * pad)));
+}
+
 QRect CMapView::ReadoutRect() const {
     const std::optional<QPointF> at = ProbePoint();
     if (!at || m_readout.isEmpty()) return QRect();
-    const int pixels = ReadoutPixelSize();
-    const QFontMetricsF metrics(ReadoutFont(font(), pixels));
-    double textWidth = 0.0;
-    for (const QString& line : m_readout) textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
-    const double pad = 0.4 * pixels;
-    const QSize size(static_cast<int>(std::ceil(textWidth + 2.0 * pad)),
-                     static_cast<int>(std::ceil(metrics.lineSpacing() * m_readout.size() + 2.0 * pad)));
+    const int pixels = ReadoutFittedPixelSize();
+    const QSize size = ReadoutPanelSize(pixels, ReadoutLinesAt(pixels));
     // Below and to the right of the point read, beyond the cross's arms;
-    // turned to the other side of it where the view's edge would cut it.
+    // turned to the other side of it where the view's edge would cut it, and
+    // kept inside the view where neither side has room.
     const double gap = std::max(12.0, 5.0 * EffectiveZoom());
     double x = at->x() + gap, y = at->y() + gap;
     if (x + size.width() > width() - 1) x = at->x() - gap - size.width();
     if (y + size.height() > height() - 1) y = at->y() - gap - size.height();
-    return QRect(QPoint(static_cast<int>(std::max(0.0, x)), static_cast<int>(std::max(0.0, y))), size);
+    x = std::clamp(x, 0.0, std::max(0.0, double(width() - 1 - size.width())));
+    y = std::clamp(y, 0.0, std::max(0.0, double(height() - 1 - size.height())));
+    return QRect(QPoint(static_cast<int>(x), static_cast<int>(y)), size);
 }
 
 void CMapView::PaintReadout(QPainter& painter) const {
     const QRect panel = ReadoutRect();
     if (panel.isEmpty()) return;
-    const int pixels = ReadoutPixelSize();
+    const int pixels = ReadoutFittedPixelSize();
     const QFont font = ReadoutFont(this->font(), pixels);
     const QFontMetricsF metrics(font);
     painter.save();
@@ -145,7 +194,7 @@ void CMapView::PaintReadout(QPainter& painter) const {
     painter.setPen(Qt::black);
     const double pad = 0.4 * pixels;
     double baseline = panel.top() + pad + metrics.ascent();
-    for (const QString& line : m_readout) {
+    for (const QString& line : ReadoutLinesAt(pixels)) {
         painter.drawText(QPointF(panel.left() + pad, baseline), line);
         baseline += metrics.lineSpacing();
     }

@@ -308,6 +308,23 @@ private slots:
         QVERIFY(qGray(shown.pixel(inside * qRound(shown.devicePixelRatio()))) > 230);
     }
 
+    // At 100% the map is a small window and the readout of three pins is
+    // wider than it at its own size: its text is drawn smaller, its long
+    // lines wrapped, until the panel fits inside the view.
+    void theReadoutFitsASmallView() {
+        CPotentialView* view = LinearPotential();
+        AppFixture::Trigger(*app, ID_VIEW_ZOOM100);
+        AppFixture::Trigger(*app, ID_VIEW_READOUT);
+        for (int k = 0; k < 3; ++k) Click(view, QPointF(15 + 60 * k, 20 + 70 * k));
+        Point(view, QPoint(100, 100));
+        const QRect panel = view->ReadoutRect();
+        QVERIFY(!panel.isEmpty());
+        QVERIFY2(view->rect().contains(panel),
+                 qPrintable(QStringLiteral("%1 wide in %2").arg(panel.width()).arg(view->width())));
+        QVERIFY(view->ReadoutFittedPixelSize() < view->ReadoutPixelSize());
+        QCOMPARE(view->ReadoutLines().size(), 3 + 3);
+    }
+
     // At Fit in a 1920 x 1080 window with the potential map maximised, the
     // readout's text is at least 24 pixels: 6 a region unit at the zoom.
     void theReadoutIsLargeAtFitOnAProjector() {
