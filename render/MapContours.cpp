@@ -24,13 +24,16 @@ namespace {
 constexpr double kContourWidth = 0.6;  // at zoom 1
 constexpr double kHaloWidth = 0.25;    // each side of a line, at zoom 1
 // How far a drawn equipotential may stray from the marching squares' points:
-// a quarter of a picture pixel, or at larger zooms a twentieth of a region
-// unit (a pixel at Fit on a projector, under a third of the line's width),
-// far below what the eye sees. Each segment drawn costs far more than its
+// a quarter of a picture pixel, or at larger zooms three tenths of a region
+// unit (a pixel and a half at Fit on a projector, half the line's width),
+// which the eye does not see. Each segment drawn costs far more than its
 // pixels, so long gentle runs are drawn as one.
 constexpr double kContourTolerance = 0.25;       // picture pixels
-constexpr double kContourZoomedTolerance = 0.2;  // region units
+constexpr double kContourZoomedTolerance = 0.3;  // region units
 constexpr double kLabelFont = parts::kSmallestText;
+// Labels grow with the zoom up to three times their size at 100%: over 30
+// pixels on a projector at Fit, where larger ones covered the lines they name.
+constexpr double kLabelFontMaxZoom = 3.0;
 
 // Whether a level's line needs its halo: the map beside the line shows the
 // values within half a spacing of the level, and where one of them is too
@@ -157,7 +160,7 @@ void parts::PaintContours(QPainter& painter, const float* fine, const Options& o
     const double zoom = ZoomOf(options);
     const QColor colour = ContourColor();
     const QRectF map(0.0, 0.0, kFineSide * zoom, kFineSide * zoom);
-    const QFont font = TextFont(kLabelFont * zoom);
+    const QFont font = TextFont(kLabelFont * std::min(zoom, kLabelFontMaxZoom));
     const std::vector<ContourLevel> levels = ComputeContours(fine, options.contourSpacing);
     std::vector<std::vector<QPolygonF>> lines;
     // Separate segments with square caps, without antialiasing: the raster

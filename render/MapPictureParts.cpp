@@ -58,8 +58,8 @@ void HaloText(QPainter& painter, QPointF baseline, const QString& text, const QF
     // The halo is the text itself, set four times diagonally around its
     // place: glyphs come from the font cache, where stroking the text's
     // outline with a wide pen costs a millisecond a label at a projector's
-    // size; the diagonals alone reach round every stroke of a letter.
-    const double reach = std::max(0.75, font.pixelSize() / 9.0);
+    // size, and the diagonals reach round every stroke of a letter.
+    const double reach = std::max(0.75, font.pixelSize() / 10.0);
     const QPointF around[] = {{reach, reach}, {reach, -reach}, {-reach, reach}, {-reach, -reach}};
     painter.setFont(font);
     painter.setPen(halo);
