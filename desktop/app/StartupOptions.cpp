@@ -31,9 +31,9 @@ struct StartupParser {
         parser.setApplicationDescription(StartupOptionsText::tr(
             "Electrons in a conducting square: simulated annealing, then the potential and the field as "
             "colour maps."));
-        parser.addPositionalArgument(QStringLiteral("file"),
+        parser.addPositionalArgument(StartupOptionsText::tr("file"),
                                      StartupOptionsText::tr("A saved configuration (.isc) to open."),
-                                     QStringLiteral("[FILE.isc]"));
+                                     StartupOptionsText::tr("[FILE.isc]"));
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);

@@ -2008,6 +2008,14 @@ Qt-Optionen wie -platform, -style und -reverse werden ebenfalls verstanden.
 Zur Einstellungsdatei und zu den Tasten siehe ionoscape(1).
 </translation>
     </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>[FILE.isc]</source>
+        <translation>[DATEI.isc]</translation>
+    </message>
 </context>
 <context>
     <name>StepChart</name>

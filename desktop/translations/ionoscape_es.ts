@@ -2008,6 +2008,14 @@ También se admiten las opciones de Qt, como -platform, -style y -reverse.
 Consulte ionoscape(1) sobre el archivo de ajustes y las teclas.
 </translation>
     </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>[FILE.isc]</source>
+        <translation>[ARCHIVO.isc]</translation>
+    </message>
 </context>
 <context>
     <name>StepChart</name>

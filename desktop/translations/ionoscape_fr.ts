@@ -2008,6 +2008,14 @@ Les options de Qt telles que -platform, -style et -reverse sont également recon
 Voir ionoscape(1) pour le fichier de paramètres et les touches.
 </translation>
     </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>[FILE.isc]</source>
+        <translation>[FICHIER.isc]</translation>
+    </message>
 </context>
 <context>
     <name>StepChart</name>

@@ -126,8 +126,15 @@ private slots:
         QVERIFY2(out.contains(QLatin1String("--lang")), qPrintable(out));
         QCOMPARE(program->readAllStandardError(), QByteArray());
 #ifdef IONOSCAPE_REQUIRE_TRANSLATIONS
-        // The file argument's description in the language's own word.
-        const QString fileLine = out.section(QStringLiteral("\n  file"), 1).section(QLatin1Char('\n'), 0, 0);
+        // The file argument, named and described in the language's own word:
+        // its entry in the list of arguments (a line indented by two spaces,
+        // with the deeper indented lines its description wraps onto) holds
+        // "(.isc)".
+        QString fileLine, entry;
+        for (const QString& line : out.split(QLatin1Char('\n'))) {
+            entry = line.startsWith(QLatin1String("   ")) ? entry + line : line;
+            if (entry.startsWith(QLatin1String("  ")) && entry.contains(QLatin1String("(.isc)"))) fileLine = entry;
+        }
         QVERIFY2(fileLine.contains(fileWord, Qt::CaseInsensitive), qPrintable(out));
 #else
         Q_UNUSED(fileWord);
