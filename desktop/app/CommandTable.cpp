@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "desktop/app/ChargeApp.h"
@@ -278,7 +279,13 @@ std::span<const CommandSpec> CommandSpecs() { return kCommands; }
 QString CommandItemText(const CommandSpec& spec) {
     if (!*spec.text) return QString();
     if (spec.group == kPaletteGroup || spec.group == kMethodGroup) return VocabularyText(spec.text);
-    return QCoreApplication::translate("Command", spec.text);
+    QString text = QCoreApplication::translate("Command", spec.text);
+    // The key after the tab in the desktop's own words: "Umschalt+F7" in German.
+    if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0)
+        text =
+            text.left(tab + 1) +
+            QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText).toString(QKeySequence::NativeText);
+    return text;
 }
 
 QString CommandPrompt(const CommandSpec& spec) {

@@ -40,6 +40,7 @@
 
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/CommandIds.h"
+#include "desktop/app/CommandTable.h"
 #include "desktop/app/Language.h"
 #include "desktop/app/LessonTexts.h"
 #include "desktop/app/Lessons.h"
@@ -500,6 +501,11 @@ void TranslationTest::germanIsPutInForce() {
 #ifdef IONOSCAPE_REQUIRE_TRANSLATIONS
     QCOMPARE(QCoreApplication::translate("Command", "&File").remove(QLatin1Char('&')), QStringLiteral("Datei"));
 #endif
+    // A menu item's key in the desktop's German words.
+    for (const CommandSpec& spec : CommandSpecs())
+        if (spec.id == ID_SIMULATION_STEP)
+            QVERIFY2(CommandItemText(spec).endsWith(QStringLiteral("\tUmschalt+F7")),
+                     qPrintable(CommandItemText(spec)));
 }
 
 QTEST_MAIN(TranslationTest)
