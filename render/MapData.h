@@ -27,7 +27,7 @@ struct Data {
     // The electrons in use: the charges map's dots, and where the potential
     // and field maps' lines of force start.
     std::vector<Position> electrons;
-    // |E| at the field map's 1.0 by the potential in `fine`, potential units
+    // |F| at the field map's 1.0 by the potential in `fine`, potential units
     // per region unit (the field map only).
     double fieldStrength = 0.0;
     // The error (published minus exact) or the residual of every coarse cell,

@@ -38,7 +38,7 @@ struct Options {
     double zoom = 1.0;  // picture pixels per region unit, kMinZoom to kMaxZoom
     // The colour bar beside the potential or the field map (none beside the
     // charges): the potential from 0 to the grid's largest value, the field
-    // from 0 to its largest |E|.
+    // from 0 to its largest |F|.
     bool legend = false;
     double contourSpacing = 0.0;  // equipotentials over the potential map; 0: none
     bool arrows = false;          // F over the potential and the field maps
@@ -48,7 +48,7 @@ struct Options {
     // A map computed for an earlier arrangement of the charges carries a dark
     // band across its top with this notice on it; empty: none.
     QString staleNotice;
-    // |E| at the field map's 1.0, potential units per region unit, for the
+    // |F| at the field map's 1.0, potential units per region unit, for the
     // field legend: keep FieldStrengthMaximum of the potential the field was
     // computed from. Unset: the data's own.
     std::optional<double> fieldStrength;

@@ -6,18 +6,19 @@
 // The potential map draws fine cell (R, C) as the pixel, or block of pixels,
 // covering the region from (R, C) to (R + 1, C + 1); the probe reads the cell
 // under the position, so it shows the value of the block the pointer is on:
-// exactly 1 on an electron's cell. The field is E = -grad V of that potential,
+// exactly 1 on an electron's cell. That value is U, the potential energy of a
+// test electron; the field read is the force on it, F = -grad U,
 // from the fine grid in the solver's units (never the normalised field map):
 // central differences over the two neighbouring cells, divided by their
 // distance of 2 region units (one-sided over 1 unit on the grid's outer
-// lines). Electrons hold their cells at 1.0, the top of the map, so E points
+// lines). Electrons hold their cells at 1.0, the top of the map, so F points
 // downhill, away from the electrons.
 
 struct ProbeReading {
     double x = 0.0, y = 0.0;   // the position asked about, region units
     int cellX = 0, cellY = 0;  // the fine cell under it, 0 to 201
-    float potential = 0.0f;    // V of that cell
-    // E in potential units per region unit, along the region's axes (y grows
+    float potential = 0.0f;    // U of that cell
+    // F in potential units per region unit, along the region's axes (y grows
     // downward), its length, and its direction in degrees from +x,
     // counter-clockwise as seen on the screen (straight up is 90), in
     // [0, 360); 0 where the field vanishes.
@@ -30,7 +31,7 @@ struct ProbeReading {
 // nearest edge cell, a position that is not a number the cell 0.
 ProbeReading ProbeAt(const float* fine, double x, double y);
 
-// The largest |E| over the cells the field map computes (R and C from 1 to
+// The largest |F| over the cells the field map computes (R and C from 1 to
 // 200), in potential units per region unit: the field map's value 1.0. A
 // normalised field value n stands for n times this strength.
 double FieldStrengthMaximum(const float* fine);

@@ -63,7 +63,7 @@ public:
     // The pin nearest the place goes; none: nothing changes.
     void RemoveNearestPin(const QPointF& region);
     void ClearPins();
-    // |E| at the field map's 1.0, kept from the potential the field was computed from.
+    // |F| at the field map's 1.0, kept from the potential the field was computed from.
     void SetFieldStrength(std::optional<double> strength);
 
     // What a map of the kind shows besides the map.
