@@ -264,7 +264,7 @@ const CommandSpec kCommands[] = {
     {ID_SPEED_PACED, QT_TRANSLATE_NOOP("Command", "&Paced"), "",
      QT_TRANSLATE_NOOP("Command", "Animate one step a frame at first, then more and more\nPaced"), kSpeed, C::RadioOn,
      kSpeedGroup, 1},
-    {ID_SPEED_FASTEST, QT_TRANSLATE_NOOP("Command", "As Fast as &Possible"), "",
+    {ID_SPEED_FASTEST, QT_TRANSLATE_NOOP("Command", "As Fast as Po&ssible"), "",
      QT_TRANSLATE_NOOP("Command",
                        "Animate the relaxation with as many steps a frame as there is time for\nAs Fast as Possible"),
      kSpeed, C::Radio, kSpeedGroup, 2},

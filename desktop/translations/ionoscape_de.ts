@@ -1147,7 +1147,7 @@ Paced</source>
 Ansteigend</translation>
     </message>
     <message>
-        <source>As Fast as &amp;Possible</source>
+        <source>As Fast as Po&amp;ssible</source>
         <translation>So schnell wie &amp;möglich</translation>
     </message>
     <message>

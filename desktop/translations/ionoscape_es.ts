@@ -1147,7 +1147,7 @@ Paced</source>
 Gradual</translation>
     </message>
     <message>
-        <source>As Fast as &amp;Possible</source>
+        <source>As Fast as Po&amp;ssible</source>
         <translation>Lo más rápido &amp;posible</translation>
     </message>
     <message>

@@ -1147,7 +1147,7 @@ Paced</source>
 Progressif</translation>
     </message>
     <message>
-        <source>As Fast as &amp;Possible</source>
+        <source>As Fast as Po&amp;ssible</source>
         <translation>&amp;Aussi vite que possible</translation>
     </message>
     <message>

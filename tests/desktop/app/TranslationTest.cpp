@@ -204,6 +204,8 @@ private slots:
     void systemLanguageIsTheFirstKnown_data();
     void systemLanguageIsTheFirstKnown();
     void numbersFollowTheLanguageInTheWindowOnly();
+    void everyMenuHasItsOwnAccessKeys_data();
+    void everyMenuHasItsOwnAccessKeys();
     // Last: the language it puts in force stays for the rest of the program.
     void germanIsPutInForce();
 };
@@ -493,6 +495,55 @@ void TranslationTest::numbersFollowTheLanguageInTheWindowOnly() {
 // German in force: Qt's standard buttons read "Abbrechen", %L numbers take
 // the decimal comma without grouping the digits, and the program's own file
 // is loaded (its texts German once the translations are in).
+// Alt and a letter, then a letter, reach one item: in no language do two
+// titles of the menu bar, or two items of one menu, share their access key.
+void TranslationTest::everyMenuHasItsOwnAccessKeys_data() {
+    QTest::addColumn<QString>("code");
+    for (const QString& code : KnownLanguages()) QTest::newRow(qPrintable(code)) << code;
+}
+
+namespace {
+
+// The items of a menu, or titles of a menu bar, that share an access key.
+QStringList SharedAccessKeys(const QList<QAction*>& actions, const QString& where) {
+    QStringList shared;
+    QHash<QKeySequence, QString> taken;
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty()) continue;
+        if (taken.contains(key))
+            shared << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, taken.value(key), action->text());
+        else
+            taken.insert(key, action->text());
+        if (action->menu()) shared << SharedAccessKeys(action->menu()->actions(), action->text());
+    }
+    return shared;
+}
+
+}  // namespace
+
+void TranslationTest::everyMenuHasItsOwnAccessKeys() {
+    QFETCH(QString, code);
+    QTranslator own;
+    if (code != QLatin1String("en")) {
+        QVERIFY(own.load(QStringLiteral("ionoscape_") + code, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&own);
+    }
+    ScriptedPrompts prompts;
+    auto app = AppFixture::Start();
+    QVERIFY(app);
+    QStringList shared;
+    for (int menu : {IDR_MAINFRAME, IDR_CHILDMENU}) {
+        QList<QAction*> titles;
+        for (QMenu* popup : app->MainFrame()->Popups(menu)) titles << popup->menuAction();
+        shared << SharedAccessKeys(titles, QStringLiteral("menu bar"));
+    }
+    QCoreApplication::removeTranslator(&own);
+    shared.removeDuplicates();
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+}
+
 void TranslationTest::germanIsPutInForce() {
     QVERIFY(InstallLanguage(QStringLiteral("de")));
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
