@@ -52,9 +52,10 @@ const CChargeSystem& Relaxed(int electrons) {
 
 constexpr QSize kMaximisedClient(1900, 1000);
 
-// Arguments: the map (0 potential, 1 field), the zoom (4: 400%, 0: Fit), the
-// electrons.
-void BM_MapFrame(benchmark::State& state) {
+// Animated frames of one map with what is drawn over it, in the view a
+// window gives it. Arguments: the map (0 potential, 1 field), the zoom (4:
+// 400%, 0: Fit), the electrons.
+void MeasureFrames(benchmark::State& state, MapPicture::Options options) {
     EnsureApplication();
     const bool field = state.range(0) == 1;
     const int zoom = static_cast<int>(state.range(1));
@@ -64,10 +65,8 @@ void BM_MapFrame(benchmark::State& state) {
         view = std::make_unique<CFieldView>(system);
     else
         view = std::make_unique<CPotentialView>(system);
-    MapPicture::Options options;
     options.legend = true;
     options.contourSpacing = field ? 0.0 : 0.05;
-    options.arrows = field;
     if (field) options.fieldStrength = FieldStrengthMaximum(system.m_fineGrid);
     view->SetPictureOptions(options);
     view->SetZoom(zoom);
@@ -76,6 +75,14 @@ void BM_MapFrame(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) view->RefreshNow();
     state.counters["zoom"] = view->PictureOptions().zoom;
+}
+
+// A lesson's window: legend, equipotentials at 0.05 over the potential,
+// arrows over the field.
+void BM_MapFrame(benchmark::State& state) {
+    MapPicture::Options options;
+    options.arrows = state.range(0) == 1;
+    MeasureFrames(state, options);
 }
 BENCHMARK(BM_MapFrame)
     ->ArgNames({"field", "zoom", "electrons"})
@@ -87,29 +94,11 @@ BENCHMARK(BM_MapFrame)
 // key), equipotentials at 0.05 over the potential, arrows, field lines and
 // eight pins.
 void BM_MapFrameEveryOverlay(benchmark::State& state) {
-    EnsureApplication();
-    const bool field = state.range(0) == 1;
-    const int zoom = static_cast<int>(state.range(1));
-    const CChargeSystem& system = Relaxed(static_cast<int>(state.range(2)));
-    std::unique_ptr<CMapView> view;
-    if (field)
-        view = std::make_unique<CFieldView>(system);
-    else
-        view = std::make_unique<CPotentialView>(system);
     MapPicture::Options options;
-    options.legend = true;
-    options.contourSpacing = field ? 0.0 : 0.05;
     options.arrows = true;
     options.fieldLines = true;
     for (int k = 0; k < 8; ++k) options.pins.push_back(QPointF(20.0 + 22.0 * k, 30.0 + 18.0 * k));
-    if (field) options.fieldStrength = FieldStrengthMaximum(system.m_fineGrid);
-    view->SetPictureOptions(options);
-    view->SetZoom(zoom);
-    view->resize(zoom == 0 ? kMaximisedClient : MapPicture::LayoutOf(view->PictureOptions()).size);
-    view->show();
-    QApplication::processEvents();
-    for (auto _ : state) view->RefreshNow();
-    state.counters["zoom"] = view->PictureOptions().zoom;
+    MeasureFrames(state, options);
 }
 BENCHMARK(BM_MapFrameEveryOverlay)
     ->ArgNames({"field", "zoom", "electrons"})

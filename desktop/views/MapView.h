@@ -124,6 +124,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    struct ReadoutLayout {
+        QRect panel;  // empty: no readout
+        int pixels = 0;
+        QStringList lines;
+    };
+    ReadoutLayout LayOutReadout() const;
     QSize ReadoutPanelSize(int pixels, const QStringList& lines) const;
     QStringList ReadoutLinesAt(int pixels) const;
     // The cross starts at the centre cell of the square's 202 across.

@@ -161,11 +161,15 @@ QSize CMapView::ReadoutPanelSize(int pixels, const QStringList& lines) const {
                  static_cast<int>(std::ceil(metrics.lineSpacing() * lines.size() + 2.0 * pad)));
 }
 
-QRect CMapView::ReadoutRect() const {
+// Where the readout goes, at what size and in which lines: worked out once
+// for a paint, and for the tests' questions.
+CMapView::ReadoutLayout CMapView::LayOutReadout() const {
     const std::optional<QPointF> at = ProbePoint();
-    if (!at || m_readout.isEmpty()) return QRect();
-    const int pixels = ReadoutFittedPixelSize();
-    const QSize size = ReadoutPanelSize(pixels, ReadoutLinesAt(pixels));
+    if (!at || m_readout.isEmpty()) return {};
+    ReadoutLayout layout;
+    layout.pixels = ReadoutFittedPixelSize();
+    layout.lines = ReadoutLinesAt(layout.pixels);
+    const QSize size = ReadoutPanelSize(layout.pixels, layout.lines);
     // Below and to the right of the point read, beyond the cross's arms;
     // turned to the other side of it where the view's edge would cut it, and
     // kept inside the view where neither side has room.
@@ -175,13 +179,17 @@ QRect CMapView::ReadoutRect() const {
     if (y + size.height() > height() - 1) y = at->y() - gap - size.height();
     x = std::clamp(x, 0.0, std::max(0.0, double(width() - 1 - size.width())));
     y = std::clamp(y, 0.0, std::max(0.0, double(height() - 1 - size.height())));
-    return QRect(QPoint(static_cast<int>(x), static_cast<int>(y)), size);
+    layout.panel = QRect(QPoint(static_cast<int>(x), static_cast<int>(y)), size);
+    return layout;
 }
 
+QRect CMapView::ReadoutRect() const { return LayOutReadout().panel; }
+
 void CMapView::PaintReadout(QPainter& painter) const {
-    const QRect panel = ReadoutRect();
-    if (panel.isEmpty()) return;
-    const int pixels = ReadoutFittedPixelSize();
+    const ReadoutLayout layout = LayOutReadout();
+    if (layout.panel.isEmpty()) return;
+    const QRect& panel = layout.panel;
+    const int pixels = layout.pixels;
     const QFont font = ReadoutFont(this->font(), pixels);
     const QFontMetricsF metrics(font);
     painter.save();
@@ -194,7 +202,7 @@ void CMapView::PaintReadout(QPainter& painter) const {
     painter.setPen(Qt::black);
     const double pad = 0.4 * pixels;
     double baseline = panel.top() + pad + metrics.ascent();
-    for (const QString& line : ReadoutLinesAt(pixels)) {
+    for (const QString& line : layout.lines) {
         painter.drawText(QPointF(panel.left() + pad, baseline), line);
         baseline += metrics.lineSpacing();
     }

@@ -7,24 +7,18 @@
 // with a window manager (scripts/field-lines-screenshot.sh).
 #include <QApplication>
 #include <QDir>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QStyleFactory>
 #include <QThread>
 
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
-#include "desktop/common/AppIcon.h"
 #include "tests/desktop/app/ScreenshotSteps.h"
 
 using namespace ScreenshotSteps;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeScreenshots"));
-    QApplication::setWindowIcon(AppIcon());
+    SetUpApplication();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
     CChargeApp app(20270102u);
@@ -48,11 +42,7 @@ int main(int argc, char** argv) {
     Trigger(app, ID_VIEW_FIELDLINES);
     Trigger(app, ID_VIEW_ZOOMFIT);
     frame->showMaximized();
-    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
-        if (window->windowTitle() == QLatin1String("Potential Energy")) {
-            frame->MdiArea()->setActiveSubWindow(window);
-            window->showMaximized();
-        }
+    BringForward(*frame, QStringLiteral("Potential Energy"), true);
     // The window manager maximises the frame in its own time.
     for (int k = 0; k < 40; ++k) {
         QCoreApplication::processEvents();

@@ -6,16 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/app/OmegaCurveRun.h"
-#include "desktop/common/AppIcon.h"
 #include "desktop/views/OmegaCurveChart.h"
 #include "tests/desktop/app/ScreenshotSteps.h"
 
@@ -23,9 +19,7 @@ using namespace ScreenshotSteps;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeScreenshots"));
-    QApplication::setWindowIcon(AppIcon());
+    SetUpApplication();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
     CChargeApp app(20261218u);
@@ -44,8 +38,7 @@ int main(int argc, char** argv) {
     Trigger(app, ID_SIMULATION_POTENTIAL);
     RunUntil(app, [&] { return app.RelaxStepsThisRun() >= 300 || system.m_bRelaxDone; });
     Trigger(app, ID_SIMULATION_STOP);
-    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
-        if (window->windowTitle() == QLatin1String("Potential Energy")) frame->MdiArea()->setActiveSubWindow(window);
+    BringForward(*frame, QStringLiteral("Potential Energy"));
     QCoreApplication::processEvents();
     if (!Save(frame, out.filePath(QStringLiteral("error-map.png")))) return 1;
 

@@ -5,16 +5,12 @@
 // large readout beside the pointer. A tool, not a test: ionoscape-projector-screenshot OUT.png, under
 // a window manager on such a screen (scripts/projector-screenshot.sh).
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QStyleFactory>
 
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
-#include "desktop/common/AppIcon.h"
 #include "desktop/views/PotentialView.h"
 #include "tests/desktop/app/ScreenshotSteps.h"
 
@@ -22,9 +18,7 @@ using namespace ScreenshotSteps;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeScreenshots"));
-    QApplication::setWindowIcon(AppIcon());
+    SetUpApplication();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/projector-readout.png");
 
     CChargeApp app(20261218u);
@@ -45,11 +39,7 @@ int main(int argc, char** argv) {
     Trigger(app, ID_VIEW_FIELDLINES);
     Trigger(app, ID_VIEW_ZOOMFIT);
     Trigger(app, ID_VIEW_READOUT);
-    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
-        if (window->windowTitle() == QLatin1String("Potential Energy")) {
-            frame->MdiArea()->setActiveSubWindow(window);
-            window->showMaximized();
-        }
+    BringForward(*frame, QStringLiteral("Potential Energy"), true);
     for (int k = 0; k < 20; ++k) QCoreApplication::processEvents();
     CPotentialView* view = g_pPotentialView;
     const double zoom = view->PictureOptions().zoom;

@@ -2,18 +2,42 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
+#include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
 
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/MainFrame.h"
+#include "desktop/common/AppIcon.h"
 
 // The steps the screenshot tools take through the real program: a command as
 // the user gives it, the idle driver run until something holds, a window
-// saved as a picture.
+// brought forward, a window saved as a picture.
 namespace ScreenshotSteps {
+
+// One look on every machine (Fusion), settings of their own, the program's
+// icon on the windows as the program sets it at start-up.
+inline void SetUpApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeScreenshots"));
+    QApplication::setWindowIcon(AppIcon());
+}
+
+// Makes the child window of that caption the active one, maximised in the
+// main window if asked.
+inline void BringForward(CMainFrame& frame, const QString& caption, bool maximise = false) {
+    for (QMdiSubWindow* window : frame.MdiArea()->subWindowList())
+        if (window->windowTitle() == caption) {
+            frame.MdiArea()->setActiveSubWindow(window);
+            if (maximise) window->showMaximized();
+        }
+}
 
 inline void Trigger(CChargeApp& app, int command) {
     app.Action(command)->trigger();

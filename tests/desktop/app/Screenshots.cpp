@@ -7,17 +7,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/Globals.h"
 #include "desktop/app/MainFrame.h"
-#include "desktop/common/AppIcon.h"
 #include "desktop/views/ConvergencePanel.h"
 #include "desktop/views/PotentialView.h"
 #include "render/MapPicture.h"
@@ -27,10 +24,7 @@ using namespace ScreenshotSteps;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QCoreApplication::setOrganizationName(QStringLiteral("IonoscapeScreenshots"));
-    // The windows show the program's icon, as the program sets it at start-up.
-    QApplication::setWindowIcon(AppIcon());
+    SetUpApplication();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
     CChargeApp app(20261218u);
@@ -53,11 +47,7 @@ int main(int argc, char** argv) {
     Trigger(app, ID_VIEW_LEGEND);
     Trigger(app, ID_VIEW_EQUIPOTENTIALS);
     Trigger(app, ID_VIEW_ZOOMFIT);
-    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
-        if (window->windowTitle() == QLatin1String("Potential Energy")) {
-            frame->MdiArea()->setActiveSubWindow(window);
-            window->showMaximized();
-        }
+    BringForward(*frame, QStringLiteral("Potential Energy"), true);
     QCoreApplication::processEvents();
     CPotentialView* view = g_pPotentialView;
     const double zoom = view->PictureOptions().zoom;
