@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QHeaderView>
@@ -102,6 +103,17 @@ QStringList ProblemsOfModal(const std::function<void()>& open) {
     return problems;
 }
 
+// A file prompt opens in the working folder and shows its path, which is the
+// user's and as long as it is: these prompts are checked from the root
+// folder, so a deep build tree cannot make its path look like a cut text.
+QStringList ProblemsOfFilePrompt(const std::function<void()>& open) {
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QDir::rootPath());
+    QStringList problems = ProblemsOfModal(open);
+    QDir::setCurrent(before);
+    return problems;
+}
+
 // Each dialog as a user opens it: its problems once it is on the screen.
 QStringList ProblemsOfShown(QWidget& dialog) {
     dialog.show();
@@ -189,14 +201,14 @@ const std::vector<DialogCase>& Dialogs() {
          }},
         {"file to open",
          [] {
-             return ProblemsOfModal([] {
+             return ProblemsOfFilePrompt([] {
                  QtUserPrompts().AskOpenFileName(nullptr, {Translated("Open Charges"), Translated("Ionoscape (*.isc)"),
                                                            QStringLiteral("isc"), false});
              });
          }},
         {"file to save",
          [] {
-             return ProblemsOfModal([] {
+             return ProblemsOfFilePrompt([] {
                  QtUserPrompts().AskSaveFileName(
                      nullptr,
                      {Translated("Save With Settings"), Translated("Ionoscape (*.isc)"), QStringLiteral("isc"), true});
