@@ -7,27 +7,17 @@
 #ifdef IONOSCAPE_HAVE_DESKTOP_VIEWS
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
 #include <memory>
 #include <numbers>
 
+#include "bench/BenchApplication.h"
 #include "core/model/ChargeEdit.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/views/ElectronChargesView.h"
 #include "desktop/views/PotentialView.h"
 
 namespace {
-
-// Made once and never destroyed, as in bench_panel.cpp.
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ionoscape-bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 constexpr int kZoom = 2;
 // The pointer circles the centre, two region units (a coarse cell) a move,
@@ -36,7 +26,7 @@ constexpr double kCircleRadius = 60.0;
 constexpr double kStepAlong = 2.0;
 
 void BM_DragMoveSolveAndPaint(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     auto system = std::make_unique<CChargeSystem>(20270102u);
     system->m_pSettings->SetElectronCount(static_cast<int>(state.range(0)));
     system->GenerateCharges();

@@ -14,25 +14,15 @@
 #ifdef IONOSCAPE_HAVE_DESKTOP_VIEWS
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
+#include "bench/BenchApplication.h"
 #include "core/field/Probe.h"
 #include "core/model/ChargeSystem.h"
 #include "desktop/views/FieldView.h"
 #include "desktop/views/PotentialView.h"
 
 namespace {
-
-// Made once for the whole run and never destroyed (see bench_panel.cpp).
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ionoscape-bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A converged potential and its field for the electrons, the same every
 // run; relaxed once per count.
@@ -56,7 +46,7 @@ constexpr QSize kMaximisedClient(1900, 1000);
 // window gives it. Arguments: the map (0 potential, 1 field), the zoom (4:
 // 400%, 0: Fit), the electrons.
 void MeasureFrames(benchmark::State& state, MapPicture::Options options) {
-    EnsureApplication();
+    EnsureBenchApplication();
     const bool field = state.range(0) == 1;
     const int zoom = static_cast<int>(state.range(1));
     const CChargeSystem& system = Relaxed(static_cast<int>(state.range(2)));

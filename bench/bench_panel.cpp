@@ -5,23 +5,10 @@
 #ifdef IONOSCAPE_HAVE_DESKTOP_VIEWS
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
+#include "bench/BenchApplication.h"
 #include "desktop/views/ConvergencePanel.h"
 
 namespace {
-
-// Made once for the whole run and never destroyed: the benchmark library
-// gives no hook after the last benchmark, and a QApplication torn down
-// during static destruction outlives the platform it needs.
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ionoscape-bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A relaxation as long as the slowest method's run to 1e-9 (about 3200
 // steps), restarted so the lists stay that long; the restart (dropping the
@@ -29,7 +16,7 @@ void EnsureApplication() {
 constexpr int kRunSteps = 3200;
 
 void BM_PanelHiddenAddRelaxationStep(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     CConvergencePanel panel;  // never shown
     int step = kRunSteps;
     double change = 0.1;
@@ -48,7 +35,7 @@ void BM_PanelHiddenAddRelaxationStep(benchmark::State& state) {
 BENCHMARK(BM_PanelHiddenAddRelaxationStep);
 
 void BM_PanelHiddenAddAnnealingStep(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     CConvergencePanel panel;
     int step = kRunSteps;
     for (auto _ : state) {
@@ -66,7 +53,7 @@ BENCHMARK(BM_PanelHiddenAddAnnealingStep);
 // Opening the panel on a finished relaxation of range(0) steps: the curves
 // are built from the kept lists in one go and the chart is drawn.
 void BM_PanelShowAfterHiddenRelaxation(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     const int steps = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -91,7 +78,7 @@ BENCHMARK(BM_PanelShowAfterHiddenRelaxation)->Arg(200)->Arg(3200)->Unit(benchmar
 // the frame's timer would make, and the chart drawn. The run restarts when
 // it is as long as the slowest method's.
 void BM_PanelShownFrame(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     const int stepsPerFrame = static_cast<int>(state.range(0));
     CConvergencePanel panel;
     panel.resize(480, 360);

@@ -14,6 +14,13 @@ bool IsFreeCell(const float* source, int i, int j) {
     return i > 0 && j > 0 && i < kSide - 1 && j < kSide - 1 && source[i * kSide + j] != 1.0f;
 }
 
+// |4 U - (sum of the four neighbours)| at interior cell p.
+double ResidualAt(const float* published, int p) {
+    const double sum =
+        static_cast<double>(published[p - kSide]) + published[p + kSide] + published[p - 1] + published[p + 1];
+    return std::fabs(4.0 * published[p] - sum);
+}
+
 }  // namespace
 
 const char* StopRuleName(StopRule rule) {
@@ -47,9 +54,7 @@ void ResidualGrid(const float* published, const float* source, double* residual)
         for (int j = 1; j < kSide - 1; ++j) {
             if (!IsFreeCell(source, i, j)) continue;
             const int p = i * kSide + j;
-            const double sum =
-                static_cast<double>(published[p - kSide]) + published[p + kSide] + published[p - 1] + published[p + 1];
-            residual[p] = std::fabs(4.0 * published[p] - sum);
+            residual[p] = ResidualAt(published, p);
         }
 }
 
@@ -58,10 +63,7 @@ double LargestResidual(const float* published, const float* source) {
     for (int i = 1; i < kSide - 1; ++i)
         for (int j = 1; j < kSide - 1; ++j) {
             if (!IsFreeCell(source, i, j)) continue;
-            const int p = i * kSide + j;
-            const double sum =
-                static_cast<double>(published[p - kSide]) + published[p + kSide] + published[p - 1] + published[p + 1];
-            const double r = std::fabs(4.0 * published[p] - sum);
+            const double r = ResidualAt(published, i * kSide + j);
             if (std::isnan(r) || r > largest) largest = r;
             if (std::isnan(largest)) return largest;
         }

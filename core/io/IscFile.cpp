@@ -9,36 +9,14 @@
 
 #include "core/io/AtomicFile.h"
 #include "core/io/FileRead.h"
+#include "core/io/FileTokens.h"
 #include "core/io/QuotedText.h"
 #include "core/io/StageBlock.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
-
 // A coordinate must lie strictly inside the region once narrowed to float.
 bool InsideRegion(float v) { return v > 0.0f && v < kRegionSize; }
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(kBlanks);
-    return s.substr(first, last - first + 1);
-}
-
-// A token as the user may see it in a message: quoted, short, and with
-// anything that is not printable escaped.
-std::string Quote(std::string_view token) {
-    constexpr std::size_t kShown = 24;
-    return QuotedText(token, kShown);
-}
-
-// A number as the file writes it: the user finds it again in the file, and a
-// value that rounds onto a wall as a float is not shown as the wall.
-std::string AsWritten(std::string_view token) {
-    constexpr std::size_t kShown = 40;
-    return token.size() > kShown ? std::string(token.substr(0, kShown)) + "..." : std::string(token);
-}
 
 std::string FormatNumber(double v) {
     char buf[64];
@@ -139,7 +117,7 @@ private:
                             "the lines end in a carriage return alone (CR line ends); only LF and CR LF line ends "
                             "can be read");
             if (u == 0 || (u < 0x20 && c != '\t') || u == 0x7f)
-                return Fail(lineNo, "not a text file (control character " + Quote(std::string_view(&c, 1)) + ")");
+                return Fail(lineNo, "not a text file (control character " + QuotedToken(std::string_view(&c, 1)) + ")");
         }
         if (line.size() > kIscMaxLineLength)
             return Fail(lineNo, "the line is too long (" + std::to_string(line.size()) + " characters)");
@@ -154,25 +132,25 @@ private:
         for (;; ++lineNo) {
             const auto kind = m_lines.Next(line);
             if (kind != LineReader::Kind::Line) return true;
-            if (Trim(line) == kStageBlockStart) break;
+            if (TrimBlanks(line) == kStageBlockStart) break;
         }
         for (++lineNo; m_lines.Peek(); ++lineNo) {
             if (!NextLine(line, lineNo)) return false;
-            if (Trim(line).empty()) continue;
+            if (TrimBlanks(line).empty()) continue;
             if (const std::string problem = ReadStageLine(line, stage); !problem.empty()) return Fail(lineNo, problem);
         }
         return true;
     }
 
     bool ParseCount(std::string_view line, int& count) {
-        const auto token = DropPlus(Trim(line));
+        const auto token = DropPlus(TrimBlanks(line));
         const char* const end = token.data() + token.size();
         long long value = 0;
         const auto r = std::from_chars(token.data(), end, value);
         const bool whole = !token.empty() && r.ec == std::errc() && r.ptr == end;
         if (!whole || value < 1 || value > MAX_ELECTRONS) {
             return Fail(1, "the electron count must be a whole number from 1 to " + std::to_string(MAX_ELECTRONS) +
-                               ", found " + (token.empty() ? std::string("nothing") : Quote(Trim(line))));
+                               ", found " + (token.empty() ? std::string("nothing") : QuotedToken(TrimBlanks(line))));
         }
         count = static_cast<int>(value);
         return true;
@@ -185,9 +163,9 @@ private:
         const auto r = std::from_chars(digits.data(), end, value, std::chars_format::general);
         const bool tooLarge = r.ec == std::errc::result_out_of_range;
         if ((r.ec != std::errc() && !tooLarge) || r.ptr != end)
-            return Fail(lineNo, std::string(name) + " is not a number: " + Quote(token));
+            return Fail(lineNo, std::string(name) + " is not a number: " + QuotedToken(token));
         if (!tooLarge && !std::isfinite(value))
-            return Fail(lineNo, std::string(name) + " is not a finite number: " + Quote(token));
+            return Fail(lineNo, std::string(name) + " is not a finite number: " + QuotedToken(token));
         const auto narrowed = static_cast<float>(value);
         if (!tooLarge && value > 0.0 && value < kRegionSize && !InsideRegion(narrowed))
             return Fail(lineNo, std::string(name) + " = " + AsWritten(token) + " rounds to " + FormatNumber(narrowed) +
@@ -202,15 +180,15 @@ private:
     bool ParsePosition(std::string_view line, int lineNo, float& x, float& y) {
         std::string_view tokens[2];
         int found = 0;
-        std::string_view rest = Trim(line);
+        std::string_view rest = TrimBlanks(line);
         while (!rest.empty() && found < 2) {
             const auto gap = rest.find_first_of(kBlanks);
             tokens[found++] = rest.substr(0, gap);
-            rest = gap == std::string_view::npos ? std::string_view() : Trim(rest.substr(gap));
+            rest = gap == std::string_view::npos ? std::string_view() : TrimBlanks(rest.substr(gap));
         }
         if (found < 2)
             return Fail(lineNo, std::string("expected two numbers (x and y), found ") + (found == 0 ? "none" : "one"));
-        if (!rest.empty()) return Fail(lineNo, "unexpected text after the two numbers: " + Quote(rest));
+        if (!rest.empty()) return Fail(lineNo, "unexpected text after the two numbers: " + QuotedToken(rest));
         return ParseCoordinate(tokens[0], lineNo, "x", x) && ParseCoordinate(tokens[1], lineNo, "y", y);
     }
 

@@ -6,39 +6,17 @@
 #include <limits>
 #include <vector>
 
-#include "core/io/QuotedText.h"
+#include "core/io/FileTokens.h"
 #include "core/settings/SettingsRanges.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(kBlanks);
-    return s.substr(first, last - first + 1);
-}
-
-// A token as a message shows it: quoted, and cut short as the reader cuts
-// the tokens of positions.
-std::string Shown(std::string_view token) {
-    constexpr std::size_t kShown = 24;
-    return QuotedText(token, kShown);
-}
-
-// A number as the file writes it, so the user finds it again there.
-std::string AsWritten(std::string_view token) {
-    constexpr std::size_t kShown = 40;
-    return token.size() > kShown ? std::string(token.substr(0, kShown)) + "..." : std::string(token);
-}
-
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
-    for (std::string_view rest = Trim(text); !rest.empty();) {
+    for (std::string_view rest = TrimBlanks(text); !rest.empty();) {
         const auto gap = rest.find_first_of(kBlanks);
         words.push_back(rest.substr(0, gap));
-        rest = gap == std::string_view::npos ? std::string_view() : Trim(rest.substr(gap));
+        rest = gap == std::string_view::npos ? std::string_view() : TrimBlanks(rest.substr(gap));
     }
     return words;
 }
@@ -93,7 +71,7 @@ using Problem = std::string;
 
 Problem OneWord(const std::vector<std::string_view>& words, const char* expected) {
     if (words.empty()) return std::string("expected ") + expected + ", found nothing";
-    if (words.size() > 1) return "unexpected text after the value: " + Shown(words[1]);
+    if (words.size() > 1) return "unexpected text after the value: " + QuotedToken(words[1]);
     return {};
 }
 
@@ -104,7 +82,7 @@ Problem ReadFloat(std::string_view word, float min, float max, bool openEnds, fl
     const auto r = std::from_chars(digits.data(), end, value, std::chars_format::general);
     const bool tooLarge = r.ec == std::errc::result_out_of_range;
     if ((r.ec != std::errc() && !tooLarge) || r.ptr != end || (!tooLarge && !std::isfinite(value)))
-        return "expected a number, found " + Shown(word);
+        return "expected a number, found " + QuotedToken(word);
     const auto narrowed = static_cast<float>(value);
     const bool inside = openEnds ? narrowed > min && narrowed < max : narrowed >= min && narrowed <= max;
     if (tooLarge || !inside)
@@ -120,7 +98,7 @@ Problem ReadWhole(std::string_view word, long long min, long long max, long long
     long long value = 0;
     const auto r = std::from_chars(digits.data(), end, value);
     if ((r.ec != std::errc() && r.ec != std::errc::result_out_of_range) || r.ptr != end)
-        return "expected a whole number, found " + Shown(word);
+        return "expected a whole number, found " + QuotedToken(word);
     if (r.ec == std::errc::result_out_of_range || value < min || value > max)
         return AsWritten(word) + " is outside " + std::to_string(min) + " to " + std::to_string(max);
     out = value;
@@ -147,7 +125,7 @@ Problem ReadOneFloat(const std::vector<std::string_view>& words, float min, floa
 
 Problem ReadFlag(const std::vector<std::string_view>& words, std::optional<bool>& out) {
     if (auto p = OneWord(words, "0 or 1"); !p.empty()) return p;
-    if (words[0] != "0" && words[0] != "1") return "expected 0 or 1, found " + Shown(words[0]);
+    if (words[0] != "0" && words[0] != "1") return "expected 0 or 1, found " + QuotedToken(words[0]);
     out = words[0] == "1";
     return {};
 }
@@ -172,7 +150,7 @@ Problem ReadMethod(const std::vector<std::string_view>& words, std::optional<int
         if (m.index < SettingsRanges::kMethodCount) expected += std::string(", ") + m.name;
     if (auto p = OneWord(words, expected.c_str()); !p.empty()) return p;
     out = StageMethodIndex(words[0]);
-    if (!out) return "expected " + expected + ", found " + Shown(words[0]);
+    if (!out) return "expected " + expected + ", found " + QuotedToken(words[0]);
     return {};
 }
 
@@ -190,7 +168,7 @@ Problem ReadFinishup(const std::vector<std::string_view>& words, std::optional<i
             out = choice;
             return {};
         }
-    return "expected " + expected + ", found " + Shown(words[0]);
+    return "expected " + expected + ", found " + QuotedToken(words[0]);
 }
 
 // One of a few words: the index of the one found.
@@ -206,7 +184,7 @@ Problem ReadChoice(const std::vector<std::string_view>& words, std::initializer_
         if (words[0] == choice) return {};
         ++index;
     }
-    return "expected " + expected + ", found " + Shown(words[0]);
+    return "expected " + expected + ", found " + QuotedToken(words[0]);
 }
 
 Problem ReadText(std::string_view value, std::string& out) {
@@ -258,7 +236,7 @@ Problem ReadKey(std::string_view key, std::string_view value, StageSettings& s) 
         s.text.push_back(paragraph);
         return {};
     }
-    return "unknown key " + Shown(key) + " (the keys: " + kKeys + ")";
+    return "unknown key " + QuotedToken(key) + " (the keys: " + kKeys + ")";
 }
 
 // Whether the key names a value the stage already holds: only text and open
@@ -293,10 +271,10 @@ const char* WindowWord(StageWindow window) {
 }  // namespace
 
 std::string ReadStageLine(std::string_view line, StageSettings& stage) {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimBlanks(line);
     const auto gap = trimmed.find_first_of(kBlanks);
     const std::string_view key = trimmed.substr(0, gap);
-    const std::string_view value = gap == std::string_view::npos ? std::string_view() : Trim(trimmed.substr(gap));
+    const std::string_view value = gap == std::string_view::npos ? std::string_view() : TrimBlanks(trimmed.substr(gap));
     if (AlreadyGiven(key, stage)) return std::string(key) + " is given twice";
     StageSettings changed = stage;
     if (Problem p = ReadKey(key, value, changed); !p.empty()) {

@@ -13,38 +13,13 @@
 #include "core/display/LabColours.h"
 #include "core/field/Grid.h"
 #include "core/field/SolverKind.h"
+#include "tests/cli/CliOutcome.h"
 #include "tests/core/io/TempFolder.h"
 
 // The method lab's commands run end to end: relax by any method, the race,
 // the omega survey and the annealing survey.
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome Cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = CliMain(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Split(const std::string& line, char separator) {
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, separator)) fields.push_back(field);
-    return fields;
-}
 
 std::map<std::string, std::string> Pairs(const std::string& text) {
     std::map<std::string, std::string> pairs;

@@ -32,20 +32,10 @@
 #include "render/MapImage.h"
 #include "render/MapPicture.h"
 #include "tests/core/io/CommaLocale.h"
+#include "tests/cli/CliOutcome.h"
 #include "tests/core/io/TempFolder.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome Cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = CliMain(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // The "key value" lines of a run's output, in order.
 std::vector<std::pair<std::string, std::string>> Pairs(const std::string& text) {
@@ -71,27 +61,12 @@ std::string Value(const std::string& text, const std::string& key) {
 // Two electrons 100 apart on the middle line of the square.
 const std::string kPair = "2 \n51.000000 101.000000\n151.000000 101.000000\n";
 
-// The lines of a text, and the comma-separated fields of a line.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
-    return fields;
-}
-
 // A 202 x 202 grid read back from its CSV.
 std::vector<float> GridFromCsv(const std::string& text) {
     std::vector<float> grid(kFineCells);
     const std::vector<std::string> lines = Lines(text);
     for (int y = 0; y < kFineSide && y < static_cast<int>(lines.size()); ++y) {
-        const std::vector<std::string> values = Fields(lines[static_cast<std::size_t>(y)]);
+        const std::vector<std::string> values = Split(lines[static_cast<std::size_t>(y)], ',');
         for (int x = 0; x < kFineSide && x < static_cast<int>(values.size()); ++x)
             grid[static_cast<std::size_t>(x * kFineSide + y)] = std::stof(values[static_cast<std::size_t>(x)]);
     }
@@ -388,11 +363,11 @@ TEST(CliRun, ConvergenceCsvHoldsOneLinePerStep) {
     std::vector<std::string> lines = Lines(ReadText(table));
     ASSERT_EQ(lines.size(), 12u);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::vector<std::string> fields = Fields(lines[k]);
+        const std::vector<std::string> fields = Split(lines[k], ',');
         ASSERT_EQ(fields.size(), 2u) << lines[k];
         EXPECT_EQ(fields[0], std::to_string(k + 1));
     }
-    EXPECT_EQ(Fields(lines.back())[1], Value(plain.out, "mean"));
+    EXPECT_EQ(Split(lines.back(), ',')[1], Value(plain.out, "mean"));
 
     std::vector<std::string> measuredRun = run;
     measuredRun.push_back("--exact");
@@ -400,7 +375,7 @@ TEST(CliRun, ConvergenceCsvHoldsOneLinePerStep) {
     ASSERT_EQ(measured.status, kExitOk) << measured.err;
     lines = Lines(ReadText(table));
     ASSERT_EQ(lines.size(), 12u);
-    const std::vector<std::string> last = Fields(lines.back());
+    const std::vector<std::string> last = Split(lines.back(), ',');
     ASSERT_EQ(last.size(), 4u);
     EXPECT_EQ(last[2], Value(measured.out, "max-error"));
     EXPECT_EQ(last[3], Value(measured.out, "mean-error"));
@@ -432,8 +407,8 @@ TEST(CliRun, ExactWritesThePotentialARelaxationApproaches) {
 
     const std::vector<std::string> lines = Lines(ReadText(path("e.csv")));
     ASSERT_EQ(lines.size(), 202u);
-    for (const std::string& line : lines) ASSERT_EQ(Fields(line).size(), 202u);
-    EXPECT_EQ(Fields(lines[100])[50], "1");  // the first electron's cell
+    for (const std::string& line : lines) ASSERT_EQ(Split(line, ',').size(), 202u);
+    EXPECT_EQ(Split(lines[100], ',')[50], "1");  // the first electron's cell
     const std::vector<float> exactGrid = GridFromCsv(ReadText(path("e.csv")));
     const std::vector<float> relaxed = GridFromCsv(ReadText(path("r.csv")));
     double largest = 0.0;
@@ -448,7 +423,7 @@ TEST(CliRun, ExactWritesThePotentialARelaxationApproaches) {
     ASSERT_EQ(Cli({"exact", path("pair.isc"), "--walls", "99,99,99,99", "--potential-csv", path("one.csv")}).status,
               kExitOk);
     for (const std::string& line : Lines(ReadText(path("one.csv"))))
-        for (const std::string& value : Fields(line)) ASSERT_EQ(value, "1");
+        for (const std::string& value : Split(line, ',')) ASSERT_EQ(value, "1");
 }
 
 TEST(CliRun, SavesToAPathOfTheLongestLegalLength) {

@@ -9,20 +9,10 @@
 #include "core/io/IscFile.h"
 #include "core/model/BestKnownEnergies.h"
 #include "core/model/Energy.h"
+#include "tests/cli/CliOutcome.h"
 #include "tests/core/io/TempFolder.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome Cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = CliMain(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());

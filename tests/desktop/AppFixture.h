@@ -13,9 +13,11 @@
 #include <memory>
 
 #include "desktop/app/ChargeApp.h"
+#include "desktop/app/Globals.h"
 #include "desktop/app/Language.h"
 #include "desktop/app/MainFrame.h"
 #include "core/model/ChargeSystem.h"
+#include "desktop/views/PotentialView.h"
 #include "tests/desktop/common/OffscreenNotices.h"
 
 // A fresh program for each test function: its own simulation (fixed seed),
@@ -67,6 +69,19 @@ inline QMdiSubWindow* WindowTitled(const CChargeApp& app, const QString& title) 
     for (QMdiSubWindow* window : Windows(app))
         if (window->windowTitle() == title) return window;
     return nullptr;
+}
+
+// The potential window at rest holding U = 1 - x / 200, as a relaxation step
+// leaves it after writing the grid: F = -grad U = 0.005 along +x, and U tells
+// every x apart.
+inline CPotentialView* LinearPotential(CChargeApp& app) {
+    Trigger(app, ID_SIMULATION_POTENTIAL);
+    Trigger(app, ID_SIMULATION_STOP);
+    float* grid = app.System().m_fineGrid;
+    for (int x = 0; x < kFineSide; ++x)
+        for (int y = 0; y < kFineSide; ++y) grid[x * kFineSide + y] = 1.0f - float(x) / 200.0f;
+    g_pPotentialView->Refresh();
+    return g_pPotentialView;
 }
 
 }  // namespace AppFixture

@@ -17,6 +17,7 @@
 #include "core/field/Grid.h"
 #include "core/field/Probe.h"
 #include "render/MapPicture.h"
+#include "tests/render/MapTestData.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ using MapPicture::Map;
 using MapPicture::Options;
 
 constexpr double kEightPoints = 8.0 * 96.0 / 72.0;  // picture pixels at 100%
-
-MapPicture::Data ConeData() {
-    MapPicture::Data data;
-    data.fine.resize(kFineCells);
-    for (int r = 0; r < kFineSide; ++r)
-        for (int c = 0; c < kFineSide; ++c)
-            data.fine[r * kFineSide + c] = static_cast<float>(1.0 - 0.004 * std::hypot(r - 101.0, c - 101.0));
-    data.field.resize(kFineCells);
-    ComputeField(data.fine.data(), data.field.data());
-    data.fieldStrength = FieldStrengthMaximum(data.fine.data());
-    return data;
-}
 
 Options LegendOptions(Map map, double zoom) {
     Options o;
@@ -50,7 +39,7 @@ Options LegendOptions(Map map, double zoom) {
 // tick and the top value's label) are separate runs of inked rows, with at
 // least one clear row between them.
 TEST(MapLegend, TheTitleDoesNotTouchTheTopValue) {
-    const MapPicture::Data cone = ConeData();
+    const MapPicture::Data cone = ConePotential();
     for (const double zoom : {1.0, 2.0, 3.0}) {
         const Options o = LegendOptions(Map::Field, zoom);
         const QImage picture = MapPicture::Render(cone, o);
@@ -76,7 +65,7 @@ TEST(MapLegend, TheTitleDoesNotTouchTheTopValue) {
 // The note on the field is at least 8 points at 100% and grows with the
 // zoom: an SVG names its font size.
 TEST(MapLegend, TheNoteIsEightPointsAndGrowsWithTheZoom) {
-    const MapPicture::Data cone = ConeData();
+    const MapPicture::Data cone = ConePotential();
     for (const double zoom : {1.0, 2.5}) {
         QXmlStreamReader xml(MapPicture::Svg(cone, LegendOptions(Map::Field, zoom)));
         QString note;
@@ -137,7 +126,7 @@ TEST(MapCaption, AWrappedCaptionNeverPartsANumberFromItsWord) {
 // The stale band lies over the top of the map only: below it and beside it,
 // in the legend's strip, the picture is the current one.
 TEST(MapStaleBand, DarkensTheTopOfTheMapAlone) {
-    const MapPicture::Data cone = ConeData();
+    const MapPicture::Data cone = ConePotential();
     for (const double zoom : {1.0, 2.0}) {
         Options o = LegendOptions(Map::Potential, zoom);
         const QImage current = MapPicture::Render(cone, o);

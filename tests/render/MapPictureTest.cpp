@@ -25,6 +25,7 @@
 #include "core/field/Relaxation.h"
 #include "render/MapImage.h"
 #include "render/MapPicture.h"
+#include "tests/render/MapTestData.h"
 
 namespace {
 
@@ -34,14 +35,7 @@ using MapPicture::Options;
 // A cone of potential, 1 at cell (101, 101) and falling by 0.004 a region
 // unit, its field, and three electrons: what every map is drawn from.
 MapPicture::Data ConeData() {
-    MapPicture::Data data;
-    data.fine.resize(kFineCells);
-    for (int r = 0; r < kFineSide; ++r)
-        for (int c = 0; c < kFineSide; ++c)
-            data.fine[r * kFineSide + c] = static_cast<float>(1.0 - 0.004 * std::hypot(r - 101.0, c - 101.0));
-    data.field.resize(kFineCells);
-    ComputeField(data.fine.data(), data.field.data());
-    data.fieldStrength = FieldStrengthMaximum(data.fine.data());
+    MapPicture::Data data = ConePotential();
     data.electrons = {{101.2f, 101.7f}, {40.0f, 150.0f}, {170.9f, 20.0f}};
     return data;
 }
@@ -265,16 +259,8 @@ TEST(MapPictureText, NoTextIsSmallerThanEightPoints) {
 // A peak of potential whose force spans decades: the arrows beside it are
 // capped, those far out are not.
 MapPicture::Data PeakData() {
-    MapPicture::Data data;
-    data.fine.resize(kFineCells);
-    for (int r = 0; r < kFineSide; ++r)
-        for (int c = 0; c < kFineSide; ++c)
-            data.fine[r * kFineSide + c] =
-                static_cast<float>(1.0 / (1.0 + 0.01 * std::pow(std::hypot(r - 100.0, c - 100.0), 3.0)));
-    data.field.resize(kFineCells);
-    ComputeField(data.fine.data(), data.field.data());
-    data.fieldStrength = FieldStrengthMaximum(data.fine.data());
-    return data;
+    return DataOfPotential(
+        [](int r, int c) { return 1.0 / (1.0 + 0.01 * std::pow(std::hypot(r - 100.0, c - 100.0), 3.0)); });
 }
 
 struct ArrowCase {

@@ -13,6 +13,7 @@
 #include "core/field/Grid.h"
 #include "core/field/Probe.h"
 #include "render/MapPicture.h"
+#include "tests/render/MapTestData.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ using MapPicture::Options;
 
 // U = 1 - x / 200: the same U down every column, |F| = 0.005 everywhere inside.
 MapPicture::Data RampData() {
-    MapPicture::Data data;
-    data.fine.resize(kFineCells);
-    for (int r = 0; r < kFineSide; ++r)
-        for (int c = 0; c < kFineSide; ++c) data.fine[r * kFineSide + c] = static_cast<float>(1.0 - r / 200.0);
-    data.field.resize(kFineCells);
-    ComputeField(data.fine.data(), data.field.data());
-    data.fieldStrength = FieldStrengthMaximum(data.fine.data());
-    return data;
+    return DataOfPotential([](int r, int) { return 1.0 - r / 200.0; });
 }
 
 Options At(Map map, double zoom) {

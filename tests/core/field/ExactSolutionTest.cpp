@@ -16,35 +16,9 @@
 #include "core/field/FineGrid.h"
 #include "core/field/Relaxation.h"
 #include "tests/core/field/RelaxFixture.h"
+#include "tests/core/field/SourceGrids.h"
 
 namespace {
-
-int Cell(int i, int j) { return i * kCoarseSide + j; }
-bool IsEdge(int i, int j) { return i == 0 || j == 0 || i == kCoarseSide - 1 || j == kCoarseSide - 1; }
-
-// A source grid whose edges follow edge(i, j) and whose interior is 0.
-template <typename EdgeValue>
-std::vector<float> EdgesOnly(EdgeValue edge) {
-    std::vector<float> source(kCoarseCells, 0.0f);
-    for (int i = 0; i < kCoarseSide; ++i)
-        for (int j = 0; j < kCoarseSide; ++j)
-            if (IsEdge(i, j)) source[Cell(i, j)] = edge(i, j);
-    return source;
-}
-
-// n electrons at random places, as GenerateCharges draws them.
-std::vector<float> RandomSource(unsigned seed, int n, const WallCharges& walls) {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> place(2.0f, 200.0f);
-    std::vector<float> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        x[static_cast<std::size_t>(k)] = place(random);
-        y[static_cast<std::size_t>(k)] = place(random);
-    }
-    std::vector<float> source(kCoarseCells);
-    BuildSourceGrid(x.data(), y.data(), n, walls, source.data());
-    return source;
-}
 
 // The same problem solved independently: only the free cells are unknowns,
 // assembled from triplets and solved by LU or by conjugate gradients.

@@ -15,33 +15,9 @@
 #include "core/field/SolverRun.h"
 #include "core/field/StopRules.h"
 #include "tests/core/field/RelaxFixture.h"
+#include "tests/core/field/SourceGrids.h"
 
 namespace {
-
-int Cell(int i, int j) { return i * kCoarseSide + j; }
-bool IsEdge(int i, int j) { return i == 0 || j == 0 || i == kCoarseSide - 1 || j == kCoarseSide - 1; }
-
-template <typename EdgeValue>
-std::vector<float> EdgesOnly(EdgeValue edge) {
-    std::vector<float> source(kCoarseCells, 0.0f);
-    for (int i = 0; i < kCoarseSide; ++i)
-        for (int j = 0; j < kCoarseSide; ++j)
-            if (IsEdge(i, j)) source[Cell(i, j)] = edge(i, j);
-    return source;
-}
-
-std::vector<float> ElectronSource(unsigned seed, int n, const WallCharges& walls) {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> place(2.0f, 200.0f);
-    std::vector<float> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        x[static_cast<std::size_t>(k)] = place(random);
-        y[static_cast<std::size_t>(k)] = place(random);
-    }
-    std::vector<float> source(kCoarseCells);
-    BuildSourceGrid(x.data(), y.data(), n, walls, source.data());
-    return source;
-}
 
 // The newer methods, each with the most steps it may need to come within
 // 2e-6 of the exact solution of these grids.
@@ -67,8 +43,8 @@ std::vector<KnownGrid> KnownGrids() {
         // A linear potential has a discrete Laplacian of 0, so it is its own
         // exact solution inside.
         {"linear edges", EdgesOnly([](int i, int j) { return 0.01f * static_cast<float>(i) - 0.004f * j; })},
-        {"nine electrons", ElectronSource(1, 9, {10.0f, 10.0f, 10.0f, 10.0f})},
-        {"128 electrons, uneven walls", ElectronSource(2, 128, {0.0f, 40.0f, 99.0f, 5.0f})},
+        {"nine electrons", RandomSource(1, 9, {10.0f, 10.0f, 10.0f, 10.0f})},
+        {"128 electrons, uneven walls", RandomSource(2, 128, {0.0f, 40.0f, 99.0f, 5.0f})},
     };
 }
 
@@ -104,7 +80,7 @@ TEST(NewSolvers, LinearEdgesGiveTheLinearPotentialInside) {
 }
 
 TEST(OverRelaxation, AtTheClassicFactorGivesMethodTwosBits) {
-    const auto source = ElectronSource(3, 20, {10.0f, 30.0f, 0.0f, 10.0f});
+    const auto source = RandomSource(3, 20, {10.0f, 30.0f, 0.0f, 10.0f});
     std::vector<float> a(source), b(source), refA(source), refB(source);
     for (int step = 0; step < 25; ++step) {
         SorDoubleSweep(kClassicOmega, source.data(), a.data(), b.data());
@@ -118,7 +94,7 @@ TEST(OverRelaxation, AtTheClassicFactorGivesMethodTwosBits) {
 
 TEST(OverRelaxation, OptimalFactorNeedsAFifthOfTheStepsOfTheClassicOne) {
     EXPECT_NEAR(OptimalSorOmega(), 1.939, 5e-4);
-    const auto source = ElectronSource(4, 9, {10.0f, 10.0f, 10.0f, 10.0f});
+    const auto source = RandomSource(4, 9, {10.0f, 10.0f, 10.0f, 10.0f});
     SolverRun classic(SolverKind::Sor, kClassicOmega, source.data());
     SolverRun optimal(SolverKind::Sor, OptimalSorOmega(), source.data());
     const SolveOutcome slow = RunToStop(classic, StopRule::Change, 1e-6f, 20000, nullptr);
@@ -149,7 +125,7 @@ TEST(SolverRunClassic, MatchesTheSimulationsRelaxationBitForBit) {
 }
 
 TEST(StopRules, EachStopsAtTheFirstStepItsMeasureIsWithinTheTolerance) {
-    const auto source = ElectronSource(5, 12, {10.0f, 10.0f, 10.0f, 10.0f});
+    const auto source = RandomSource(5, 12, {10.0f, 10.0f, 10.0f, 10.0f});
     ExactSolutionCache cache;
     const ExactSolution& exact = cache.Solve(source.data());
     struct Case {
@@ -182,7 +158,7 @@ TEST(StopRules, EachStopsAtTheFirstStepItsMeasureIsWithinTheTolerance) {
 // Float cannot hold a residual of 1e-9 on this grid: the run ends once a step
 // leaves every published cell as it was, long before the limit.
 TEST(StopRules, ARunThatCanGetNoCloserEndsAsStalled) {
-    const auto source = ElectronSource(8, 9, {10.0f, 10.0f, 10.0f, 10.0f});
+    const auto source = RandomSource(8, 9, {10.0f, 10.0f, 10.0f, 10.0f});
     for (const SolverKind kind : {SolverKind::MultigridCg, SolverKind::Multigrid}) {
         SCOPED_TRACE(SolverName(kind));
         SolverRun run(kind, 1.0, source.data());
@@ -241,7 +217,7 @@ TEST(ErrorAndResidualGrids, FollowTheirDefinitions) {
 }
 
 TEST(ErrorAndResidualGrids, NearlyVanishAtThePublishedExactSolution) {
-    const auto source = ElectronSource(6, 30, {10.0f, 10.0f, 10.0f, 10.0f});
+    const auto source = RandomSource(6, 30, {10.0f, 10.0f, 10.0f, 10.0f});
     ExactSolutionCache cache;
     const ExactSolution& exact = cache.Solve(source.data());
     std::vector<float> published(kCoarseCells);
@@ -251,7 +227,7 @@ TEST(ErrorAndResidualGrids, NearlyVanishAtThePublishedExactSolution) {
 }
 
 TEST(MultigridCycle, IsSymmetricAsThePreconditionerMustBe) {
-    const auto source = ElectronSource(7, 40, {10.0f, 10.0f, 10.0f, 10.0f});
+    const auto source = RandomSource(7, 40, {10.0f, 10.0f, 10.0f, 10.0f});
     Multigrid mg(source.data());
     std::mt19937 random(11);
     std::uniform_real_distribution<double> value(-1.0, 1.0);

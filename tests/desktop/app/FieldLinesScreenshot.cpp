@@ -27,13 +27,10 @@ int main(int argc, char** argv) {
     CChargeSystem& system = app.System();
     system.m_pSettings->ApplyNewDefaults(9);
     Trigger(app, ID_SIMULATION_GENERATE);
-    Trigger(app, ID_SIMULATION_ANNEAL);
-    RunUntil(app, [&] { return system.m_bAnnealDone != 0; });
-    Trigger(app, ID_SIMULATION_POLISH);
-    RunUntil(app, [&] { return !app.IsPolishPending(); });
+    Anneal(app);
+    Polish(app);
     system.m_pSettings->SetRelaxation(2, 50, 1e-6f);
-    Trigger(app, ID_SIMULATION_POTENTIAL);
-    RunUntil(app, [&] { return system.m_bRelaxDone != 0; });
+    Relax(app);
     Trigger(app, ID_PALETTE_VIRIDIS);
     Trigger(app, ID_VIEW_LEGEND);
     Trigger(app, ID_VIEW_SPACING005);

@@ -38,16 +38,7 @@ class KeyboardProbeTest : public QObject {
     CChargeSystem& System() { return app->System(); }
     QString Message() const { return app->MainFrame()->MessageText(); }
 
-    // The potential window at rest holding U = 1 - x / 200, and the field
-    // window computed from it: |F| = 0.005 along +x, U telling x apart.
-    CPotentialView* LinearPotential() {
-        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
-        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
-        for (int x = 0; x < kFineSide; ++x)
-            for (int y = 0; y < kFineSide; ++y) System().m_fineGrid[x * kFineSide + y] = 1.0f - float(x) / 200.0f;
-        g_pPotentialView->Refresh();
-        return g_pPotentialView;
-    }
+    CPotentialView* LinearPotential() { return AppFixture::LinearPotential(*app); }
     CMapView* MapOf(const QString& which) {
         CPotentialView* potential = LinearPotential();
         if (which == QLatin1String("potential")) return potential;

@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
 
     // Annealed charges, relaxed by Jacobi for 300 steps: the error map at 200%
     // with its legend shows the smooth error Jacobi leaves.
-    Trigger(app, ID_SIMULATION_ANNEAL);
-    RunUntil(app, [&] { return system.m_bAnnealDone != 0; });
+    Anneal(app);
     system.m_pSettings->SetRelaxation(0, 50, 1e-7f);
     Trigger(app, ID_VIEW_SHOWERROR);
     Trigger(app, ID_VIEW_LEGEND);

@@ -22,15 +22,7 @@ class ProbeTest : public QObject {
     CChargeSystem& System() { return app->System(); }
     QString Message() const { return app->MainFrame()->MessageText(); }
 
-    // A potential window at rest holding V = 1 - x / 200: E = +1/200 along +x.
-    CPotentialView* LinearPotential() {
-        AppFixture::Trigger(*app, ID_SIMULATION_POTENTIAL);
-        AppFixture::Trigger(*app, ID_SIMULATION_STOP);
-        for (int x = 0; x < kFineSide; ++x)
-            for (int y = 0; y < kFineSide; ++y) System().m_fineGrid[x * kFineSide + y] = 1.0f - float(x) / 200.0f;
-        g_pPotentialView->Refresh();  // as a relaxation step does after writing the grid
-        return g_pPotentialView;
-    }
+    CPotentialView* LinearPotential() { return AppFixture::LinearPotential(*app); }
     static void Point(QWidget* view, QPointF region, int zoom = 1) {
         QTest::mouseMove(view, (region * zoom).toPoint());
     }

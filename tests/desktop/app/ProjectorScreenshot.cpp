@@ -27,11 +27,9 @@ int main(int argc, char** argv) {
     frame->showMaximized();
     CChargeSystem& system = app.System();
 
-    Trigger(app, ID_SIMULATION_ANNEAL);
-    RunUntil(app, [&] { return system.m_bAnnealDone != 0; });
+    Anneal(app);
     system.m_pSettings->SetRelaxation(2, 50, 1e-6f);
-    Trigger(app, ID_SIMULATION_POTENTIAL);
-    RunUntil(app, [&] { return system.m_bRelaxDone != 0; });
+    Relax(app);
     Trigger(app, ID_PALETTE_VIRIDIS);
     Trigger(app, ID_VIEW_LEGEND);
     Trigger(app, ID_VIEW_EQUIPOTENTIALS);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/model/ChargeSystem.h"
 #include "desktop/app/ChargeApp.h"
 #include "desktop/app/MainFrame.h"
 #include "desktop/common/AppIcon.h"
@@ -49,6 +50,22 @@ inline void RunUntil(CChargeApp& app, const std::function<bool()>& done) {
         app.OnIdle();
         QCoreApplication::processEvents();
     }
+}
+
+// A command of the Simulation menu, run to its end.
+inline void Anneal(CChargeApp& app) {
+    Trigger(app, ID_SIMULATION_ANNEAL);
+    RunUntil(app, [&app] { return app.System().m_bAnnealDone != 0; });
+}
+
+inline void Polish(CChargeApp& app) {
+    Trigger(app, ID_SIMULATION_POLISH);
+    RunUntil(app, [&app] { return !app.IsPolishPending(); });
+}
+
+inline void Relax(CChargeApp& app) {
+    Trigger(app, ID_SIMULATION_POTENTIAL);
+    RunUntil(app, [&app] { return app.System().m_bRelaxDone != 0; });
 }
 
 inline bool Save(QWidget* widget, const QString& path) {

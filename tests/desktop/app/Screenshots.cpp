@@ -36,13 +36,10 @@ int main(int argc, char** argv) {
     // A lesson's map: annealed charges, the potential in Viridis with its
     // legend and equipotentials, maximised to fill a projector, the probe
     // reading a place and two pins.
-    Trigger(app, ID_SIMULATION_ANNEAL);
-    RunUntil(app, [&] { return system.m_bAnnealDone != 0; });
-    Trigger(app, ID_SIMULATION_POLISH);
-    RunUntil(app, [&] { return !app.IsPolishPending(); });
+    Anneal(app);
+    Polish(app);
     system.m_pSettings->SetRelaxation(2, 50, 1e-6f);
-    Trigger(app, ID_SIMULATION_POTENTIAL);
-    RunUntil(app, [&] { return system.m_bRelaxDone != 0; });
+    Relax(app);
     Trigger(app, ID_PALETTE_VIRIDIS);
     Trigger(app, ID_VIEW_LEGEND);
     Trigger(app, ID_VIEW_EQUIPOTENTIALS);
@@ -77,8 +74,7 @@ int main(int argc, char** argv) {
     frame->ConvergencePanel()->ShowPage(CConvergencePanel::Page::Convergence);
     for (int method = 0; method < 3; ++method) {
         system.m_pSettings->SetRelaxation(method, 50, 1e-6f);
-        Trigger(app, ID_SIMULATION_POTENTIAL);
-        RunUntil(app, [&] { return system.m_bRelaxDone != 0; });
+        Relax(app);
     }
     frame->ConvergencePanel()->Flush();
     QCoreApplication::processEvents();
